@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/render/mesh.hpp"
+
+namespace engine {
+
+/// What plain and skinned meshes have in common. Disabling the component hides the mesh.
+class MeshDrawer : public Component {
+public:
+    static void Describe(Type<MeshDrawer>& type);
+
+    /// The material of one of the mesh's parts: the one in `Materials`, else the mesh's own, else none.
+    Ref<Material> SharedMaterial(int part = 0) const;
+    /// The same for every part.
+    std::vector<Ref<Material>> SharedMaterials() const;
+    void SetMaterial(Ref<Material> material, int part = 0);
+    /// The part's material, first replaced by a copy that belongs to this component unless it is one already.
+    Material& OwnMaterial(int part = 0);
+
+    virtual Bounds WorldBounds() const = 0;
+
+    Ref<engine::Mesh> Mesh;
+    /// By part. A missing or empty entry stands for the mesh's own.
+    std::vector<Ref<Material>> Materials;
+    bool CastShadows = true;
+    /// Metres from the camera beyond which it is left out; 0 for no limit.
+    float DrawDistance = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    template <class>
+    friend class LiveList;
+
+    std::vector<std::unique_ptr<Material>> ownMaterials_;
+    int liveSlot_ = -1;
+};
+
+/// Draws a mesh at its object's pose.
+class MeshView final : public MeshDrawer {
+public:
+    Bounds WorldBounds() const override;
+
+private:
+    mutable Bounds worldBounds_;
+    /// What `worldBounds_` was worked out from.
+    mutable Bounds localBounds_;
+    mutable std::uint32_t poseVersion_ = 0;
+};
+
+/// Draws a mesh bent by bones, which are the objects at or below `Skeleton` that bear the names of the mesh's joints.
+/// Several meshes can share one skeleton, and `Mesh` and `Skeleton` can be replaced at any time.
+class SkinnedMeshView final : public MeshDrawer {
+public:
+    static void Describe(Type<SkinnedMeshView>& type);
+
+    /// Looks for the bones again, after some were replaced or renamed.
+    void Rebind();
+    /// By joint. A joint without a bone follows this object.
+    const std::vector<Ref<Object>>& Bones() const;
+    /// Adds a matrix for each joint, from the mesh's space to the world.
+    void AppendJointMatrices(std::vector<Mat4>& matrices) const;
+    Bounds WorldBounds() const override;
+
+    /// Without one, the bones are looked for below this object's parent.
+    Ref<Object> Skeleton;
+
+private:
+    mutable std::vector<Ref<Object>> bones_;
+    mutable Ref<engine::Mesh> boundMesh_;
+    mutable Ref<Object> boundSkeleton_;
+    /// Metres from its bones within which the whole mesh lies.
+    mutable float reach_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/camera.hpp"
+
+/// Draws the run with the OpenGL ES context that is current. Without one, everything else works and nothing is drawn.
+namespace engine::Renderer {
+
+/// What the last picture took.
+struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Whether there is a context to draw with.
+bool Available();
+
+/// Whether each frame is drawn in `Phase::Draw`. It is off until switched on, and holds for later runs too.
+/// Whoever owns the window shows the picture afterwards.
+void SetDrawsEveryFrame(bool draws);
+bool DrawsEveryFrame();
+
+/// Draws all cameras and screen painters into the window now.
+void DrawFrame();
+/// Waits until the device has done all that it was given: for measuring.
+void Finish();
+const Statistics& LastFrame();
+
+/// Draws the screen's picture now and returns it; needs no visible window. Throws without a context.
+Image Screenshot();
+/// What one camera sees, live or not, with smooth edges. Its backdrop is kept, so `Backdrop::Color` with a clear
+/// `Background` gives a cut-out. Throws without a context.
+Image Photograph(const Camera& camera, int width, int height);
+
+}  // namespace engine::Renderer
