@@ -1,0 +1,33 @@
+#pragma once
+
+#include <DetourPathCorridor.h>
+
+#include "engine/navigation/walk_mesh.hpp"
+
+namespace engine {
+
+/// The chain of polygons from a walker to its goal. Private to this folder.
+class Corridor {
+public:
+    Corridor();
+
+    /// False when either end is far from the map.
+    bool Plan(WalkMesh& mesh, Vec3 from, Vec3 to, AreaMask areas);
+    /// Whether the mesh is still the one that it was planned on.
+    bool Fits(const WalkMesh& mesh) const { return mesh.Version() == meshVersion_; }
+    bool Complete() const { return complete_; }
+
+    Vec3 Position() const;
+    /// Slides the start along the surface, as far towards `position` as walls allow.
+    void MoveTo(WalkMesh& mesh, Vec3 position);
+    /// The corners ahead; the last is the corridor's end.
+    std::vector<Vec3> Corners(WalkMesh& mesh);
+
+private:
+    dtPathCorridor polygons_;
+    dtQueryFilter filter_;
+    int meshVersion_ = 0;
+    bool complete_ = false;
+};
+
+}  // namespace engine
