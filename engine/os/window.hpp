@@ -32,10 +32,8 @@ public:
 
     /// Before each frame: passes on what the person did (input, resizing, focus, closing) and applies mouse capture.
     void PollEvents(Run& run);
-    /// Shows what was drawn. True if that waited for the display's refresh.
-    bool Present();
-    /// Refreshes per second of its display; 0 when unknown.
-    int RefreshRate() const;
+    /// Shows what was drawn.
+    void Present();
     void Resize(ScreenSize size);
 
 private:

@@ -1,3 +1,6 @@
+#include "engine/os/preferences.hpp"
+#include "engine/os/screen.hpp"
+
 #include "tests/support/run_test.hpp"
 
 using namespace engine;
@@ -7,11 +10,15 @@ RunTest::RunTest() {
         lines_.emplace_back(line);
         if (level == Log::Level::Error) errors_.emplace_back(line);
     });
+    Preferences::Close();
+    Screen::SetSize(Screen::kDefaultSize);
+    Screen::SetDensity(0);
     Restart();
 }
 
 RunTest::~RunTest() {
     run.reset();
+    Preferences::Close();
     for (const std::string& error : errors_) ADD_FAILURE() << "logged error: " << error;
     Log::SetSink(outerSink_);
 }
