@@ -10,8 +10,10 @@ constexpr int kFirstOrder = -10000;
 
 PerRun<InputState> state;
 
-const PhaseWork beginFrame(Phase::Input, "input", [] { state->BeginFrame(); }, kFirstOrder);
-const PhaseWork beginStep(Phase::StepBegin, "input", [] { state->BeginStep(); }, kFirstOrder);
+const PhaseWork beginFrame(
+    Phase::Input, "input", [] { state->BeginFrame(); }, kFirstOrder);
+const PhaseWork beginStep(
+    Phase::StepBegin, "input", [] { state->BeginStep(); }, kFirstOrder);
 const PhaseWork endFrame(Phase::FrameEnd, "input", [] { state->EndFrame(); });
 
 bool HasEdge(const Pointer& pointer) { return pointer.pressed || pointer.released; }
@@ -27,7 +29,9 @@ void Cancel(Pointer& pointer) {
 
 void MoveTo(Pointer& pointer, Vec2 position) { pointer.motion += position - std::exchange(pointer.position, position); }
 
-void ForgetChanges(Pointer& pointer) { pointer = {.id = pointer.id, .position = pointer.position, .held = pointer.held}; }
+void ForgetChanges(Pointer& pointer) {
+    pointer = {.id = pointer.id, .position = pointer.position, .held = pointer.held};
+}
 
 }  // namespace
 

@@ -80,7 +80,8 @@ void LoadOrStartFresh(const std::string& path) {
     } catch (const Error& error) {
         if (!fs::exists(path)) throw Error("cannot make {}: {}", path, error.what());
         const std::string aside = SetAside(path);
-        Log::Warning("the saved game cannot be read ({}); it is kept as {} and the game starts fresh", error.what(), aside);
+        Log::Warning("the saved game cannot be read ({}); it is kept as {} and the game starts fresh", error.what(),
+                     aside);
         Load(path);
     }
 }

@@ -30,7 +30,9 @@ bool InEnvironment(const char* name) {
 
 /// Left to itself SDL would fall back to drawing offscreen, and the game would run unseen.
 void ChooseVideoDriver(bool offscreen) {
-    const auto choose = [](const char* names) { SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, names, SDL_HINT_OVERRIDE); };
+    const auto choose = [](const char* names) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, names, SDL_HINT_OVERRIDE);
+    };
     if (offscreen) {
         choose("offscreen");
     } else if (InEnvironment("SDL_VIDEODRIVER")) {

@@ -23,7 +23,9 @@ RunTest::~RunTest() {
     Log::SetSink(outerSink_);
 }
 
-Ref<Object> RunTest::Build(std::string_view json, Ref<Object> parent) { return Scenes::Build(Json::Parse(json), parent); }
+Ref<Object> RunTest::Build(std::string_view json, Ref<Object> parent) {
+    return Scenes::Build(Json::Parse(json), parent);
+}
 
 void RunTest::LoadScene(std::string_view rootsJson, const std::string& name) {
     Pack::Provide("scenes/" + name + ".json", fmt::format(R"({{"children": {}}})", rootsJson));
@@ -50,11 +52,13 @@ void RunTest::Restart(std::uint64_t seed) {
 std::vector<std::string> RunTest::TakeErrors() { return std::exchange(errors_, {}); }
 
 bool RunTest::Logged(std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const std::string& line) { return line.find(text) != line.npos; });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 ::testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance) {
     if (Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x, actual.y,
-                                                        actual.z, tolerance, expected.x, expected.y, expected.z);
+    return ::testing::AssertionFailure() << fmt::format("({}, {}, {}) is not within {} of ({}, {}, {})", actual.x,
+                                                        actual.y, actual.z, tolerance, expected.x, expected.y,
+                                                        expected.z);
 }
