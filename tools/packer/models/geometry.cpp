@@ -105,6 +105,19 @@ Geometry& Geometry::Turn(Vec3 eulerDegrees) { return Transform(Compose(kZero, Fr
 
 Geometry& Geometry::Scale(Vec3 factors) { return Transform(Compose(kZero, kNoRotation, factors)); }
 
+Geometry& Geometry::Deform(const std::function<Vec3(Vec3)>& move) {
+    std::vector<Vertex> kept;
+    for (std::size_t first = 0; first < vertices.size(); first += 3) {
+        const std::span triangle = std::span(vertices).subspan(first, 3);
+        for (Vertex& vertex : triangle) vertex.position = move(vertex.position);
+        const Vec3 normal = PolygonNormal({triangle[0].position, triangle[1].position, triangle[2].position});
+        for (Vertex& vertex : triangle) vertex.normal = normal;
+        if (normal != kZero) kept.insert(kept.end(), triangle.begin(), triangle.end());
+    }
+    vertices = std::move(kept);
+    return *this;
+}
+
 Geometry& Geometry::Flip() {
     for (std::size_t first = 0; first < vertices.size(); first += 3)
         std::swap(vertices[first + 1], vertices[first + 2]);

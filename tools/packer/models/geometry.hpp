@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct Geometry {
     Geometry& Move(engine::Vec3 offset);
     Geometry& Turn(engine::Vec3 eulerDegrees);
     Geometry& Scale(engine::Vec3 factors);
+    /// Moves every point, and leaves the faces flat-shaded.
+    Geometry& Deform(const std::function<engine::Vec3(engine::Vec3)>& move);
     /// Turns every face inside out.
     Geometry& Flip();
 

@@ -14,12 +14,14 @@ struct Surface {
     engine::Color color;
     /// Light of its own.
     engine::Color emissive = engine::kBlack;
-    float roughness = 0.9f;
-    float metallic = 0;
+    /// 1 is matt.
+    float roughness = 1;
     bool unlit = false;
     bool doubleSided = false;
     /// A picture of the pack, without its ending: "textures/bricks".
     std::string texture;
+    /// Any other fields of `engine::Material`, or `{"asset": "materials/x"}` to use that material instead.
+    engine::Json fields;
 };
 
 /// An object of a model. One with triangles gets a mesh of its own name, with a part for each material.
@@ -50,7 +52,7 @@ std::string EncodeGlb(const Model& model, const std::string& name);
 engine::Json ModelTemplate(const std::string& glb, const std::string& name);
 
 /// Puts "`name`.glb" and its template "`name`.json" into the pack.
-/// A stage that builds models lists "tools/packer/models" among its code.
+/// A stage that builds models lists this folder among its code.
 void WriteModel(Job& job, const std::string& name, const Model& model);
 
 }  // namespace packer
