@@ -16,7 +16,9 @@ Path DefaultCacheFolder() {
 }
 
 /// Absolute and without a slash at its end, so that the ledger lies beside the folder.
-std::string WholePath(const std::string& folder) { return std::filesystem::absolute(folder + "/").lexically_normal().parent_path(); }
+std::string WholePath(const std::string& folder) {
+    return std::filesystem::absolute(folder + "/").lexically_normal().parent_path();
+}
 
 }  // namespace
 

@@ -38,7 +38,8 @@ Ledger Ledger::Load(const Path& pack) {
 void Ledger::Save(const Path& pack) const {
     Json::Members listed;
     for (const auto& [source, entry] : entries) listed.emplace_back(source, ToJson(entry));
-    const Json json = Json::Members{{"validated", static_cast<std::int64_t>(validated)}, {"entries", std::move(listed)}};
+    const Json json =
+        Json::Members{{"validated", static_cast<std::int64_t>(validated)}, {"entries", std::move(listed)}};
     WriteFile(LedgerPath(pack), json.Dump());
 }
 

@@ -62,7 +62,8 @@ private:
     std::map<int, std::vector<Task>> PlanRounds() {
         if (!fs::is_directory(options_.content)) throw Error("there is no folder {}", options_.content.string());
         const std::vector<std::string> sources = ListFiles(options_.content);
-        std::erase_if(ledger_.entries, [&](const auto& entry) { return !std::ranges::binary_search(sources, entry.first); });
+        std::erase_if(ledger_.entries,
+                      [&](const auto& entry) { return !std::ranges::binary_search(sources, entry.first); });
         std::map<int, std::vector<Task>> rounds;
         for (const std::string& source : sources) {
             const Stage& stage = StageFor(source);
@@ -141,14 +142,16 @@ private:
     }
 
     bool IsCurrent(const Ledger::Entry& entry, Hash job) {
-        return entry.hash == inputs_.Mixed(job, entry.inputs) && std::ranges::all_of(entry.files, [&](const auto& file) {
+        return entry.hash == inputs_.Mixed(job, entry.inputs) &&
+               std::ranges::all_of(entry.files, [&](const auto& file) {
                    std::error_code missing;
                    return fs::file_size(options_.pack / file.first, missing) == file.second;
                });
     }
 
     JobResult Build(const Task& task, std::string source) const {
-        SourceJob job(task.source.substr(0, task.source.size() - task.stage->suffix.size()), std::move(source), inputs_);
+        SourceJob job(task.source.substr(0, task.source.size() - task.stage->suffix.size()), std::move(source),
+                      inputs_);
         std::optional<Run> run;
         if (task.stage->needsRun) run.emplace(RunOptions{PackFolders()});
         task.stage->build(job);

@@ -7,7 +7,8 @@ namespace packer {
 /// The results of jobs, in a folder that any number of packers may use at once.
 ///
 /// A job is known by a hash of its source and its stage's code. Under that lies the list of what it last read, and
-/// under the hash of both, its files. The cache only saves time: a damaged entry is a miss and a failed write is ignored.
+/// under the hash of both, its files. The cache only saves time: a damaged entry is a miss and a failed write is
+/// ignored.
 class ResultCache {
 public:
     /// An empty path turns the cache off.

@@ -5,7 +5,8 @@ using namespace engine;
 namespace packer::Assembly {
 namespace {
 
-constexpr std::pair<std::string_view, std::string_view> kOpposites[] = {{"Left", "Right"}, {"Top", "Bottom"}, {"Front", "Rear"}};
+constexpr std::pair<std::string_view, std::string_view> kOpposites[] = {
+    {"Left", "Right"}, {"Top", "Bottom"}, {"Front", "Rear"}};
 
 /// `flips` holds the signs of the scale. Undoing them in each node's own axes keeps a mirrored wheel facing forwards.
 void Transform(Node& group, const Mat4& matrix, Vec3 flips) {

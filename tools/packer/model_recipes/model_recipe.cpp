@@ -71,7 +71,8 @@ bool IsSkinned(const Node& node) {
 }
 
 void CheckSkins(const Node& node, bool atOrigin) {
-    if (IsSkinned(node) && !atOrigin) throw Error("the node \"{}\" has bones, so it cannot be moved or turned", node.name);
+    if (IsSkinned(node) && !atOrigin)
+        throw Error("the node \"{}\" has bones, so it cannot be moved or turned", node.name);
     for (const Node& child : node.children) {
         CheckSkins(child, atOrigin && child.position == kZero && Angle(child.rotation, kNoRotation) == 0);
     }
@@ -86,7 +87,8 @@ public:
         model_.root = ReadRecipe(recipe, {}, {});
         model_.root.name = job_.Name();
         CheckSkins(model_.root, true);
-        if (IsSkinned(model_.root)) model_.root.children.push_back({.name = "Skin", .parts = std::exchange(model_.root.parts, {})});
+        if (IsSkinned(model_.root))
+            model_.root.children.push_back({.name = "Skin", .parts = std::exchange(model_.root.parts, {})});
         if (skeleton_) skeleton_->AddTo(model_);
         return std::move(model_);
     }

@@ -13,7 +13,9 @@ void PackArtistsModel(Job& job) {
 /// A part exists only in the models that use it.
 void CheckPart(Job& job) { job.SourceJson(); }
 
-const StageRegistration kRecipes({".model.json", {"tools/packer/models", "tools/packer/model_recipes", "tools/packer/recipes"}, PackRecipe});
+const StageRegistration kRecipes({".model.json",
+                                  {"tools/packer/models", "tools/packer/model_recipes", "tools/packer/recipes"},
+                                  PackRecipe});
 const StageRegistration kArtistsModels({".glb", {"tools/packer/models"}, PackArtistsModel});
 const StageRegistration kParts({".part.json", {}, CheckPart});
 

@@ -34,7 +34,9 @@ public:
     Geometry ReadSide() { return Painted(Extrusion(Figure(), entry_.Get<float>("width"), Bevel()).Turn({0, -90, 0})); }
     Geometry ReadPlan() { return Painted(Prism(Figure(), 0, entry_.Get<float>("height"), Bevel())); }
     Geometry ReadPolygon() { return Geometry().AddPolygon(Measures<std::vector<Vec3>>(), color_); }
-    Geometry ReadPlate() { return FacingForward(entry_.Value(key_).AsArray().at(0).IsArray() ? Figure() : Rounded(Measures<Vec2>())); }
+    Geometry ReadPlate() {
+        return FacingForward(entry_.Value(key_).AsArray().at(0).IsArray() ? Figure() : Rounded(Measures<Vec2>()));
+    }
 
     Geometry ReadCone() {
         const Vec3 measures = Measures<Vec3>();
@@ -51,7 +53,8 @@ public:
     }
 
     Geometry ReadLathe() {
-        return LoftRows(2, 2, [&](const Section& row) { return LevelRing(Circle(row.figures[0], Sides()), row.figures[1]); });
+        return LoftRows(2, 2,
+                        [&](const Section& row) { return LevelRing(Circle(row.figures[0], Sides()), row.figures[1]); });
     }
 
     /// Rows of [y, width, depth, z, x].
@@ -101,7 +104,7 @@ private:
     Outline Figure() {
         Outline outline = Measures<Outline>();
         if (!entry_.Get("symmetric", false)) return outline;
-        for (const Vec2 point : Outline(outline.rbegin(), outline.rend())) {
+        for (const Vec2& point : Outline(outline.rbegin(), outline.rend())) {
             if (point.x != 0) outline.emplace_back(-point.x, point.y);
         }
         return outline;

@@ -149,7 +149,7 @@ Geometry& Geometry::Smooth(float maxDegrees) {
     const float leastCosine = std::cos(Radians(maxDegrees));
     for (Vertex& vertex : vertices) {
         Vec3 sum;
-        for (const Vec3 normal : facesAt[PointKey(vertex.position)]) {
+        for (const Vec3& normal : facesAt[PointKey(vertex.position)]) {
             if (Dot(normal, vertex.normal) >= leastCosine) sum += normal;
         }
         if (Normalized(sum) != kZero) vertex.normal = Normalized(sum);

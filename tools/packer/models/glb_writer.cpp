@@ -34,8 +34,12 @@ StoredPart Weld(const Geometry& geometry) {
     for (const Vertex& vertex : geometry.vertices) {
         if (!IsFinite(vertex.position) || !IsFinite(vertex.normal)) throw Error("a shape is flattened to nothing");
         const Vec4 linear = glm::clamp(GltfSpace::ToLinear(vertex.color), 0.0f, 1.0f);
-        const StoredVertex stored{GltfSpace::Mirror(vertex.position), GltfSpace::Mirror(vertex.normal),
-                                  glm::round(linear * kFullChannel), vertex.uv, vertex.bones, vertex.weights};
+        const StoredVertex stored{GltfSpace::Mirror(vertex.position),
+                                  GltfSpace::Mirror(vertex.normal),
+                                  glm::round(linear * kFullChannel),
+                                  vertex.uv,
+                                  vertex.bones,
+                                  vertex.weights};
         const std::string bytes(reinterpret_cast<const char*>(&stored), sizeof stored);
         const auto [entry, isNew] = indexOf.try_emplace(bytes, part.vertices.size());
         if (isNew) part.vertices.push_back(stored);
@@ -166,7 +170,8 @@ private:
         };
         SetBounds(*add("POSITION", &StoredVertex::position, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT), part);
         add("NORMAL", &StoredVertex::normal, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT);
-        add("COLOR_0", &StoredVertex::color, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)->normalized = true;
+        add("COLOR_0", &StoredVertex::color, TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)->normalized =
+            true;
         if (std::ranges::any_of(part.vertices, [](const StoredVertex& vertex) { return vertex.uv != Vec2(); })) {
             add("TEXCOORD_0", &StoredVertex::uv, TINYGLTF_TYPE_VEC2, TINYGLTF_COMPONENT_TYPE_FLOAT);
         }

@@ -70,7 +70,8 @@ private:
             view["Mesh"] = MeshPath(node.mesh);
             if (node.skin >= 0 && pathToRoot != "..") view["Skeleton"] = pathToRoot;
         }
-        if (!node.children.empty()) object["children"] = Children(node.children, pathToRoot == "." ? ".." : pathToRoot + "/..");
+        if (!node.children.empty())
+            object["children"] = Children(node.children, pathToRoot == "." ? ".." : pathToRoot + "/..");
         return object;
     }
 

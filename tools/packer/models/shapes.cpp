@@ -72,13 +72,13 @@ Outline Inset(const Outline& outline, float distance) {
 
 Ring LevelRing(const Outline& outline, float y) {
     Ring ring;
-    for (const Vec2 point : outline) ring.points.emplace_back(point.x, y, point.y);
+    for (const Vec2& point : outline) ring.points.emplace_back(point.x, y, point.y);
     return ring;
 }
 
 Ring UprightRing(const Outline& outline, float z) {
     Ring ring;
-    for (const Vec2 point : outline) ring.points.emplace_back(point, z);
+    for (const Vec2& point : outline) ring.points.emplace_back(point, z);
     return ring;
 }
 
@@ -131,7 +131,7 @@ Geometry Extrusion(const Outline& outline, float depth, float bevel) {
 
 Geometry Lathe(const Outline& profile, int sides, Ends ends) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) rings.push_back(LevelRing(Circle(point.x, sides), point.y));
+    for (const Vec2& point : profile) rings.push_back(LevelRing(Circle(point.x, sides), point.y));
     return Loft(rings, ends);
 }
 
