@@ -25,6 +25,8 @@ public:
 
     /// Where it draws, in pixels of the screen or of its target.
     Rect PixelRect() const;
+    /// The same on a surface of this size.
+    Rect PixelRect(Vec2 surfaceSize) const;
     float Aspect() const;
     /// From the world to the camera's space, in which it looks along z.
     Mat4 ViewMatrix() const;

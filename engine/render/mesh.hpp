@@ -65,6 +65,8 @@ public:
     /// Throws for lists of unequal length and for indices out of range.
     void SetData(MeshData data);
     const Bounds& LocalBounds() const { return bounds_; }
+    /// By joint, how far from it the vertices that it moves lie at most; negative for one that moves none.
+    const std::vector<float>& JointReaches() const { return jointReaches_; }
 
     /// The copy on the graphics device, brought up to date. For the renderer.
     gpu::MeshStore& OnDevice() const;
@@ -72,6 +74,7 @@ public:
 private:
     MeshData data_;
     Bounds bounds_;
+    std::vector<float> jointReaches_;
     mutable std::unique_ptr<gpu::MeshStore> store_;
 };
 

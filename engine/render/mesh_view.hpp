@@ -8,6 +8,8 @@ namespace engine {
 class MeshDrawer : public Component {
 public:
     static void Describe(Type<MeshDrawer>& type);
+    /// The live ones, in no particular order.
+    static const std::vector<MeshDrawer*>& All();
 
     /// The material of one of the mesh's parts: the one in `Materials`, else the mesh's own, else none.
     Ref<Material> SharedMaterial(int part = 0) const;
@@ -18,6 +20,8 @@ public:
     Material& OwnMaterial(int part = 0);
 
     virtual Bounds WorldBounds() const = 0;
+    /// Adds a matrix for each joint that bends it, from the mesh's space to the world.
+    virtual void AppendJointMatrices(std::vector<Mat4>& /*matrices*/) const {}
 
     Ref<engine::Mesh> Mesh;
     /// By part. A missing or empty entry stands for the mesh's own.
@@ -25,15 +29,14 @@ public:
     bool CastShadows = true;
     /// Metres from the camera beyond which it is left out; 0 for no limit.
     float DrawDistance = 0;
+    /// Drawn with its own materials, instead of nothing, beyond `DrawDistance`. It must fit the bounds of `Mesh`.
+    Ref<engine::Mesh> FarMesh;
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    template <class>
-    friend class LiveList;
-
     std::vector<std::unique_ptr<Material>> ownMaterials_;
     int liveSlot_ = -1;
 };
@@ -60,8 +63,7 @@ public:
     void Rebind();
     /// By joint. A joint without a bone follows this object.
     const std::vector<Ref<Object>>& Bones() const;
-    /// Adds a matrix for each joint, from the mesh's space to the world.
-    void AppendJointMatrices(std::vector<Mat4>& matrices) const;
+    void AppendJointMatrices(std::vector<Mat4>& matrices) const override;
     Bounds WorldBounds() const override;
 
     /// Without one, the bones are looked for below this object's parent.
@@ -71,8 +73,6 @@ private:
     mutable std::vector<Ref<Object>> bones_;
     mutable Ref<engine::Mesh> boundMesh_;
     mutable Ref<Object> boundSkeleton_;
-    /// Metres from its bones within which the whole mesh lies.
-    mutable float reach_ = 0;
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include "engine/render/camera.hpp"
 
 // For layers that make their triangles anew for each picture. Painters are asked only when a picture is really drawn,
-// so a run that draws nothing pays nothing. All that they hand over is copied at once, and shows from both sides.
+// so a run that draws nothing pays nothing. Triangles are copied at once and show from both sides; materials and
+// textures must last until the picture is done.
 
 namespace engine {
 
@@ -39,6 +40,7 @@ protected:
 /// Has `paint` called for every picture of the screen. Define one at namespace scope. Higher orders lie on top.
 struct ScreenPainter {
     explicit ScreenPainter(void (*paint)(ScreenBatches& batches), int order = 0);
+    static void PaintAll(ScreenBatches& batches);
 };
 
 /// A corner of a triangle in the world.
@@ -74,6 +76,7 @@ protected:
 /// Has `paint` called for every picture of every camera. Define one at namespace scope.
 struct WorldPainter {
     explicit WorldPainter(void (*paint)(WorldBatches& batches));
+    static void PaintAll(WorldBatches& batches);
 };
 
 }  // namespace engine

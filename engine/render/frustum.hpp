@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+/// The space that a matrix from the world to clip space takes in.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& worldToClip) {
+        const Mat4 rows = glm::transpose(worldToClip);
+        for (int axis = 0; axis < 3; ++axis) {
+            planes_[2 * axis] = rows[3] + rows[axis];
+            planes_[2 * axis + 1] = rows[3] - rows[axis];
+        }
+    }
+
+    /// May also be true for a box just outside a corner.
+    bool Touches(const Bounds& bounds) const {
+        if (bounds.Empty()) return false;
+        const Vec3 center = bounds.Center();
+        const Vec3 half = bounds.max - center;
+        for (const Vec4& plane : planes_) {
+            const Vec3 inward(plane);
+            if (Dot(inward, center) + Dot(glm::abs(inward), half) + plane.w < 0) return false;
+        }
+        return true;
+    }
+
+private:
+    std::array<Vec4, 6> planes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/gpu/handle.hpp"
+#include "engine/render/gpu/mesh_store.hpp"
+
+namespace engine::gpu {
+
+inline constexpr int kShadowTextureUnit = 1;
+
+/// A compiled variant of the shader.
+class Program {
+public:
+    /// Throws with the compiler's first complaint.
+    Program(unsigned features, const std::string& customSource);
+
+    void Use() const;
+    /// These two need it to be in use.
+    void SetMaterial(const Material& material) const;
+    void SetJoints(std::span<const Placement> joints) const;
+
+private:
+    void Attach(unsigned stage, const std::string& source) const;
+    int Location(const std::string& uniform) const;
+
+    Handle program_{Resource::Program};
+    int tint_;
+    int emissionAndGloss_;
+    int tilingAndOffset_;
+    int cutoff_;
+    int jointRows_;
+};
+
+}  // namespace engine::gpu

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/gpu/surface.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine::gpu {
+
+/// A texture in the device's memory.
+class TextureStore {
+public:
+    TextureStore(int width, int height, Sampling sampling);
+
+    /// Takes these rows from an image of its own size.
+    void Upload(const Image& image, int firstRow, int endRow);
+    /// Makes it the picture that shaders read.
+    void Bind() const;
+    const Surface& AsSurface();
+
+private:
+    Handle texture_{Resource::Texture};
+    int width_;
+    int height_;
+    bool mipmaps_;
+    std::optional<Framebuffer> framebuffer_;
+};
+
+}  // namespace engine::gpu

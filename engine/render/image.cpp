@@ -1,0 +1,62 @@
+#include "engine/render/image.hpp"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/engine.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr int kChannels = sizeof(Pixel);
+
+}  // namespace
+
+Image::Image(int width, int height, Pixel fill) : width_(width), height_(height) {
+    if (width < 0 || height < 0) throw Error("a picture cannot be {}x{} pixels", width, height);
+    pixels_.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+Image Image::Decode(std::string_view bytes) {
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), Count(bytes), &width, &height, nullptr,
+                              kChannels),
+        stbi_image_free);
+    if (!decoded) throw Error("the picture is damaged ({})", stbi_failure_reason());
+    Image image(width, height);
+    std::memcpy(image.Data(), decoded.get(), image.pixels_.size() * kChannels);
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    std::string bytes;
+    const auto append = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);
+    };
+    if (pixels_.empty() || !stbi_write_png_to_func(append, &bytes, width_, height_, kChannels, Data(), 0)) {
+        throw Error("cannot encode a picture of {}x{} pixels", width_, height_);
+    }
+    return bytes;
+}
+
+void Image::SavePng(const std::string& file) const {
+    std::error_code reportedByTheWrite;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), reportedByTheWrite);
+    std::ofstream stream(file, std::ios::binary);
+    stream << EncodePng() << std::flush;
+    if (!stream) throw Error("cannot write {}", file);
+}
+
+void Image::FlipRows() {
+    for (int row = 0; row < height_ / 2 && width_ > 0; ++row) {
+        std::swap_ranges(&At(0, row), &At(0, row) + width_, &At(0, height_ - 1 - row));
+    }
+}
+
+}  // namespace engine

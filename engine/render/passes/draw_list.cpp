@@ -1,0 +1,199 @@
+#include "engine/render/passes/draw_list.hpp"
+
+#include "engine/render/quality.hpp"
+
+namespace engine::passes {
+
+using namespace gpu;
+
+namespace {
+
+/// Features that only make a draw slower where they are not needed, so that instances with and without them can join.
+constexpr unsigned kJoinableFeatures = Feature::kFogged | Feature::kPointLit;
+
+bool Instanced(const Draw& draw) { return draw.state.features & Feature::kPlaced; }
+
+auto InstanceKey(const Draw& draw) {
+    return std::tuple(draw.mesh, draw.firstIndex, draw.indexCount, draw.state.material,
+                      draw.state.features & ~kJoinableFeatures, draw.state.faces);
+}
+
+unsigned JointFeature(int influences) {
+    return influences == 1 ? Feature::kOneJoint : influences == 2 ? Feature::kTwoJoints : Feature::kFourJoints;
+}
+
+/// Gives a placed draw its look.
+void Dress(Draw& draw, DrawState look) {
+    look.features |= draw.state.features;
+    if (look.faces != Faces::Both) look.faces = draw.state.faces;
+    draw.state = look;
+}
+
+/// Extends `draw` by `next` if that carries on where it ends, in the same state.
+bool Extend(Draw& draw, const Draw& next) {
+    const bool follows = draw.mesh == next.mesh && draw.state == next.state &&
+                         draw.firstPlacement == next.firstPlacement &&
+                         draw.firstIndex + draw.indexCount == next.firstIndex;
+    if (follows) draw.indexCount += next.indexCount;
+    return follows;
+}
+
+}  // namespace
+
+void DrawList::Gather(const View& view) {
+    view_ = &view;
+    for (std::vector<Draw>* draws : {&casters_, &solid_, &blended_}) draws->clear();
+    placements_.clear();
+    paintedVertices_.clear();
+    paintedIndices_.clear();
+    needsShadows_ = false;
+    plainPaint_.Shading = Shading::Transparent;
+
+    const float distanceScale = RenderQuality::Current().DrawDistanceScale;
+    for (const MeshDrawer* drawer : MeshDrawer::All()) {
+        if (!view.camera.Layers.Has(drawer->Host().Layer())) continue;
+        const Bounds bounds = drawer->WorldBounds();
+        const float limit = drawer->DrawDistance * distanceScale;
+        const bool far = limit > 0 && LengthSquared(bounds.Nearest(view.eye) - view.eye) > limit * limit;
+        const Mesh* mesh = (far ? drawer->FarMesh : drawer->Mesh).Get();
+        if (!mesh) continue;
+        const bool shown = view.frustum.Touches(bounds);
+        const bool casts = drawer->CastShadows && view.shadows && view.shadows->frustum.Touches(bounds);
+        if (shown || casts) AddDrawer(*drawer, *mesh, bounds, shown, casts);
+    }
+    WorldPainter::PaintAll(*this);
+
+    JoinInstances(casters_);
+    JoinInstances(solid_);
+    SortBlended();
+    instances_.Upload(placements_);
+}
+
+void DrawList::AddDrawer(const MeshDrawer& drawer, const Mesh& mesh, const Bounds& bounds, bool shown, bool casts) {
+    Draw draw = Place(drawer, mesh);
+    draw.remoteness = view_->Remoteness(bounds);
+    const std::vector<MeshPart>& parts = mesh.Data().parts;
+    for (int part = 0; part < Count(parts); ++part) {
+        const Ref<Material> shared = &mesh == drawer.Mesh.Get() ? drawer.SharedMaterial(part) : parts[part].material;
+        const Material& material = shared ? *shared : plainSolid_;
+        if (parts[part].indexCount == 0 || material.Color.a <= 0) continue;
+        draw.firstIndex = parts[part].firstIndex;
+        draw.indexCount = parts[part].indexCount;
+        if (casts) AddCaster(draw, material);
+        if (shown) AddShown(draw, material, bounds);
+    }
+}
+
+Draw DrawList::Place(const MeshDrawer& drawer, const Mesh& mesh) {
+    Draw draw{.mesh = &mesh.OnDevice(), .firstPlacement = Count(placements_)};
+    joints_.clear();
+    if (draw.mesh->Influences() > 0 && &mesh == drawer.Mesh.Get()) drawer.AppendJointMatrices(joints_);
+    draw.state.features = joints_.empty() ? +Feature::kPlaced : JointFeature(draw.mesh->Influences());
+    if (joints_.empty()) joints_.push_back(drawer.Host().Matrix());
+    placements_.insert(placements_.end(), joints_.begin(), joints_.end());
+    draw.placementCount = Count(joints_);
+    if (glm::determinant(glm::mat3(joints_.front())) < 0) draw.state.faces = Faces::MirroredFront;
+    return draw;
+}
+
+void DrawList::AddCaster(Draw draw, const Material& material) {
+    if (material.Shading != Shading::Lit && material.Shading != Shading::Unlit) return;
+    const DrawState own = StateFor(material);
+    DrawState look{.features = Feature::kDepthOnly, .material = &plainSolid_, .faces = own.faces};
+    if (own.features & Feature::kCutOut) {
+        look = {Feature::kDepthOnly | Feature::kTextured | Feature::kCutOut, &material, own.texture, look.depth,
+                own.faces};
+    }
+    Dress(draw, look);
+    if (casters_.empty() || !Extend(casters_.back(), draw)) casters_.push_back(draw);
+}
+
+void DrawList::AddShown(Draw draw, const Material& material, const Bounds& bounds) {
+    Dress(draw, view_->LitState(material, bounds));
+    draw.order = material.Order;
+    if (draw.state.features & Feature::kShadowed) needsShadows_ = true;
+    (material.Blended() || material.OnTop ? blended_ : solid_).push_back(draw);
+}
+
+bool DrawList::Wants(int layer, const Bounds& bounds) const {
+    return view_->camera.Layers.Has(layer) && view_->frustum.Touches(bounds);
+}
+
+void DrawList::Add(std::span<const WorldVertex> vertices, std::span<const std::uint32_t> indices,
+                   const WorldStyle& style) {
+    if (indices.empty()) return;
+    Bounds bounds;
+    for (const WorldVertex& vertex : vertices) bounds.Include(vertex.position);
+    const Material& material = style.material ? *style.material : plainPaint_;
+    Draw draw{.state = view_->UnlitState(material, style.texture, bounds),
+              .mesh = &painted_,
+              .firstIndex = Count(paintedIndices_),
+              .indexCount = Count(indices),
+              .order = material.Order + style.order,
+              .remoteness = view_->Remoteness(Bounds::Around(bounds.Center(), kZero))};
+    draw.state.faces = Faces::Both;
+    blended_.push_back(draw);
+    for (const std::uint32_t index : indices) paintedIndices_.push_back(paintedVertices_.size() + index);
+    paintedVertices_.insert(paintedVertices_.end(), vertices.begin(), vertices.end());
+}
+
+void DrawList::JoinInstances(std::vector<Draw>& draws) {
+    std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
+        return std::tuple(InstanceKey(a), a.remoteness, a.firstPlacement) <
+               std::tuple(InstanceKey(b), b.remoteness, b.firstPlacement);
+    });
+    // Each group of equals is gathered into its nearest member. `order` keeps when that was found, to settle ties.
+    auto end = draws.begin();
+    for (const Draw draw : draws) {
+        const bool joins = end != draws.begin() && Instanced(draw) && InstanceKey(end[-1]) == InstanceKey(draw);
+        if (joins) {
+            end[-1].state.features |= draw.state.features;
+            ++end[-1].placementCount;
+        } else {
+            *end = draw;
+            end->order = draw.firstPlacement;
+            if (Instanced(draw)) end->firstPlacement = Count(placements_);
+            ++end;
+        }
+        if (Instanced(draw)) placements_.push_back(placements_[draw.firstPlacement]);
+    }
+    draws.erase(end, draws.end());
+    std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
+        return std::tie(a.remoteness, a.order, a.firstIndex) < std::tie(b.remoteness, b.order, b.firstIndex);
+    });
+}
+
+void DrawList::SortBlended() {
+    std::stable_sort(blended_.begin(), blended_.end(), [](const Draw& a, const Draw& b) {
+        return std::tuple(a.state.material->OnTop, a.order, -a.remoteness) <
+               std::tuple(b.state.material->OnTop, b.order, -b.remoteness);
+    });
+    // Laying the painted triangles out in their new order lets neighbours of one style share a draw.
+    std::vector<std::uint32_t> indices;
+    indices.reserve(paintedIndices_.size());
+    auto end = blended_.begin();
+    for (Draw draw : blended_) {
+        if (draw.mesh == &painted_) {
+            const auto first = paintedIndices_.begin() + std::exchange(draw.firstIndex, Count(indices));
+            indices.insert(indices.end(), first, first + draw.indexCount);
+        }
+        if (end == blended_.begin() || !Extend(end[-1], draw)) *end++ = draw;
+    }
+    blended_.erase(end, blended_.end());
+    if (!indices.empty()) painted_.Stream(paintedVertices_, indices);
+}
+
+void DrawList::Issue(Device& device, const std::vector<Draw>& draws) const {
+    for (const Draw& draw : draws) {
+        device.SetState(draw.state);
+        draw.mesh->Bind();
+        if (Instanced(draw)) {
+            instances_.StartAt(draw.firstPlacement);
+        } else if (draw.placementCount > 0) {
+            device.SetJoints(std::span(placements_).subspan(draw.firstPlacement, draw.placementCount));
+        }
+        device.Draw(draw.firstIndex, draw.indexCount, Instanced(draw) ? draw.placementCount : 1);
+    }
+}
+
+}  // namespace engine::passes

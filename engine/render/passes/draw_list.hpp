@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/mesh_view.hpp"
+#include "engine/render/passes/view.hpp"
+
+namespace engine::passes {
+
+/// A run of triangles in one state: instances of a part of a mesh, a part of a skinned mesh, or painted triangles.
+struct Draw {
+    gpu::DrawState state;
+    gpu::MeshStore* mesh = nullptr;
+    int firstIndex = 0;
+    int indexCount = 0;
+    /// Its instances or, if it is skinned, its joints, among the list's placements.
+    int firstPlacement = 0;
+    int placementCount = 0;
+    int order = 0;
+    float remoteness = 0;
+};
+
+/// Gathers, sorts and batches what one view shows. It is kept between pictures for the sake of its memory.
+class DrawList final : WorldBatches {
+public:
+    void Gather(const View& view);
+
+    /// Whether anything that is shown reads the shadow map.
+    bool NeedsShadows() const { return needsShadows_; }
+    void DrawCasters(gpu::Device& device) const { Issue(device, casters_); }
+    /// From near to far, so that what is hidden is never shaded.
+    void DrawSolid(gpu::Device& device) const { Issue(device, solid_); }
+    void DrawBlended(gpu::Device& device) const { Issue(device, blended_); }
+
+private:
+    const Camera& Viewer() const override { return view_->camera; }
+    bool Wants(int layer, const Bounds& bounds) const override;
+    void Add(std::span<const WorldVertex> vertices, std::span<const std::uint32_t> indices,
+             const WorldStyle& style) override;
+
+    void AddDrawer(const MeshDrawer& drawer, const Mesh& mesh, const Bounds& bounds, bool shown, bool casts);
+    /// A draw of all of the drawer's mesh, placed but without a look.
+    Draw Place(const MeshDrawer& drawer, const Mesh& mesh);
+    void AddCaster(Draw draw, const Material& material);
+    void AddShown(Draw draw, const Material& material, const Bounds& bounds);
+    void JoinInstances(std::vector<Draw>& draws);
+    void SortBlended();
+    void Issue(gpu::Device& device, const std::vector<Draw>& draws) const;
+
+    const View* view_ = nullptr;
+    std::vector<Draw> casters_;
+    std::vector<Draw> solid_;
+    std::vector<Draw> blended_;
+    bool needsShadows_ = false;
+    std::vector<gpu::Placement> placements_;
+    std::vector<Mat4> joints_;
+    std::vector<WorldVertex> paintedVertices_;
+    std::vector<std::uint32_t> paintedIndices_;
+    gpu::InstanceBuffer instances_;
+    gpu::MeshStore painted_;
+    Material plainSolid_;
+    Material plainPaint_;
+};
+
+}  // namespace engine::passes

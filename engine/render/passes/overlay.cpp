@@ -1,0 +1,45 @@
+#include "engine/render/passes/overlay.hpp"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace engine::passes {
+
+using namespace gpu;
+
+void Overlay::Add(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices,
+                  const ScreenStyle& style) {
+    if (indices.empty()) return;
+    if (batches_.empty() || batches_.back().style != style) batches_.push_back({style, Count(indices_)});
+    batches_.back().indexCount += Count(indices);
+    for (const std::uint32_t index : indices) indices_.push_back(vertices_.size() + index);
+    for (const ScreenVertex& vertex : vertices)
+        vertices_.push_back({Vec3(vertex.position, 0), vertex.uv, vertex.color});
+}
+
+void Overlay::AddPicture(Vec2 size, const ScreenStyle& style) {
+    std::vector<ScreenVertex> corners;
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) corners.push_back({uv * size, uv});
+    Add(corners, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}, style);
+}
+
+void Overlay::Flush(Device& device, const Surface& surface, bool blended) {
+    if (batches_.empty()) return;
+    surface.Use();
+    device.SetView({.worldToClip = glm::ortho(0.0f, surface.area.width, 0.0f, surface.area.height),
+                    .eye{kZero, Time::UnscaledNow()}});
+    mesh_.Stream(vertices_, indices_);
+    for (const Batch& batch : batches_) {
+        DrawState state = StateFor(batch.style.material ? *batch.style.material : plain_, batch.style.texture);
+        if (blended) state.features |= Feature::kBlended;
+        state.depth = DepthUse::None;
+        state.faces = Faces::Both;
+        device.SetState(state);
+        surface.Confine(batch.style.scissor.value_or(surface.area));
+        device.Draw(batch.firstIndex, batch.indexCount);
+    }
+    vertices_.clear();
+    indices_.clear();
+    batches_.clear();
+}
+
+}  // namespace engine::passes

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/gpu/device.hpp"
+#include "engine/render/gpu/surface.hpp"
+
+namespace engine::passes {
+
+/// Collects flat triangles and draws them over a surface.
+class Overlay final : public ScreenBatches {
+public:
+    void Add(std::span<const ScreenVertex> vertices, std::span<const std::uint32_t> indices,
+             const ScreenStyle& style) override;
+    /// Adds a rectangle of this size that shows a whole texture.
+    void AddPicture(Vec2 size, const ScreenStyle& style);
+    /// Draws what was added, and forgets it. Unless `blended`, it replaces what was there.
+    void Flush(gpu::Device& device, const gpu::Surface& surface, bool blended);
+
+private:
+    struct Batch {
+        ScreenStyle style;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    std::vector<WorldVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Batch> batches_;
+    gpu::MeshStore mesh_;
+    Material plain_;
+};
+
+}  // namespace engine::passes

@@ -1,0 +1,76 @@
+#include "engine/render/renderer.hpp"
+
+#include <GLES3/gl3.h>
+
+#include "engine/os/window.hpp"
+#include "engine/render/passes/pipeline.hpp"
+
+namespace engine::Renderer {
+
+namespace {
+
+constexpr int kPhotographSamples = 4;
+
+PerRun<passes::Pipeline> pipeline;
+bool drawsEveryFrame = false;
+
+const PhaseWork drawing(Phase::Draw, "render", [] {
+    if (drawsEveryFrame) DrawFrame();
+});
+
+/// Has `draw` fill a surface of this size, and returns what it drew.
+Image Capture(int width, int height, const std::function<void(const gpu::Surface&)>& draw) {
+    if (!Available()) throw Error("there is no window to draw with");
+    const gpu::Framebuffer framebuffer(width, height, 1);
+    draw(framebuffer.Whole());
+    Image image = framebuffer.Whole().Read();
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR)
+        Log::Error("drawing raised the OpenGL error {:#x}", error);
+    return image;
+}
+
+std::span<Pixel> PixelsOf(Image& image) {
+    return {image.Data(), static_cast<std::size_t>(image.Width()) * image.Height()};
+}
+
+}  // namespace
+
+bool Available() { return Window::Current() != nullptr; }
+
+void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
+
+bool DrawsEveryFrame() { return drawsEveryFrame; }
+
+void DrawFrame() {
+    if (Available()) pipeline->DrawScreen({.area = gpu::WholeArea(Screen::Width(), Screen::Height())});
+}
+
+void Finish() {
+    if (Available()) glFinish();
+}
+
+const Statistics& LastFrame() {
+    static constexpr Statistics kNothing;
+    return pipeline.Peek() ? pipeline->LastFrame() : kNothing;
+}
+
+Image Screenshot() {
+    Image image =
+        Capture(Screen::Width(), Screen::Height(), [](const gpu::Surface& all) { pipeline->DrawScreen(all); });
+    for (Pixel& pixel : PixelsOf(image)) pixel.a = 255;
+    return image;
+}
+
+Image Photograph(const Camera& camera, int width, int height) {
+    Image image = Capture(width, height, [&](const gpu::Surface& all) {
+        all.Clear(kClear);
+        pipeline->DrawCamera(camera, all, kPhotographSamples);
+    });
+    for (Pixel& pixel : PixelsOf(image)) {
+        const Color drawn = pixel.ToColor();
+        if (drawn.a > 0) pixel = Color{drawn.r / drawn.a, drawn.g / drawn.a, drawn.b / drawn.a, drawn.a};
+    }
+    return image;
+}
+
+}  // namespace engine::Renderer
