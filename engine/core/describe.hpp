@@ -11,7 +11,7 @@ namespace engine {
 /// The part of `Type` that does not depend on the class.
 class TypeBuilder {
 public:
-    /// Has `describe` run before the first look-up of any type.
+    /// Lets a description run as the initialiser of a static.
     static bool Register(void (*describe)());
 
 protected:
@@ -22,7 +22,7 @@ protected:
     void AddProperty(const char* name, MethodInfo get, MethodInfo set);
     void AddStatic(const char* name, const ValueType& type, void* (*address)(void*), void* holder);
     void SetRunOrder(int order) { info_.own_.runOrder = order; }
-    void SetStoredName(const char* name) { info_.storedName_ = name; }
+    void SetStoredName(const char* name);
     void SetReader(TypeInfo::Reader reader) { info_.reader_ = reader; }
     void SetLoader(TypeInfo::Loader loader) { info_.loader_ = loader; }
 

@@ -151,6 +151,8 @@ public:
     static const TypeInfo& For(const std::type_info& type);
     /// A described class by its name or full name, or none. A name that two classes share throws.
     static const TypeInfo* Named(std::string_view name);
+    /// The name in saves of any class or enumeration.
+    static std::string FullNameOf(const std::type_info& type);
     /// Every described class, by full name.
     static std::vector<const TypeInfo*> All();
 

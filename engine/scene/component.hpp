@@ -30,7 +30,7 @@ public:
     void Remove();
     void RemoveNow();
     /// Also true when its object is destroyed.
-    bool Removed() const { return removed_; }
+    bool Removed() const { return removed_ || host_->Destroyed(); }
 
     template <class T>
     Ref<T> Find() const {

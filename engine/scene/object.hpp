@@ -61,7 +61,8 @@ public:
     void DestroyAfter(float seconds);
     /// Also runs the destroy hooks, leaves the hierarchy and empties all references now.
     void DestroyNow();
-    bool Destroyed() const { return destroyed_; }
+    /// Whether it, or an object above it, waits to be freed.
+    bool Destroyed() const;
 
     // Hierarchy
 
