@@ -93,7 +93,9 @@ void AssetLibrary::Close() {
     while (!assets_.empty()) assets_.pop_back();
 }
 
-Asset& Assets::Load(const std::string& path, const TypeInfo& type) { return library->Load(LanguageVariant(path), type); }
+Asset& Assets::Load(const std::string& path, const TypeInfo& type) {
+    return library->Load(LanguageVariant(path), type);
+}
 
 bool Assets::Exists(const std::string& path) { return HasFile(path.substr(0, path.find('#'))); }
 
@@ -101,7 +103,8 @@ void Assets::SetLanguageSource(std::function<std::string()> language) { Language
 
 AnyRef AssetReader::Resolve(const std::string& text, const TypeInfo& wanted) {
     constexpr std::string_view kAssetMark = "asset:";
-    if (text.starts_with(kAssetMark)) return &Assets::Load(text.substr(kAssetMark.size()), wanted.IsA(TypeOf<Asset>()) ? wanted : TypeOf<Asset>());
+    if (text.starts_with(kAssetMark))
+        return &Assets::Load(text.substr(kAssetMark.size()), wanted.IsA(TypeOf<Asset>()) ? wanted : TypeOf<Asset>());
     if (wanted.IsA(TypeOf<Asset>())) return &Assets::Load(text, wanted);
     if (!text.starts_with('@')) return ValueReader::Resolve(text, wanted);
 

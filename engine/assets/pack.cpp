@@ -50,7 +50,8 @@ std::string Read(const std::string& path) {
     const std::optional<fs::path> file = Locate(path);
     if (!file) throw Error("the pack has no {}", path);
     std::string bytes(fs::file_size(*file), '\0');
-    if (!std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) throw Error("cannot read {}", file->string());
+    if (!std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw Error("cannot read {}", file->string());
     return bytes;
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-/// The harmonic mean of the slopes on both sides, which keeps a cubic from overshooting; level at the ends and at peaks.
+/// The harmonic mean of the slopes on both sides, which keeps a cubic from overshooting; level at the ends and at
+/// peaks.
 float SlopeAt(const std::vector<Vec2>& points, std::size_t index) {
     if (index == 0 || index + 1 == points.size()) return 0;
     const Vec2 before = points[index] - points[index - 1];

@@ -110,7 +110,8 @@ public:
 
     template <class F>
     Type& State(const char* name, PerRun<F>* value) {
-        AddStatic(name, ValueTypeOf<F>(), [](void* holder) -> void* { return &**static_cast<PerRun<F>*>(holder); }, value);
+        AddStatic(
+            name, ValueTypeOf<F>(), [](void* holder) -> void* { return &**static_cast<PerRun<F>*>(holder); }, value);
         return *this;
     }
 
@@ -147,7 +148,9 @@ public:
     /// Lets content write a `T` in a short form of its own; `Read` returns false for JSON that is not in that form.
     template <bool (*Read)(T&, const Json&, ValueReader&)>
     Type& ReadBy() {
-        SetReader([](void* value, const Json& json, ValueReader& reader) { return Read(detail::As<T>(value), json, reader); });
+        SetReader([](void* value, const Json& json, ValueReader& reader) {
+            return Read(detail::As<T>(value), json, reader);
+        });
         return *this;
     }
 
@@ -164,7 +167,8 @@ private:
         return nullptr;
     }
     static auto Destroyer() -> void (*)(void*) {
-        if constexpr (requires { new T(); }) return [](void* value) { std::default_delete<T>()(static_cast<T*>(value)); };
+        if constexpr (requires { new T(); })
+            return [](void* value) { std::default_delete<T>()(static_cast<T*>(value)); };
         return nullptr;
     }
 };

@@ -16,7 +16,8 @@ public:
     bool boolean(bool value) override { return Put(value); }
     bool number_integer(std::int64_t value) override { return Put(value); }
     bool number_unsigned(std::uint64_t value) override {
-        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value)) : Put(static_cast<double>(value));
+        return std::in_range<std::int64_t>(value) ? Put(static_cast<std::int64_t>(value))
+                                                  : Put(static_cast<double>(value));
     }
     bool number_float(double value, const std::string&) override { return Put(value); }
     bool string(std::string& value) override { return Put(std::move(value)); }
@@ -168,7 +169,8 @@ Json Json::Take(std::string_view key) {
     Json* found = Find(key);
     if (!found) return {};
     Json taken = std::move(*found);
-    AsObject().erase(std::find_if(AsObject().begin(), AsObject().end(), [&](const Member& m) { return m.first == key; }));
+    AsObject().erase(
+        std::find_if(AsObject().begin(), AsObject().end(), [&](const Member& m) { return m.first == key; }));
     return taken;
 }
 

@@ -242,9 +242,9 @@ void Bounds::Include(const Bounds& other) {
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     if (Empty()) return {};
     const Vec3 size = Size();
-    return Around(Vec3(matrix * Vec4(Center(), 1)), glm::abs(Vec3(matrix[0])) * size.x +
-                                                        glm::abs(Vec3(matrix[1])) * size.y +
-                                                        glm::abs(Vec3(matrix[2])) * size.z);
+    return Around(
+        Vec3(matrix * Vec4(Center(), 1)),
+        glm::abs(Vec3(matrix[0])) * size.x + glm::abs(Vec3(matrix[1])) * size.y + glm::abs(Vec3(matrix[2])) * size.z);
 }
 
 }  // namespace engine

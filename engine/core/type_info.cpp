@@ -16,11 +16,14 @@ namespace engine {
 namespace {
 
 std::string CppName(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
     return Replaced(name ? name.get() : type.name(), "(anonymous namespace)::", "");
 }
 
-std::string LastName(const std::string& name) { return name.substr(name.find_last_of(":.+", name.find_first_of("<`")) + 1); }
+std::string LastName(const std::string& name) {
+    return name.substr(name.find_last_of(":.+", name.find_first_of("<`")) + 1);
+}
 
 /// The direct bases of a class and where they lie in it, read from the run-time type information of the Itanium ABI.
 std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> BasesOf(const std::type_info& type) {
@@ -28,7 +31,8 @@ std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> BasesOf(const std:
     std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> bases;
     if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
         for (const auto& base : std::span(&several->__base_info[0], several->__base_count)) {
-            if (base.__is_virtual_p()) throw Error("{} has a virtual base, which descriptions cannot follow", CppName(type));
+            if (base.__is_virtual_p())
+                throw Error("{} has a virtual base, which descriptions cannot follow", CppName(type));
             bases.emplace_back(base.__base_type, base.__offset());
         }
     }
@@ -62,7 +66,8 @@ public:
         info.name_ = LastName(info.cppName_);
         info.ancestors_.push_back({&info, 0});
         for (const auto& [base, offset] : BasesOf(type)) {
-            for (const auto& ancestor : For(*base).ancestors_) info.ancestors_.push_back({ancestor.type, offset + ancestor.offset});
+            for (const auto& ancestor : For(*base).ancestors_)
+                info.ancestors_.push_back({ancestor.type, offset + ancestor.offset});
         }
         return info;
     }
@@ -114,13 +119,16 @@ private:
 Instance Instance::Of(Referable& target) { return {&TypeInfo::For(typeid(target)), dynamic_cast<void*>(&target)}; }
 
 Value MethodInfo::Call(void* instance, std::span<const Value> arguments) const {
-    if (arguments.size() != parameters.size()) throw Error("{} takes {} arguments, not {}", name, parameters.size(), arguments.size());
+    if (arguments.size() != parameters.size())
+        throw Error("{} takes {} arguments, not {}", name, parameters.size(), arguments.size());
     Value answer = result ? Value(*result) : Value();
     thunk(callable, isStatic ? nullptr : static_cast<std::byte*>(instance) + offset, arguments.data(), answer.Data());
     return answer;
 }
 
-void detail::ThrowWrongLength(std::size_t expected, std::size_t given) { throw Error("expected {} items, not {}", expected, given); }
+void detail::ThrowWrongLength(std::size_t expected, std::size_t given) {
+    throw Error("expected {} items, not {}", expected, given);
+}
 
 const TypeInfo& TypeInfo::For(const std::type_info& type) { return TypeRegistry::Get().For(type); }
 const TypeInfo* TypeInfo::Named(std::string_view name) { return TypeRegistry::Get().Named(name); }
@@ -132,7 +140,9 @@ std::vector<const TypeInfo*> TypeInfo::All() {
     return all;
 }
 
-std::string TypeInfo::FullName() const { return storedName_.empty() ? TypeRegistry::Get().StoredName(cppName_) : storedName_; }
+std::string TypeInfo::FullName() const {
+    return storedName_.empty() ? TypeRegistry::Get().StoredName(cppName_) : storedName_;
+}
 
 void* TypeInfo::Upcast(void* instance, const TypeInfo& base) const {
     for (const Ancestor& ancestor : ancestors_) {

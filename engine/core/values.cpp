@@ -103,7 +103,9 @@ void ValueReader::Read(const Value& value, const Json& json) {
             break;
         case Kind::Map: ReadMap(value, json); break;
         case Kind::Shared: ReadShared(value, json); break;
-        case Kind::Reference: As<AnyRef>(data) = json.IsNull() ? AnyRef() : Resolve(json.AsString(), *type.target); break;
+        case Kind::Reference:
+            As<AnyRef>(data) = json.IsNull() ? AnyRef() : Resolve(json.AsString(), *type.target);
+            break;
     }
 }
 
@@ -116,7 +118,9 @@ void ValueReader::ReadFields(Instance instance, const Json& json) {
     }
 }
 
-AnyRef ValueReader::Resolve(const std::string& text, const TypeInfo&) { throw Error("cannot refer to \"{}\" from here", text); }
+AnyRef ValueReader::Resolve(const std::string& text, const TypeInfo&) {
+    throw Error("cannot refer to \"{}\" from here", text);
+}
 
 void ValueReader::ReadRecord(Instance instance, const Json& json) {
     const TypeInfo::Reader custom = instance.type->CustomReader();

@@ -58,7 +58,8 @@ Referable& FindReceiver(Referable& named, const std::string& member) {
 
 bool ReadBoundCall(BoundCall& call, const Json& json, ValueReader& reader) {
     for (const Json::Member& entry : json.AsObject()) {
-        if (entry.first != "on" && entry.first != "call" && entry.first != "with") throw Error("a call has no \"{}\"", entry.first);
+        if (entry.first != "on" && entry.first != "call" && entry.first != "with")
+            throw Error("a call has no \"{}\"", entry.first);
     }
     const Json* on = json.Find("on");
     call.member = json.At("call").AsString();

@@ -83,7 +83,8 @@ private:
     friend class Scheduler;
 
     // The hooks are private here so that an override cannot call them: reaching one of the three per-frame defaults
-    // is how the engine learns that a class need not be visited. A class whose hooks are extended makes its own protected.
+    // is how the engine learns that a class need not be visited. A class whose hooks are extended makes its own
+    // protected.
 
     /// Once, when its object is first active, even if this is disabled.
     virtual void OnCreate() {}

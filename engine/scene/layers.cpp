@@ -24,7 +24,8 @@ struct LayerTable {
         for (const auto& [name, number] : json.At("layers").AsObject()) {
             const std::int64_t layer = number.AsInteger();
             if (layer < 0 || layer >= Layers::kCount) throw Error("there is no layer {}", layer);
-            if (layer != 0 && !names[layer].empty()) throw Error("{} and {} are both layer {}", names[layer], name, layer);
+            if (layer != 0 && !names[layer].empty())
+                throw Error("{} and {} are both layer {}", names[layer], name, layer);
             names[layer] = name;
         }
         meets.fill(0);

@@ -10,8 +10,11 @@ namespace {
 PerRun<Lifecycle> lifecycle;
 
 void SortByRunOrder(std::vector<Component*>& components) {
-    const auto earlier = [](const Component* a, const Component* b) { return a->Class().RunOrder() < b->Class().RunOrder(); };
-    if (!std::is_sorted(components.begin(), components.end(), earlier)) std::stable_sort(components.begin(), components.end(), earlier);
+    const auto earlier = [](const Component* a, const Component* b) {
+        return a->Class().RunOrder() < b->Class().RunOrder();
+    };
+    if (!std::is_sorted(components.begin(), components.end(), earlier))
+        std::stable_sort(components.begin(), components.end(), earlier);
 }
 
 template <class T>
@@ -29,7 +32,8 @@ void AppendRoots(const SceneRecord& scene, std::vector<Object*>& roots) {
 
 template <class T>
 std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& owners, const T& item) {
-    const auto found = std::find_if(owners.rbegin(), owners.rend(), [&](const auto& owner) { return owner.get() == &item; });
+    const auto found =
+        std::find_if(owners.rbegin(), owners.rend(), [&](const auto& owner) { return owner.get() == &item; });
     std::unique_ptr<T> taken = std::move(*found);
     owners.erase(std::next(found).base());
     return taken;
@@ -41,7 +45,9 @@ Lifecycle& Lifecycle::Get() { return *lifecycle; }
 
 Lifecycle::Lifecycle() { scenes.emplace_back(); }
 
-std::unique_ptr<Object> Lifecycle::NewObject(std::string name) { return std::unique_ptr<Object>(new Object(std::move(name))); }
+std::unique_ptr<Object> Lifecycle::NewObject(std::string name) {
+    return std::unique_ptr<Object>(new Object(std::move(name)));
+}
 
 Component& Lifecycle::NewComponent(Object& host, const TypeInfo& type) {
     if (!type.IsA(TypeOf<Component>())) throw Error("{} is not a component", type.Name());
@@ -69,7 +75,9 @@ std::vector<std::unique_ptr<Object>>& Lifecycle::SiblingsOf(const Object& object
     return object.parent_ ? object.parent_->children_ : object.scene_->roots;
 }
 
-SceneRecord* Lifecycle::SceneOf(const Object& object) { return object.parent_ ? SceneOf(*object.parent_) : object.scene_; }
+SceneRecord* Lifecycle::SceneOf(const Object& object) {
+    return object.parent_ ? SceneOf(*object.parent_) : object.scene_;
+}
 
 std::vector<SceneRecord*> Lifecycle::RunningScenes() {
     std::vector<SceneRecord*> all{&kept};
@@ -90,7 +98,8 @@ void Lifecycle::MarkActivity(Object& object, bool aboveIsActive, std::vector<Com
 void Lifecycle::Refresh(std::span<Object* const> trees) {
     std::vector<Component*> changed;
     for (Object* tree : trees) {
-        MarkActivity(*tree, tree->parent_ ? tree->parent_->activeInScene_ : tree->scene_ && tree->scene_->runs, changed);
+        MarkActivity(*tree, tree->parent_ ? tree->parent_->activeInScene_ : tree->scene_ && tree->scene_->runs,
+                     changed);
     }
     SortByRunOrder(changed);
     for (const Component* component : changed) {
@@ -155,7 +164,7 @@ void Lifecycle::Unlist(Component& component, int hook) {
 void Lifecycle::CloseGaps(HookList& list, int hook) {
     if (!std::exchange(list.hasGaps, false)) return;
     std::erase(list.components, nullptr);
-    for (int slot = 0; Component* component : list.components) component->hookSlots_[hook] = slot++;
+    for (int slot = 0; Component * component : list.components) component->hookSlots_[hook] = slot++;
 }
 
 void Lifecycle::StartPending() {
@@ -221,7 +230,9 @@ void Lifecycle::Destroy(Object& object, bool now) {
     if (now) Finish(std::array{&object});
 }
 
-void Lifecycle::DestroyAfter(Object& object, float seconds) { delayed_.emplace_back(object, clocks.Now() + seconds - kClockSlackSeconds); }
+void Lifecycle::DestroyAfter(Object& object, float seconds) {
+    delayed_.emplace_back(object, clocks.Now() + seconds - kClockSlackSeconds);
+}
 
 void Lifecycle::Remove(Component& component, bool now) {
     if (!std::exchange(component.removed_, true)) {

@@ -19,7 +19,8 @@ bool Search(const Object& object, const TypeInfo& type, Inactive inactive, const
         if (Matches(*component, type) && visit(component.get())) return true;
     }
     for (const auto& child : object.ChildList()) {
-        const bool skipped = inactive == Inactive::Skip && (!child->Active() || (object.ActiveInScene() && !child->ActiveInScene()));
+        const bool skipped =
+            inactive == Inactive::Skip && (!child->Active() || (object.ActiveInScene() && !child->ActiveInScene()));
         if (!skipped && Search(*child, type, inactive, visit)) return true;
     }
     return false;
@@ -35,10 +36,12 @@ Object* ChildNamed(const Object& parent, std::string_view name) {
 }  // namespace
 
 DESCRIBE(Object) {
-    PROPERTIES(Name, Tag, Layer, Active, Position, Rotation, Euler, Forward, LocalPosition, LocalRotation, LocalEuler, LocalScale);
+    PROPERTIES(Name, Tag, Layer, Active, Position, Rotation, Euler, Forward, LocalPosition, LocalRotation, LocalEuler,
+               LocalScale);
     GETTERS(Path, ActiveInScene, Parent, Children, ChildCount, Right, Up, Scale);
     METHODS(SetActive, Destroy, Child, PointToWorld, PointToLocal);
-    type.Method("FindChild", +[](Object& self, const std::string& path) { return self.FindChild(path); });
+    type.Method(
+        "FindChild", +[](Object& self, const std::string& path) { return self.FindChild(path); });
 }
 
 Object::Object(std::string name) : name_(std::move(name)) {}
@@ -87,7 +90,8 @@ bool Object::Destroyed() const { return destroyed_ || (parent_ && parent_->Destr
 void Object::SetParent(Ref<Object> parent, Keep keep) {
     if (parent.Get() == parent_) return;
     if (parent && parent->IsUnder(*this)) throw Error("{} cannot go under its own child", Path());
-    if (IsTemplate() || (parent && parent->IsTemplate())) throw Error("{} cannot move out of or into a template", Path());
+    if (IsTemplate() || (parent && parent->IsTemplate()))
+        throw Error("{} cannot move out of or into a template", Path());
 
     const WorldPose before = World();
     const bool wasActive = activeInScene_;
@@ -104,7 +108,9 @@ void Object::SetParent(Ref<Object> parent, Keep keep) {
 
 Ref<Object> Object::Root() { return parent_ ? parent_->Root() : Ref<Object>(this); }
 
-bool Object::IsUnder(const Object& ancestor) const { return this == &ancestor || (parent_ && parent_->IsUnder(ancestor)); }
+bool Object::IsUnder(const Object& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->IsUnder(ancestor));
+}
 
 Ref<Object> Object::Child(int index) const {
     if (index < 0 || index >= ChildCount()) throw Error("{} has no child {}", Path(), index);
@@ -138,7 +144,8 @@ Ref<Object> Object::FindDescendant(std::string_view name) const {
 
 int Object::SiblingIndex() const {
     const auto& siblings = Lifecycle::SiblingsOf(*this);
-    const auto self = std::find_if(siblings.begin(), siblings.end(), [&](const auto& other) { return other.get() == this; });
+    const auto self =
+        std::find_if(siblings.begin(), siblings.end(), [&](const auto& other) { return other.get() == this; });
     return static_cast<int>(self - siblings.begin());
 }
 

@@ -55,7 +55,9 @@ void Object::SetLocalPose(Vec3 position, Quat rotation) {
 
 void Object::SetPosition(Vec3 position) { SetLocalPosition(parent_ ? parent_->PointToLocal(position) : position); }
 
-void Object::SetRotation(Quat rotation) { SetLocalRotation(parent_ ? Inverse(parent_->Rotation()) * rotation : rotation); }
+void Object::SetRotation(Quat rotation) {
+    SetLocalRotation(parent_ ? Inverse(parent_->Rotation()) * rotation : rotation);
+}
 
 void Object::SetPose(Vec3 position, Quat rotation) {
     SetPosition(position);

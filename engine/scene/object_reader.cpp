@@ -92,7 +92,8 @@ void ObjectReader::ReadComponents() {
 }
 
 AnyRef ObjectReader::Resolve(const std::string& text, const TypeInfo& wanted) {
-    if (wanted.IsA(TypeOf<Asset>()) || text.starts_with('@') || text.starts_with("asset:")) return AssetReader::Resolve(text, wanted);
+    if (wanted.IsA(TypeOf<Asset>()) || text.starts_with('@') || text.starts_with("asset:"))
+        return AssetReader::Resolve(text, wanted);
     const ObjectReference reference(text);
     Object* object = FindObject(reference.path);
     if (!object) throw Error("\"{}\" names no object", text);

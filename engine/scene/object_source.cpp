@@ -57,7 +57,10 @@ public:
     void ApplyFile(Json& target, const std::string& path, const Json& given, std::set<std::string>& used) {
         if (!AddOnce(open_, path)) throw Error("{} extends itself", path);
         const Json& source = File(path);
-        Within(path, [&] { source.Find("params") ? ApplyWithParameters(target, source, given, used) : Apply(target, source, given, used); });
+        Within(path, [&] {
+            source.Find("params") ? ApplyWithParameters(target, source, given, used)
+                                  : Apply(target, source, given, used);
+        });
         open_.pop_back();
     }
 

@@ -39,7 +39,8 @@ void ReadSettings() {
     state->settings = Pack::ReadJson(kSettingsFile);
     const Json* rate = state->settings.Find("stepsPerSecond");
     if (!rate) return;
-    if (!rate->IsNumber() || rate->AsFloat() < 1) throw Error("{}: \"stepsPerSecond\" must be at least 1", kSettingsFile);
+    if (!rate->IsNumber() || rate->AsFloat() < 1)
+        throw Error("{}: \"stepsPerSecond\" must be at least 1", kSettingsFile);
     clocks.step = clocks.delta = clocks.unscaledDelta = 1 / rate->AsFloat();
 }
 
@@ -55,7 +56,9 @@ void Step() {
 
 }  // namespace
 
-PhaseWork::PhaseWork(Phase phase, const char* name, void (*work)(), int order) { WorkOf(phase).emplace(std::pair(order, name), work); }
+PhaseWork::PhaseWork(Phase phase, const char* name, void (*work)(), int order) {
+    WorkOf(phase).emplace(std::pair(order, name), work);
+}
 
 Run::Run(const RunOptions& options) {
     clocks = {};

@@ -15,7 +15,8 @@ std::string PathOf(const std::string& scene) { return "scenes/" + scene; }
 /// A scene on its way in, read in stages so that a gradual load can spread them over frames.
 class IncomingScene {
 public:
-    IncomingScene(std::string name, LoadMode mode, bool gradual) : name(std::move(name)), mode(mode), gradual(gradual) {}
+    IncomingScene(std::string name, LoadMode mode, bool gradual)
+        : name(std::move(name)), mode(mode), gradual(gradual) {}
 
     bool IsRead() const { return stage_ == kStages; }
 
@@ -72,7 +73,8 @@ void Close(const std::vector<SceneRecord*>& doomed) {
         if (!scene->name.empty()) Announce(changes->unloaded, scene->name);
     }
     lifecycle.Empty(doomed);
-    lifecycle.scenes.remove_if([&](const SceneRecord& scene) { return !scene.runs && &scene != &lifecycle.scenes.front(); });
+    lifecycle.scenes.remove_if(
+        [&](const SceneRecord& scene) { return !scene.runs && &scene != &lifecycle.scenes.front(); });
 }
 
 void Open(IncomingScene& incoming) {
@@ -86,7 +88,8 @@ void Open(IncomingScene& incoming) {
     }
     SceneRecord& scene = lifecycle.scenes.emplace_back();
     scene.name = incoming.name;
-    for (const Ref<Object>& root : incoming.tree->Children()) Lifecycle::Place(Lifecycle::Detach(*root), nullptr, &scene);
+    for (const Ref<Object>& root : incoming.tree->Children())
+        Lifecycle::Place(Lifecycle::Detach(*root), nullptr, &scene);
     lifecycle.Refresh(scene);
     incoming.status->progress = 1;
     incoming.status->done = true;
@@ -115,7 +118,8 @@ void WalkAll(Inactive inactive, const Visit& visit) {
 void ApplySceneChanges() {
     for (const std::string& name : std::exchange(changes->unloads, {})) {
         std::list<SceneRecord>& scenes = Lifecycle::Get().scenes;
-        const auto added = std::find_if(std::next(scenes.begin()), scenes.end(), [&](const auto& scene) { return scene.name == name; });
+        const auto added = std::find_if(std::next(scenes.begin()), scenes.end(),
+                                        [&](const auto& scene) { return scene.name == name; });
         if (added != scenes.end()) Close({&*added});
     }
 
@@ -130,10 +134,12 @@ void ApplySceneChanges() {
             incoming->ReadAll();
             Open(*incoming);
             // What the old scene had asked to be added to it has nowhere to go.
-            if (incoming->mode == LoadMode::Replace) std::erase_if(waiting, [](const auto& load) { return load->mode == LoadMode::Additive; });
+            if (incoming->mode == LoadMode::Replace)
+                std::erase_if(waiting, [](const auto& load) { return load->mode == LoadMode::Additive; });
         }
     }
-    changes->loads.insert(changes->loads.begin(), std::make_move_iterator(waiting.begin()), std::make_move_iterator(waiting.end()));
+    changes->loads.insert(changes->loads.begin(), std::make_move_iterator(waiting.begin()),
+                          std::make_move_iterator(waiting.end()));
 }
 
 Wait SceneLoad::Finished(std::shared_ptr<SceneLoad> load) {
@@ -142,7 +148,9 @@ Wait SceneLoad::Finished(std::shared_ptr<SceneLoad> load) {
 
 bool Scenes::Exists(const std::string& name) { return Pack::Has(PathOf(name) + ".json"); }
 void Scenes::Load(const std::string& name, LoadMode mode) { Request(name, mode, false); }
-std::shared_ptr<SceneLoad> Scenes::LoadGradually(const std::string& name, LoadMode mode) { return Request(name, mode, true); }
+std::shared_ptr<SceneLoad> Scenes::LoadGradually(const std::string& name, LoadMode mode) {
+    return Request(name, mode, true);
+}
 void Scenes::Unload(const std::string& name) { changes->unloads.push_back(name); }
 const std::string& Scenes::Active() { return Lifecycle::Get().scenes.front().name; }
 Signal<const std::string&, LoadMode>& Scenes::Loaded() { return changes->loaded; }
@@ -151,7 +159,8 @@ void Scenes::Verify(const std::string& name) { IncomingScene(name, LoadMode::Rep
 
 bool Scenes::IsLoaded(const std::string& name) {
     const std::list<SceneRecord>& scenes = Lifecycle::Get().scenes;
-    return std::any_of(scenes.begin(), scenes.end(), [&](const auto& scene) { return scene.runs && scene.name == name; });
+    return std::any_of(scenes.begin(), scenes.end(),
+                       [&](const auto& scene) { return scene.runs && scene.name == name; });
 }
 
 Ref<Object> Scenes::Build(const Json& source, Ref<Object> parent) {

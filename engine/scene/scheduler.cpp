@@ -120,14 +120,16 @@ void Scheduler::AtEndOfFrame() {
     std::erase_if(routines_, [](const auto& running) { return running->ended; });
 }
 
-void Scheduler::Schedule(Component& owner, Tag tag, float firstSeconds, float intervalSeconds, std::function<void()> call) {
+void Scheduler::Schedule(Component& owner, Tag tag, float firstSeconds, float intervalSeconds,
+                         std::function<void()> call) {
     const double due = clocks.Now() + firstSeconds - kClockSlackSeconds;
     calls_.push_back(std::make_unique<TimedCall>(TimedCall{owner, tag, due, intervalSeconds, std::move(call)}));
 }
 
 bool Scheduler::IsPending(const Component& owner, Tag tag) const {
-    return std::any_of(calls_.begin(), calls_.end(),
-                       [&](const auto& timed) { return !timed->over && timed->owner == AnyRef(&owner) && timed->tag == tag; });
+    return std::any_of(calls_.begin(), calls_.end(), [&](const auto& timed) {
+        return !timed->over && timed->owner == AnyRef(&owner) && timed->tag == tag;
+    });
 }
 
 void Scheduler::Cancel(const Component& owner, std::optional<Tag> tag) {
