@@ -1,0 +1,51 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/command_line.hpp"
+#include "app/frame_pacer.hpp"
+#include "engine/os/device.hpp"
+#include "engine/os/window.hpp"
+#include "engine/render/renderer.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct Options {
+    App::SessionOptions session{.seed = std::random_device()()};
+    WindowOptions window{.title = "Boltwalker"};
+    /// 0 for no limit.
+    int frames = 0;
+    std::string screenshot;
+};
+
+void Play(const Options& options) {
+    Window window(options.window);
+    Renderer::SetDrawsEveryFrame(true);
+    Device::SetLinkOpener(&Device::OpenInBrowser);
+    App::Session session(options.session);
+
+    App::FramePacer pacer;
+    while (!Run::QuitRequested() && (options.frames == 0 || Time::FrameCount() < options.frames)) {
+        const float seconds = pacer.AwaitFrame();
+        window.PollEvents(session.Run());
+        session.Run().Frame(seconds);
+        window.Present();
+    }
+    if (!options.screenshot.empty()) Renderer::Screenshot().SavePng(options.screenshot);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App command("A robot hero who swings, climbs, flies, drives and fights in a living city.", "boltwalker");
+    command.set_version_flag("--version", App::NameAndVersion());
+    App::AddSessionOptions(command, options.session, options.window.size);
+    command.add_flag("--fullscreen", options.window.fullscreen, "Fill the display");
+    command.add_option("--frames", options.frames, "Quit after this many frames")
+        ->option_text("N")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+    command.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file")->option_text("FILE");
+    return App::RunCommand(command, argc, argv, [&] { Play(options); });
+}

@@ -1,0 +1,28 @@
+#include "app/session.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/os/device.hpp"
+#include "engine/os/preferences.hpp"
+
+using namespace engine;
+
+namespace App {
+
+Session::OpenProfile::OpenProfile(const std::string& folder) {
+    Preferences::Open(folder);
+    Device::SetDataFolder(folder);
+}
+
+Session::OpenProfile::~OpenProfile() { Preferences::Close(); }
+
+Session::Session(const SessionOptions& options)
+    : profile_(options.profile.empty() ? Device::UserDataFolder() + "/boltwalker" : options.profile),
+      run_({.packs = options.packs.empty() ? std::vector{DefaultPack()} : options.packs, .seed = options.seed}) {
+    Assets::SetLanguageSource([] { return Preferences::GetString("lang"); });
+    // TODO(platform): attach the store kit's stand-in, which answers with options.channel.
+    run_.LoadFirstScene(options.firstScene);
+}
+
+std::string Session::DefaultPack() { return Pack::ProgramFolder() + "/pack"; }
+
+}  // namespace App
