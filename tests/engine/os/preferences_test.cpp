@@ -1,0 +1,149 @@
+#include "engine/os/preferences.hpp"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "tests/support/run_test.hpp"
+
+using namespace engine;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferencesTest : public RunTest {
+protected:
+    ~PreferencesTest() override {
+        Preferences::Close();
+        fs::remove_all(folder);
+    }
+
+    /// Plays frames in real time, for the sake of the thread that writes.
+    bool Eventually(const std::function<bool()>& condition) {
+        return RunUntil([&] { return std::this_thread::sleep_for(10ms), condition(); }, 60);
+    }
+
+    const std::string folder = fs::temp_directory_path() / fmt::format("boltwalker-preferences-{}", getpid());
+    const std::string file = folder + "/preferences.sqlite";
+};
+
+/// Another program's connection to the store's file.
+class Outsider {
+public:
+    explicit Outsider(const std::string& file) { sqlite3_open(file.c_str(), &database_); }
+    ~Outsider() { sqlite3_close(database_); }
+
+    void Execute(const char* sql) { EXPECT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+    bool Finds(const std::string& condition) {
+        const auto stopAtFirstRow = [](void*, int, char**, char**) { return 1; };
+        const std::string query = "SELECT 1 FROM preferences WHERE " + condition;
+        return sqlite3_exec(database_, query.c_str(), stopAtFirstRow, nullptr, nullptr) == SQLITE_ABORT;
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+};
+
+TEST_F(PreferencesTest, ValuesComeBackWithTheirKindsAndDeletionsLast) {
+    const std::string awkward("12\0'雷", 7);
+    Preferences::Open(folder);
+    Preferences::SetInt("wiped", 1);
+    Restart();
+    Preferences::DeleteAll();
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 3);
+    Preferences::SetString("digits", "12");
+    Preferences::SetString("awkward", awkward);
+    Preferences::SetString("empty", "");
+
+    Preferences::Open(folder);
+    EXPECT_THAT(Preferences::Keys(), testing::ElementsAre("awkward", "digits", "empty", "float", "int"));
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 3);
+    EXPECT_EQ(Preferences::GetString("awkward"), awkward);
+    EXPECT_EQ(Preferences::GetString("empty", "fallback"), "");
+    EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
+    fs::create_directories(folder);
+    std::ofstream(file) << std::string(5000, 'x');
+    Preferences::Open(folder);
+    EXPECT_TRUE(Logged("starts fresh"));
+    for (int index = 0; index < 2000; ++index) Preferences::SetInt(std::to_string(index), index);
+    Preferences::Close();
+
+    const auto cutSize = fs::file_size(file) / 2;
+    fs::resize_file(file, cutSize);
+    Preferences::Open(folder);
+    EXPECT_TRUE(Preferences::Keys().empty());
+    EXPECT_EQ(fs::file_size(file + ".unreadable-1"), 5000u);
+    EXPECT_EQ(fs::file_size(file + ".unreadable-2"), cutSize);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsLoggedAndTriedAgainWithoutUndoingNewerValues) {
+    Preferences::Open(folder);
+    Outsider outsider(file);
+    outsider.Execute("BEGIN EXCLUSIVE");
+    Preferences::SetInt("gems", 1);
+    Preferences::SetInt("money", 1);
+    Preferences::Flush();
+    ASSERT_TRUE(Eventually([&] { return Logged("cannot write"); }));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+
+    Preferences::SetInt("money", 2);
+    Preferences::Flush();
+    RunFrames();
+    outsider.Execute("COMMIT");
+    EXPECT_TRUE(Eventually([&] { return outsider.Finds("key = 'gems'") && outsider.Finds("key = 'money' AND value = 2"); }));
+}
+
+TEST_F(PreferencesTest, AKilledProcessLeavesTheStateOfAWholeFrame) {
+    const auto lengthAt = [](int frame) { return 20 + frame % 30; };
+    const auto writeForever = [&] {
+        Preferences::Open(folder);
+        for (int frame = Preferences::GetInt("frame") + 1;; ++frame) {
+            Preferences::DeleteAll();
+            Preferences::SetInt("frame", frame);
+            for (int index = 0; index < lengthAt(frame); ++index) {
+                Preferences::Flush();
+                Preferences::SetInt(fmt::format("item{}", index), frame);
+            }
+            RunFrames();
+        }
+    };
+
+    std::mt19937 random(1);
+    int lastFrame = 0;
+    // A slow disk may commit nothing in the time given, so only the kills that follow progress count.
+    for (int kills = 0, attempt = 1; kills < 15; ++attempt) {
+        ASSERT_LT(attempt, 200) << "nothing is committed";
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) [&]() noexcept { writeForever(); }();
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 40'000) + attempt * 2ms);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+        Preferences::Open(folder);
+        const int frame = Preferences::GetInt("frame");
+        ASSERT_GE(frame, lastFrame);
+        ASSERT_EQ(std::ssize(Preferences::Keys()), frame == 0 ? 0 : lengthAt(frame) + 1);
+        for (const std::string& key : Preferences::Keys()) ASSERT_EQ(Preferences::GetInt(key), frame) << key;
+        Preferences::Close();
+        kills += std::exchange(lastFrame, frame) != frame;
+    }
+    EXPECT_FALSE(Logged("starts fresh"));
+}
+
+}  // namespace

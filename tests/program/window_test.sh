@@ -1,0 +1,24 @@
+# The real programs in a real window, worked by a real keyboard and mouse.
+if [[ -z ${OWN_DISPLAY:-} ]]; then
+    # The window system's libraries leak.
+    OWN_DISPLAY=yes ASAN_OPTIONS=detect_leaks=0 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' bash "$0"
+fi
+source tests/program/support.sh
+
+"$BUILD/boltwalker" --size 640x360 --frames 20 --screenshot "$scratch/game.png" 2>"$scratch/said" ||
+    fail "the game failed: $(cat "$scratch/said")"
+if grep -i error "$scratch/said"; then fail "the game logged errors"; fi
+expect_picture "$scratch/game.png" 640x360
+
+"$BUILD/playtest" --window --size 400x300 --pack "$(make_pack pack '{}')" tests/program/window.lua >"$scratch/wants" &
+playtest=$!
+wanted() { await grep -qx "$1" "$scratch/wants"; }
+
+wanted "a key"
+window=$(xdotool search --sync --onlyvisible --name Boltwalker)
+xdotool windowfocus --sync "$window" keydown w
+wanted "a click"
+xdotool keyup w mousemove --window "$window" 100 50 click 3
+wanted "another size"
+xdotool windowsize "$window" 500 350
+wait $playtest
