@@ -35,7 +35,8 @@ void AddSessionOptions(CLI::App& command, SessionOptions& session, ScreenSize& s
     command.add_option("--channel", session.channel, "The store channel (overseas); the Chinese ones play in Chinese")
         ->option_text("NAME");
     const auto setSize = [&size](const std::string& text) { size = ParseSize(text); };
-    command.add_option_function<std::string>("--size", setSize, "The size of the window (1280x720)")->option_text("WxH");
+    command.add_option_function<std::string>("--size", setSize, "The size of the window (1280x720)")
+        ->option_text("WxH");
 }
 
 int RunCommand(CLI::App& command, int argc, char** argv, const std::function<void()>& work) {

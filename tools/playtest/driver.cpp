@@ -92,8 +92,8 @@ std::string Driver::Screenshot(const std::string& name) {
 void Driver::CheckErrors() {
     for (; !errors_.empty(); errors_.erase(errors_.begin())) {
         const std::string& error = errors_.front();
-        const auto expected =
-            std::ranges::find_if(expectedErrors_, [&](const std::string& text) { return error.find(text) != error.npos; });
+        const auto expected = std::ranges::find_if(
+            expectedErrors_, [&](const std::string& text) { return error.find(text) != error.npos; });
         if (expected == expectedErrors_.end()) throw Error("the game logged an error: {}", error);
         expectedErrors_.erase(expected);
     }

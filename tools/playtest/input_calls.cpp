@@ -36,13 +36,17 @@ struct InputCalls : Calls {
     static void look(float right, float up) { InputFeed::MouseBy({right, up}); }
     static void mouseTo(float x, float y) { InputFeed::MouseTo({x, y}); }
     static void wheel(float notches) { InputFeed::Wheel(notches); }
-    static void touch(int id, const std::string& phase, float x, float y) { InputFeed::Touch(id, PhaseNamed(phase), {x, y}); }
+    static void touch(int id, const std::string& phase, float x, float y) {
+        InputFeed::Touch(id, PhaseNamed(phase), {x, y});
+    }
     static bool keyHeld(const std::string& name) { return Keys::Held(name); }
     static Vec2 mousePosition() { return Mouse::Position(); }
     static bool mouseCaptured() { return Mouse::Captured(); }
     static Vec2 screenSize() { return Screen::Size(); }
 };
 
-DESCRIBE(InputCalls) { METHODS(key, tap, look, mouseTo, wheel, touch, keyHeld, mousePosition, mouseCaptured, screenSize); }
+DESCRIBE(InputCalls) {
+    METHODS(key, tap, look, mouseTo, wheel, touch, keyHeld, mousePosition, mouseCaptured, screenSize);
+}
 
 }  // namespace Playtest

@@ -10,7 +10,9 @@ Ref<Object> FindAnywhere(const std::string& path) {
     return active ? active : Scenes::FindObject(path, Inactive::Include);
 }
 
-Inactive Reach(std::optional<bool> alsoInactive) { return alsoInactive.value_or(false) ? Inactive::Include : Inactive::Skip; }
+Inactive Reach(std::optional<bool> alsoInactive) {
+    return alsoInactive.value_or(false) ? Inactive::Include : Inactive::Skip;
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ struct ObjectCalls : Calls {
 
     static Ref<Object> spawn(const std::string& path, std::optional<Vec3> position, std::optional<Vec3> euler) {
         const Ref<Object> original = Assets::Template(path);
-        return original->Copy(position.value_or(original->Position()), euler ? FromEuler(*euler) : original->Rotation());
+        return original->Copy(position.value_or(original->Position()),
+                              euler ? FromEuler(*euler) : original->Rotation());
     }
 
     static Ref<Object> build(const std::string& json) { return Scenes::Build(Json::Parse(json)); }

@@ -29,9 +29,10 @@ protected:
 TEST_F(InputTest, APressIsSeenByOneFrameAndOneStepAtAnyFrameRate) {
     for (const float stepsPerFrame : {0.3f, 1.0f, 3.0f}) {
         Restart();
-        const std::vector witnesses = {
-            Watch([] { return Keys::Pressed("space"); }), Watch([] { return Keys::Released("Space"); }),
-            Watch([] { return VirtualControls::Pressed("Jump"); }), Watch([] { return VirtualControls::Released("Jump"); })};
+        const std::vector witnesses = {Watch([] { return Keys::Pressed("space"); }),
+                                       Watch([] { return Keys::Released("Space"); }),
+                                       Watch([] { return VirtualControls::Pressed("Jump"); }),
+                                       Watch([] { return VirtualControls::Released("Jump"); })};
         InputFeed::Key("Space", true);
         InputFeed::Key("Space", false);
         VirtualControls::Press("Jump");

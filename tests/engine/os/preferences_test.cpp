@@ -103,7 +103,8 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedAndTriedAgainWithoutUndoingNewerValu
     Preferences::Flush();
     RunFrames();
     outsider.Execute("COMMIT");
-    EXPECT_TRUE(Eventually([&] { return outsider.Finds("key = 'gems'") && outsider.Finds("key = 'money' AND value = 2"); }));
+    EXPECT_TRUE(
+        Eventually([&] { return outsider.Finds("key = 'gems'") && outsider.Finds("key = 'money' AND value = 2"); }));
 }
 
 TEST_F(PreferencesTest, AKilledProcessLeavesTheStateOfAWholeFrame) {

@@ -141,7 +141,8 @@ TEST_F(ScriptingTest, MistakesAndLoggedErrorsFailTheScript) {
         {"a.Aim(b, 1)", "colon"},
         {"statics('Scripted'):Complain()", "not static"},
         {"b:destroy(); frames(1); print(b.Mood)", "gone"},
-        {"expectError('complaint'); a:Complain(); frames(1)\n a:Complain(); frames(1)", "script.lua:2: the game logged"},
+        {"expectError('complaint'); a:Complain(); frames(1)\n a:Complain(); frames(1)",
+         "script.lua:2: the game logged"},
     };
     for (const auto& [script, failure] : cases) EXPECT_THAT(Play(script), HasSubstr(failure)) << script;
 }

@@ -42,7 +42,8 @@ Json JsonAt(lua_State* lua, int index) {
         case LUA_TNIL: return {};
         case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
         case LUA_TNUMBER:
-            return lua_isinteger(lua, index) ? Json(std::int64_t{lua_tointeger(lua, index)}) : Json(lua_tonumber(lua, index));
+            return lua_isinteger(lua, index) ? Json(std::int64_t{lua_tointeger(lua, index)})
+                                             : Json(lua_tonumber(lua, index));
         case LUA_TSTRING: return std::string(lua_tostring(lua, index), lua_rawlen(lua, index));
         case LUA_TTABLE: return TableAsJson(lua, index);
         default: throw Error("{} does not fit here", luaL_tolstring(lua, index, nullptr));
@@ -61,7 +62,8 @@ void AssignFields(lua_State* lua, int table, Instance record) {
 
 void AssignNewShared(lua_State* lua, int table, const Value& target) {
     const TypeInfo& base = *target.Shape().target;
-    const TypeInfo* type = lua_getfield(lua, table, "$type") == LUA_TSTRING ? TypeInfo::Named(lua_tostring(lua, -1)) : &base;
+    const TypeInfo* type =
+        lua_getfield(lua, table, "$type") == LUA_TSTRING ? TypeInfo::Named(lua_tostring(lua, -1)) : &base;
     if (!type || !type->IsA(base)) throw Error("{} is no kind of {}", lua_tostring(lua, -1), base.Name());
     lua_pop(lua, 1);
     const SharedInstance record = type->CreateShared();

@@ -5,7 +5,9 @@ using namespace engine;
 namespace Playtest::Lua {
 namespace {
 
-const Place& Self(lua_State* lua) { return static_cast<Collection*>(luaL_checkudata(lua, 1, Collection::kMetatable))->place; }
+const Place& Self(lua_State* lua) {
+    return static_cast<Collection*>(luaL_checkudata(lua, 1, Collection::kMetatable))->place;
+}
 
 bool IsMap(const Value& value) { return value.Shape().kind == ValueType::Kind::Map; }
 lua_Integer Count(const Value& value) { return static_cast<lua_Integer>(value.Shape().count(value.Data())); }
@@ -95,8 +97,11 @@ int Pairs(lua_State* lua) {
 }  // namespace
 
 void Collection::Define(lua_State* lua) {
-    const luaL_Reg metamethods[] = {
-        {"__index", &Protected<Index>}, {"__newindex", &Protected<NewIndex>}, {"__len", &Protected<Length>}, {"__pairs", &Pairs}, {}};
+    const luaL_Reg metamethods[] = {{"__index", &Protected<Index>},
+                                    {"__newindex", &Protected<NewIndex>},
+                                    {"__len", &Protected<Length>},
+                                    {"__pairs", &Pairs},
+                                    {}};
     DefineUserdata<Collection>(lua, metamethods);
 }
 

@@ -40,7 +40,8 @@ private:
 
 std::optional<Place> FindVariable(const Proxy& proxy, const Holder& holder, std::string_view name) {
     if (const FieldInfo* field = holder.Class().FindField(name); field && holder.HasData()) {
-        return Place{[locate = proxy.locate, field] { return Value(*field->type, field->In(locate().data)); }, proxy.owner};
+        return Place{[locate = proxy.locate, field] { return Value(*field->type, field->In(locate().data)); },
+                     proxy.owner};
     }
     if (const StaticInfo* variable = holder.Class().FindStatic(name)) {
         return Place{[variable] { return Value(*variable->type, variable->address(variable->holder)); }};

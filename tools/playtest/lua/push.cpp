@@ -54,7 +54,11 @@ void PushNumbers(lua_State* lua, const TypeInfo& type, void* data) {
 void PushRecord(lua_State* lua, const Place& place, const Value& value) {
     const TypeInfo* type = value.Shape().target;
     if (IsFewNumbers(type)) return PushNumbers(lua, *type, value.Data());
-    PushUserdata(lua, Proxy{.locate = [place, type] { return Instance{type, place.locate().Data()}; }, .owner = place.owner});
+    PushUserdata(lua, Proxy{.locate =
+                                [place, type] {
+                                    return Instance{type, place.locate().Data()};
+                                },
+                            .owner = place.owner});
 }
 
 void PushShared(lua_State* lua, const SharedInstance& shared) {

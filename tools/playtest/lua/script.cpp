@@ -63,7 +63,8 @@ int DescribeFailure(lua_State* lua) {
 void RunFile(lua_State* lua, const std::string& file) {
     lua_settop(lua, 0);
     lua_pushcfunction(lua, &DescribeFailure);
-    if (luaL_loadfile(lua, file.c_str()) != LUA_OK || lua_pcall(lua, 0, 0, 1) != LUA_OK) throw Error(lua_tostring(lua, -1));
+    if (luaL_loadfile(lua, file.c_str()) != LUA_OK || lua_pcall(lua, 0, 0, 1) != LUA_OK)
+        throw Error(lua_tostring(lua, -1));
 }
 
 }  // namespace
