@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kFile = "quality.json";
+constexpr const char* kFile = "quality.data.json";
 
 /// The settings in force and the preset that they came from.
 struct Choice {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// How much work goes into a picture. The pack's "quality.json" holds the presets.
+/// How much work goes into a picture. The pack's "quality.data.json" holds the presets.
 struct RenderQuality {
     static void Describe(Type<RenderQuality>& type);
 

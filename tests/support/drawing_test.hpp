@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/os/window.hpp"
+#include "engine/render/renderer.hpp"
+#include "tests/support/run_test.hpp"
+
+/// Holds the window of a `DrawingTest`, which must outlive the run.
+struct OffscreenWindow {
+    ~OffscreenWindow() { engine::Screen::SetSize(engine::Screen::kDefaultSize); }
+
+    engine::Window window{{.offscreen = true}};
+};
+
+/// A `RunTest` that can take `Renderer::Screenshot`s.
+class DrawingTest : protected OffscreenWindow, public RunTest {};
