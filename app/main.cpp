@@ -3,6 +3,7 @@
 
 #include "app/command_line.hpp"
 #include "app/frame_pacer.hpp"
+#include "engine/audio/sound_device.hpp"
 #include "engine/os/device.hpp"
 #include "engine/os/window.hpp"
 #include "engine/render/renderer.hpp"
@@ -23,6 +24,7 @@ void Play(const Options& options) {
     Window window(options.window);
     Renderer::SetDrawsEveryFrame(true);
     Device::SetLinkOpener(&Device::OpenInBrowser);
+    const std::unique_ptr<SoundDevice> sound = SoundDevice::Open();
     App::Session session(options.session);
 
     App::FramePacer pacer;

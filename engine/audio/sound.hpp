@@ -11,10 +11,13 @@ public:
 
     /// Its length at pitch 1.
     float Seconds() const { return seconds_; }
+    /// Where the pack keeps its samples.
+    const std::string& File() const { return file_; }
 
 private:
     static std::unique_ptr<Sound> Load(const std::string& path);
 
+    std::string file_;
     float seconds_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/texture.hpp"
+#include "engine/render/material.hpp"
 
 namespace engine {
 
@@ -27,10 +27,15 @@ enum class EffectLook {
     Band,
 };
 
-/// The one texture that holds every look.
-const Texture& EffectAtlas();
-/// Where a look lies in the atlas.
-Rect AtlasRect(EffectLook look);
+/// A part of a texture to draw with.
+struct EffectPicture {
+    /// The look in the one texture that holds them all, unless the material has a texture or a shader of its own.
+    static EffectPicture Of(EffectLook look, const Material* material);
+
+    /// None leaves it to the material.
+    const Texture* texture = nullptr;
+    Rect uv{0, 0, 1, 1};
+};
 
 /// Colours at even distances from 0 to 1, blended in between; white without any.
 Color ColorAlong(const std::vector<Color>& colors, float t);

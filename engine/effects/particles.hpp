@@ -61,7 +61,7 @@ public:
     /// Whether anything is still emitting or in flight.
     bool Alive() const;
     int Count() const { return static_cast<int>(particles_.size()); }
-    /// The box round this emitter's particles.
+    /// The box round the middles of this emitter's particles.
     Bounds WorldBounds() const;
 
     // When
@@ -100,7 +100,7 @@ public:
     bool Attached = false;
     /// Metres per second squared, downwards.
     float Gravity = 0;
-    /// The share of its speed that a particle loses per second.
+    /// How fast a particle slows down: it travels its speed divided by this.
     float Drag = 0;
     /// Factors over a life that runs from 0 to 1.
     Curve SizeOverLife;
@@ -126,6 +126,8 @@ private:
         float age = 0;
         float life = 1;
         engine::Color color;
+        /// Born since the last frame's effects were advanced.
+        bool unseen = true;
     };
 
     void OnEnable() override;
@@ -141,7 +143,9 @@ private:
     void Spawn(Vec3 origin);
     /// A place of birth and a direction of flight, in the emitter's own space.
     Ray DrawLaunch() const;
-    Vec3 WorldPosition(const Particle& particle) const;
+    float Scale() const;
+    /// The particle in the world, with the size and colour of its age.
+    Particle AsShown(Particle particle) const;
 
     std::vector<Particle> particles_;
     bool playing_ = false;

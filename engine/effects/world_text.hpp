@@ -19,6 +19,11 @@ public:
 
 private:
     void Paint(WorldBatches& batches) const override;
+
+    /// The text as a picture, and what that was made from.
+    mutable std::unique_ptr<Texture> picture_;
+    mutable std::string pictureText_;
+    mutable engine::Color pictureOutline_;
 };
 
 }  // namespace engine
