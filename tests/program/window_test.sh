@@ -21,4 +21,10 @@ wanted "a click"
 xdotool keyup w mousemove --window "$window" 100 50 click 3
 wanted "another size"
 xdotool windowsize "$window" 500 350
+wanted "motion past the edge"
+for _ in $(seq 20); do xdotool mousemove_relative -- 100 -5 sleep 0.02; done
+wanted "a held key"
+xdotool keydown d
+wanted "no focus"
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')"
 wait $playtest

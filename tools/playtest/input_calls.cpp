@@ -41,12 +41,14 @@ struct InputCalls : Calls {
     }
     static bool keyHeld(const std::string& name) { return Keys::Held(name); }
     static Vec2 mousePosition() { return Mouse::Position(); }
+    static Vec2 mouseMotion() { return Mouse::Motion(); }
+    static void captureMouse(bool captured) { Mouse::SetCaptured(captured); }
     static bool mouseCaptured() { return Mouse::Captured(); }
     static Vec2 screenSize() { return Screen::Size(); }
 };
 
 DESCRIBE(InputCalls) {
-    METHODS(key, tap, look, mouseTo, wheel, touch, keyHeld, mousePosition, mouseCaptured, screenSize);
+    METHODS(key, tap, look, mouseTo, wheel, touch, keyHeld, mousePosition, mouseMotion, captureMouse, mouseCaptured, screenSize);
 }
 
 }  // namespace Playtest
