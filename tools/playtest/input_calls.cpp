@@ -48,7 +48,8 @@ struct InputCalls : Calls {
 };
 
 DESCRIBE(InputCalls) {
-    METHODS(key, tap, look, mouseTo, wheel, touch, keyHeld, mousePosition, mouseMotion, captureMouse, mouseCaptured, screenSize);
+    METHODS(key, tap, look, mouseTo, wheel, touch, keyHeld, mousePosition, mouseMotion, captureMouse, mouseCaptured,
+            screenSize);
 }
 
 }  // namespace Playtest
