@@ -1,18 +1,23 @@
-#include <fmt/core.h>
-
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "engine/engine.hpp"
+#include "engine/os/window.hpp"
 #include "tools/packer/driver/packing.hpp"
+#include "tools/packer/pictures/contact_sheet.hpp"
 
 using namespace packer;
 
 namespace {
 
+Path FolderIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
 Path DefaultCacheFolder() {
-    const auto folderIn = [](const char* variable) { return Path(std::getenv(variable) ? std::getenv(variable) : ""); };
-    if (!folderIn("XDG_CACHE_HOME").empty()) return folderIn("XDG_CACHE_HOME") / "boltwalker/packer";
-    return folderIn("HOME").empty() ? Path() : folderIn("HOME") / ".cache/boltwalker/packer";
+    if (!FolderIn("XDG_CACHE_HOME").empty()) return FolderIn("XDG_CACHE_HOME") / "boltwalker/packer";
+    return FolderIn("HOME").empty() ? Path() : FolderIn("HOME") / ".cache/boltwalker/packer";
 }
 
 /// Absolute and without a slash at its end, so that the ledger lies beside the folder.
@@ -20,21 +25,39 @@ std::string WholePath(const std::string& folder) {
     return std::filesystem::absolute(folder + "/").lexically_normal().parent_path();
 }
 
+void SaveContactSheet(const Path& pack, const SheetOptions& sheet, const std::string& file) {
+    const engine::Window window({.offscreen = true});
+    const engine::Run run({{pack}});
+    MakeContactSheet(sheet).SavePng(file);
+    fmt::print("{}\n", file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    PackOptions options{.repository = ".", .cache = DefaultCacheFolder()};
-    CLI::App app("Turns a folder of content into a pack.");
-    app.add_option("content", options.content, "The sources")->required()->transform(WholePath);
-    app.add_option("pack", options.pack, "The folder to bring up to date")->required()->transform(WholePath);
-    app.add_option("--base-content", options.baseContent, "Sources that these may read");
+    const Path programFolder = engine::Pack::ProgramFolder();
+    PackOptions options{.content = "content", .pack = programFolder / "pack", .repository = ".", .cache = DefaultCacheFolder()};
+    CLI::App app("Brings a pack up to date with its content. Run it in the repository's root.");
+    app.add_option("--content", options.content, "The sources")->transform(WholePath);
+    app.add_option("--pack", options.pack, "The folder to pack them into")->transform(WholePath);
+    app.add_option("--base-content", options.baseContent, "Further sources that they may read");
     app.add_option("--base-pack", options.basePack, "The pack that this one is laid over")->transform(WholePath);
-    app.add_option("--repository", options.repository, "The checkout that holds the packer's code");
-    app.add_option("--cache", options.cache, "The folder of cached results; \"\" for none");
+    app.add_option("--cache", options.cache, "The folder of cached results");
+
+    SheetOptions sheet;
+    std::string pose = "{}";
+    std::string sheetFile = programFolder / "shots/look.png";
+    CLI::App& look = *app.add_subcommand("look", "After packing, draws models or templates from several sides");
+    look.add_option("templates", sheet.templates, "Such as models/cars/taxi")->required();
+    look.add_option("--view", sheet.views, "Degrees round from the front and degrees above; may be repeated");
+    look.add_option("--pose", pose, "Euler angles by bone or node, as JSON");
+    look.add_option("--out", sheetFile, "The PNG to write");
     CLI11_PARSE(app, argc, argv);
 
     try {
         MakePack(options);
+        sheet.pose = engine::Json::Parse(pose);
+        if (look.parsed()) SaveContactSheet(options.pack, sheet, sheetFile);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "packer: {}\n", error.what());

@@ -45,6 +45,8 @@ struct Stage {
     /// Jobs run side by side on threads and must not touch objects, assets or other run state. A job that needs them
     /// sets this, and runs on the main thread inside a fresh run on the pack as the earlier rounds left it.
     bool needsRun = false;
+    /// Gives that run a graphics device, without a display.
+    bool draws = false;
 };
 
 /// Adds a stage to the packer. Define one at namespace scope.

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/os/window.hpp"
 #include "tools/packer/driver/ledger.hpp"
 #include "tools/packer/driver/result_cache.hpp"
 #include "tools/packer/driver/validation.hpp"
@@ -152,6 +153,8 @@ private:
     JobResult Build(const Task& task, std::string source) const {
         SourceJob job(task.source.substr(0, task.source.size() - task.stage->suffix.size()), std::move(source),
                       inputs_);
+        std::optional<Window> window;
+        if (task.stage->draws) window.emplace(WindowOptions{.offscreen = true});
         std::optional<Run> run;
         if (task.stage->needsRun) run.emplace(RunOptions{PackFolders()});
         task.stage->build(job);

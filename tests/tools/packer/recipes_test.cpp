@@ -1,0 +1,126 @@
+#include "engine/render/mesh_view.hpp"
+#include "tests/tools/packer/packer_test.hpp"
+
+using namespace engine;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+/// Packs recipes and looks at the results as the game would.
+class Recipes : public PackerTest {
+protected:
+    Recipes() {
+        Put("bones.json", R"({"children": {"hips": {"position": [0, 1, 0]},
+            "hips/leg.L": {"position": [-1, 0, 0]}, "hips/leg.R": {"position": [1, 0, 0]},
+            "hips/leg.L/foot.L": {"position": [0, -1, 0]}, "hips/leg.R/foot.R": {"position": [0, -1, 0]}}})");
+    }
+
+    void PackAndRun() {
+        packer::MakePack(options);
+        run.emplace(RunOptions{{options.pack}});
+    }
+
+    Ref<Object> Model(std::string_view recipe) {
+        Put("m.model.json", recipe);
+        PackAndRun();
+        return Scenes::Build(Json::Parse(R"({"extends": "m"})"));
+    }
+
+    std::optional<engine::Run> run;
+};
+
+TEST_F(Recipes, AModelKeepsItsSidesColoursAndMaterialsThroughTheFile) {
+    const auto view = Model(R"({"materials": {"Body": {"Color": "blue", "Gloss": 0.5, "Fogged": false}},
+        "box": [1, 2, 4], "at": [3, 0, 1], "color": "grey", "shading": 0, "material": "Body"})")->Find<MeshView>();
+    EXPECT_TRUE(Near(view->WorldBounds().min, {2.5f, -1, -1}));
+    const MeshData& mesh = view->Mesh->Data();
+    EXPECT_EQ(mesh.positions.size(), 24u);
+    EXPECT_EQ(mesh.colors.front(), Pixel(128, 128, 128, 255));
+    const auto corner = [&](int n) { return mesh.positions[mesh.indices[n]]; };
+    EXPECT_GT(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0) - Vec3(3, 0, 1)), 0);
+    const Material& body = *Assets::Load<Material>("m#Body");
+    EXPECT_EQ(Pixel(body.Color), Pixel(0, 0, 255, 255));
+    EXPECT_FLOAT_EQ(body.Gloss, 0.5f);
+    EXPECT_FALSE(body.Fogged);
+}
+
+TEST_F(Recipes, PartsTakeParametersAndMirroredNodesStayUpright) {
+    Put("wheel.part.json", R"({"params": {"r": 1, "hub": null}, "shapes": [
+        {"box": [1, "2 * $r", 1], "at": [0.5, 0, 0]}, {"if": "$hub", "box": 9}]})");
+    const auto car = Model(R"j({"params": {"track": 3}, "shapes": [
+        {"node": "WheelFrontRight", "use": "wheel", "with": {"r": 2}, "at": ["($track + 1) / 2", 0, 5], "mirror": "xz"},
+        {"node": "Seat", "at": [0, "$i", 0], "turn": [0, 90, 0], "repeat": {"count": 3, "step": [0, 0, -1]}}]})j");
+    const auto wheel = car->FindChild("WheelRearLeft");
+    EXPECT_TRUE(Near(wheel->Position(), {-2, 0, -5}));
+    EXPECT_TRUE(Near(wheel->Forward(), kForward));
+    EXPECT_TRUE(Near(wheel->Find<MeshView>()->WorldBounds().min, {-3, -2, -5.5f}));
+    EXPECT_TRUE(Near(car->FindChild("Seat3")->Position(), {0, 2, -2}));
+    EXPECT_TRUE(Near(car->FindChild("Seat3")->Forward(), kRight));
+}
+
+TEST_F(Recipes, SkinFollowsItsBonesOnBothSidesAndBlendsAtJoints) {
+    const auto figure = Model(R"({"skeleton": "bones", "mirror": "x", "bone": ["leg.R", "foot.R"], "at": [1, 0, 0],
+        "stack": [[1, 0.2, 0.2], [0, 0.2, 0.2], [-0.5, 0.2, 0.2]]})");
+    figure->FindChild("hips/leg.L/foot.L")->SetPosition({-1, 0, 10});
+    const auto skin = figure->FindChild("Skin")->Find<SkinnedMeshView>();
+    std::vector<Mat4> joints;
+    skin->AppendJointMatrices(joints);
+    const MeshData& mesh = skin->Mesh->Data();
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+        const Vec3 rest = mesh.positions[i];
+        Vec3 bent;
+        for (int n = 0; n < 4; ++n) bent += Vec3(joints[mesh.weights[i].joints[n]] * Vec4(rest, 1)) * mesh.weights[i].weights[n];
+        const float share = rest.x > 0 || rest.y > 0.5f ? 0 : rest.y < -0.25f ? 1 : 0.5f;
+        EXPECT_TRUE(Near(bent, rest + kForward * 10.0f * share, 0.05f));
+    }
+}
+
+TEST_F(Recipes, AnArtistsFileGetsTheSameTemplate) {
+    Put("m.model.json", R"({"node": "Door", "box": 1, "at": [1, 2, 3], "turn": [0, 30, 0]})");
+    packer::MakePack(options);
+    const std::string fromRecipe = Packed("m.json");
+    Put("m.glb", Packed("m.glb"));
+    std::filesystem::remove(options.content / "m.model.json");
+    packer::MakePack(options);
+    EXPECT_EQ(Packed("m.json"), fromRecipe);
+}
+
+TEST_F(Recipes, TextureLayersPaintFromTheTopLeftAndLeaveNoDarkFringe) {
+    Put("t.texture.json", R"({"size": [32, 16], "layers": [
+        {"rect": [8, 8], "at": [4, 4], "grid": [2, 1], "color": "red"},
+        {"circle": 2, "at": [20, 4], "erase": true},
+        {"rect": [2, 16], "at": [31, 8], "gradient": ["red", "blue"]}]})");
+    packer::MakePack(options);
+    const Image image = Image::Decode(Packed("t.png"));
+    EXPECT_EQ(image.At(4, 4), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(image.At(17, 1), Pixel(255, 0, 0, 255));
+    EXPECT_EQ(image.At(20, 4).a, 0);
+    EXPECT_EQ(image.At(4, 12).a, 0);
+    EXPECT_GT(image.At(4, 12).r + image.At(4, 12).b, 250);
+    EXPECT_GT(image.At(31, 15).b, 240);
+}
+
+TEST_F(Recipes, AFaultNamesItsPlace) {
+    const std::array<std::string, 3> faults[] = {
+        {"a.model.json", R"({"shapes": [{}, {"box": 1, "colour": "red"}]})", R"(shapes[1]: unknown key "colour")"},
+        {"a.model.json", R"({"box": [1, 2]})", "box: expected 3 numbers"},
+        {"a.model.json", R"({"box": 1, "color": "rde"})", R"(unknown colour "rde")"},
+        {"a.model.json", R"({"box": 1, "material": "Gold"})", R"(unknown material "Gold")"},
+        {"a.model.json", R"({"params": {"w": 1}, "box": "$w +"})", "cannot work out"},
+        {"a.model.json", R"({"parts": {"p": {}}, "use": "p", "with": {"w": 1}})", R"(unknown parameter "$w")"},
+        {"a.model.json", R"({"use": "a"})", "uses itself"},
+        {"a.model.json", R"({"skeleton": "bones", "box": 1, "bone": "tail"})", R"(unknown bone "tail")"},
+        {"a.model.json", R"({"skeleton": "bones", "box": 1, "shapes": [{"box": 1, "on": "hips"}]})", "others have none"},
+        {"a.glb", "not a model", "not a glTF binary"},
+        {"a.texture.json", R"({"size": 4, "layers": [{"line": [[0, 0], [1, 1]]}]})", R"(layers[0]: "width" is missing)"},
+    };
+    for (const auto& [file, text, message] : faults) {
+        Put(file, text);
+        EXPECT_THAT(Fault(), AllOf(StartsWith(file), HasSubstr(message)));
+        std::filesystem::remove(options.content / file);
+    }
+}
+
+}  // namespace
