@@ -101,7 +101,7 @@ private:
         if (!parts.IsNull()) scope.parts = &parts;
         Within("materials", [&] { DeclareMaterials(scope.params.Resolve(recipe.Take("materials"))); });
         if (const Json skeleton = recipe.Take("skeleton"); !skeleton.IsNull() && !skeleton_) {
-            skeleton_.emplace(Json::Parse(job_.ReadSource(skeleton.AsString() + ".json")));
+            skeleton_.emplace(skeleton.AsString(), job_);
         }
         return ReadEntry(recipe, scope);
     }

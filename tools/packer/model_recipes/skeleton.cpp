@@ -30,7 +30,10 @@ std::string TwinOf(std::string bone) {
 
 }  // namespace
 
-Skeleton::Skeleton(const Json& source) {
+Skeleton::Skeleton(const std::string& templatePath, Job& job) {
+    const auto read = [&](const std::string& path) { return Json::Parse(job.ReadSource(path + ".json")); };
+    const Json source = read(templatePath);
+    if (const Json* base = source.Find("extends")) ReadNodes(read(base->AsString()), root_);
     ReadNodes(source, root_);
     ListBones(root_, Mat4(1));
 }

@@ -7,8 +7,8 @@ namespace packer {
 /// The bones that a recipe's shapes can be weighted to, read from a template.
 class Skeleton {
 public:
-    Skeleton() = default;
-    explicit Skeleton(const engine::Json& source);
+    /// The template may extend one other, to move its joints.
+    Skeleton(const std::string& templatePath, Job& job);
 
     /// Where a joint lies in the model. Throws for an unknown bone.
     engine::Vec3 JointOf(const std::string& bone) const { return bones_[IndexOf(bone)].joint; }

@@ -90,12 +90,12 @@ void Studio::CopyLooks(const Object& source, Ref<Object> copy) {
 void Studio::Measure() {
     for (const Ref<MeshDrawer>& drawer : subject_->FindAllInChildren<MeshDrawer>()) {
         const MeshData& mesh = drawer->Mesh->Data();
-        const Ref<Object> owner = drawer->Owner();
+        const Object& owner = drawer->Host();
         std::vector<Mat4> joints;
-        if (const auto skin = owner->Find<SkinnedMeshView>(); skin && !mesh.weights.empty()) skin->AppendJointMatrices(joints);
+        if (const auto skin = owner.Find<SkinnedMeshView>(); skin && !mesh.weights.empty()) skin->AppendJointMatrices(joints);
         for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
             const Vec3 rest = mesh.positions[i];
-            points_.push_back(joints.empty() ? owner->PointToWorld(rest) : Skinned(rest, mesh.weights[i], joints));
+            points_.push_back(joints.empty() ? owner.PointToWorld(rest) : Skinned(rest, mesh.weights[i], joints));
         }
         triangles_ += static_cast<int>(mesh.indices.size() / 3);
         parts_ += static_cast<int>(mesh.parts.size());
