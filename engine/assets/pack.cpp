@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/assets/pack_watch.hpp"
 #include "engine/core/lists.hpp"
 #include "engine/core/per_run.hpp"
 #include "engine/core/text.hpp"
@@ -22,9 +23,11 @@ struct OpenPack {
 };
 
 PerRun<OpenPack> pack;
+std::function<void(const std::string&)> watcher;
 
 std::optional<fs::path> Locate(const std::string& path) {
     if (path.starts_with('/') || Contains(Split(path, '/'), "..")) throw Error("\"{}\" lies outside the pack", path);
+    if (watcher) watcher(path);
     for (const fs::path& folder : pack->folders) {
         std::error_code ignored;
         if (fs::is_regular_file(folder / path, ignored)) return folder / path;
@@ -89,3 +92,11 @@ Color ColorNamed(std::string_view text) {
 std::string ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
 
 }  // namespace engine::Pack
+
+namespace engine {
+
+PackWatch::PackWatch(std::function<void(const std::string&)> listener) { Pack::watcher = std::move(listener); }
+
+PackWatch::~PackWatch() { Pack::watcher = nullptr; }
+
+}  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/render/mesh_view.hpp"
+#include "tests/support/run_test.hpp"
 #include "tests/tools/packer/packer_test.hpp"
 
 using namespace engine;

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "engine/assets/pack_watch.hpp"
 #include "engine/os/window.hpp"
 #include "tools/packer/driver/ledger.hpp"
 #include "tools/packer/driver/result_cache.hpp"
@@ -155,8 +156,12 @@ private:
                       inputs_);
         std::optional<Window> window;
         if (task.stage->draws) window.emplace(WindowOptions{.offscreen = true});
+        std::optional<PackWatch> watch;
         std::optional<Run> run;
-        if (task.stage->needsRun) run.emplace(RunOptions{PackFolders()});
+        if (task.stage->needsRun) {
+            watch.emplace([&](const std::string& path) { job.Note({InputKind::Packed, path}); });
+            run.emplace(RunOptions{PackFolders()});
+        }
         task.stage->build(job);
         return job.TakeResult();
     }

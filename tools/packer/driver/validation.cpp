@@ -37,8 +37,18 @@ bool IsFragment(const std::string& name, const Json& json) {
     return inSceneFolder || json.Find("params") || json.Find("fragment");
 }
 
+std::string AssetName(const std::string& file) { return file.substr(0, file.size() - kJsonEnding.size()); }
+
+/// The engine begins most of its messages with the name of the file or of its asset.
+std::string_view WithoutOwnName(std::string_view message, const std::string& file) {
+    for (const std::string& prefix : {AssetName(file) + ": ", file + ": "}) {
+        if (message.starts_with(prefix)) message.remove_prefix(prefix.size());
+    }
+    return message;
+}
+
 void ValidateFile(const std::string& file) {
-    const std::string name = file.substr(0, file.size() - kJsonEnding.size());
+    const std::string name = AssetName(file);
     const Json json = Pack::ReadJson(file);
     if (IsPlainData(name)) return;
     if (json.Find("$type")) {
@@ -63,8 +73,7 @@ void ValidatePack(const std::vector<std::string>& packs) {
             ValidateFile(file);
             errors.ThrowIfAny();
         } catch (const std::exception& error) {
-            const std::string_view message = error.what();
-            throw message.starts_with(file) ? Error(error.what()) : Error("{}: {}", file, message);
+            throw Error("{}: {}", file, WithoutOwnName(error.what(), file));
         }
     }
 }
