@@ -36,7 +36,8 @@ void SaveContactSheet(const Path& pack, const SheetOptions& sheet, const std::st
 
 int main(int argc, char** argv) {
     const Path programFolder = engine::Pack::ProgramFolder();
-    PackOptions options{.content = "content", .pack = programFolder / "pack", .repository = ".", .cache = DefaultCacheFolder()};
+    PackOptions options{
+        .content = "content", .pack = programFolder / "pack", .repository = ".", .cache = DefaultCacheFolder()};
     CLI::App app("Brings a pack up to date with its content. Run it in the repository's root.");
     app.add_option("--content", options.content, "The sources")->transform(WholePath);
     app.add_option("--pack", options.pack, "The folder to pack them into")->transform(WholePath);

@@ -11,7 +11,9 @@ protected:
     ~PackerTest() override;
 
     void Put(const std::string& path, std::string_view text) { packer::WriteFile(options.content / path, text); }
-    std::string Packed(const std::string& path) const { return packer::ReadFile(options.pack / path).value_or("missing"); }
+    std::string Packed(const std::string& path) const {
+        return packer::ReadFile(options.pack / path).value_or("missing");
+    }
     /// The message that packing stops with; empty when it succeeds.
     std::string Fault() const;
 

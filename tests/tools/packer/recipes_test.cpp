@@ -34,7 +34,8 @@ protected:
 
 TEST_F(Recipes, AModelKeepsItsSidesColoursAndMaterialsThroughTheFile) {
     const auto view = Model(R"({"materials": {"Body": {"Color": "blue", "Gloss": 0.5, "Fogged": false}},
-        "box": [1, 2, 4], "at": [3, 0, 1], "color": "grey", "shading": 0, "material": "Body"})")->Find<MeshView>();
+        "box": [1, 2, 4], "at": [3, 0, 1], "color": "grey", "shading": 0, "material": "Body"})")
+                          ->Find<MeshView>();
     EXPECT_TRUE(Near(view->WorldBounds().min, {2.5f, -1, -1}));
     const MeshData& mesh = view->Mesh->Data();
     EXPECT_EQ(mesh.positions.size(), 24u);
@@ -72,7 +73,8 @@ TEST_F(Recipes, SkinFollowsItsBonesOnBothSidesAndBlendsAtJoints) {
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         const Vec3 rest = mesh.positions[i];
         Vec3 bent;
-        for (int n = 0; n < 4; ++n) bent += Vec3(joints[mesh.weights[i].joints[n]] * Vec4(rest, 1)) * mesh.weights[i].weights[n];
+        for (int n = 0; n < 4; ++n)
+            bent += Vec3(joints[mesh.weights[i].joints[n]] * Vec4(rest, 1)) * mesh.weights[i].weights[n];
         const float share = rest.x > 0 || rest.y > 0.5f ? 0 : rest.y < -0.25f ? 1 : 0.5f;
         EXPECT_TRUE(Near(bent, rest + kForward * 10.0f * share, 0.05f));
     }
@@ -113,9 +115,11 @@ TEST_F(Recipes, AFaultNamesItsPlace) {
         {"a.model.json", R"({"parts": {"p": {}}, "use": "p", "with": {"w": 1}})", R"(unknown parameter "$w")"},
         {"a.model.json", R"({"use": "a"})", "uses itself"},
         {"a.model.json", R"({"skeleton": "bones", "box": 1, "bone": "tail"})", R"(unknown bone "tail")"},
-        {"a.model.json", R"({"skeleton": "bones", "box": 1, "shapes": [{"box": 1, "on": "hips"}]})", "others have none"},
+        {"a.model.json", R"({"skeleton": "bones", "box": 1, "shapes": [{"box": 1, "on": "hips"}]})",
+         "others have none"},
         {"a.glb", "not a model", "not a glTF binary"},
-        {"a.texture.json", R"({"size": 4, "layers": [{"line": [[0, 0], [1, 1]]}]})", R"(layers[0]: "width" is missing)"},
+        {"a.texture.json", R"({"size": 4, "layers": [{"line": [[0, 0], [1, 1]]}]})",
+         R"(layers[0]: "width" is missing)"},
     };
     for (const auto& [file, text, message] : faults) {
         Put(file, text);

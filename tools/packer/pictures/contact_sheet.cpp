@@ -16,7 +16,8 @@ constexpr int kWidestCell = 840;
 constexpr Color kBackgrounds[] = {{0.72f, 0.77f, 0.82f}, {0.67f, 0.72f, 0.78f}};
 
 void Paste(Image& sheet, const Image& cell, int left, int top) {
-    for (int row = 0; row < cell.Height(); ++row) std::copy_n(&cell.At(0, row), cell.Width(), &sheet.At(left, top + row));
+    for (int row = 0; row < cell.Height(); ++row)
+        std::copy_n(&cell.At(0, row), cell.Width(), &sheet.At(left, top + row));
 }
 
 void PrintMeasures(const std::string& name, const Studio& studio) {
@@ -41,7 +42,8 @@ Image MakeContactSheet(SheetOptions options) {
         PrintMeasures(name, studio);
         for (const auto& [round, above] : options.views) {
             const int column = cell % columns, row = cell / columns;
-            Paste(sheet, studio.Shoot({round, above}, {side, side}, kBackgrounds[(column + row) % 2]), column * side, row * side);
+            Paste(sheet, studio.Shoot({round, above}, {side, side}, kBackgrounds[(column + row) % 2]), column * side,
+                  row * side);
             ++cell;
         }
     }

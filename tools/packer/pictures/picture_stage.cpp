@@ -15,7 +15,8 @@ Image TakePicture(const Json& json, Job& job) {
     const Params none;
     Entry entry(json, none, job);
     Studio studio(entry.Get<std::string>("of"), entry.Value("pose"));
-    Image image = studio.Shoot(entry.Get("view", kDefaultView), entry.Get("size", kDefaultSize), entry.Get("background", kClear));
+    Image image =
+        studio.Shoot(entry.Get("view", kDefaultView), entry.Get("size", kDefaultSize), entry.Get("background", kClear));
     entry.RejectUnknownKeys();
     return image;
 }

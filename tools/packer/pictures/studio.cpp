@@ -92,7 +92,8 @@ void Studio::Measure() {
         const MeshData& mesh = drawer->Mesh->Data();
         const Object& owner = drawer->Host();
         std::vector<Mat4> joints;
-        if (const auto skin = owner.Find<SkinnedMeshView>(); skin && !mesh.weights.empty()) skin->AppendJointMatrices(joints);
+        if (const auto skin = owner.Find<SkinnedMeshView>(); skin && !mesh.weights.empty())
+            skin->AppendJointMatrices(joints);
         for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
             const Vec3 rest = mesh.positions[i];
             points_.push_back(joints.empty() ? owner.PointToWorld(rest) : Skinned(rest, mesh.weights[i], joints));

@@ -23,7 +23,8 @@ bool Encloses(const Points& loop, Vec2 point) {
     bool inside = false;
     for (std::size_t i = 1; i < loop.size(); ++i) {
         const Vec2 a = loop[i - 1], b = loop[i];
-        if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, Fraction(a.y, b.y, point.y))) inside = !inside;
+        if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, Fraction(a.y, b.y, point.y)))
+            inside = !inside;
     }
     return inside;
 }
@@ -62,7 +63,8 @@ Figure Star(Vec3 measures) {
 Figure Arc(Vec3 measures, float width) {
     constexpr int kSteps = 48;
     Points path;
-    for (int i = 0; i <= kSteps; ++i) path.push_back(Clockwise(Lerp(measures[1], measures[2], 1.0f * i / kSteps)) * measures[0]);
+    for (int i = 0; i <= kSteps; ++i)
+        path.push_back(Clockwise(Lerp(measures[1], measures[2], 1.0f * i / kSteps)) * measures[0]);
     return Line(path, width);
 }
 
@@ -76,7 +78,9 @@ float ValueNoise(Vec2 point, glm::ivec2 cells, int seed) {
     const Vec2 at = glm::fract(point) * Vec2(cells);
     const glm::ivec2 cell(at);
     const Vec2 blend = glm::smoothstep(0.0f, 1.0f, at - Vec2(cell));
-    const auto corner = [&](int dx, int dy) { return LatticeValue((cell.x + dx) % cells.x, (cell.y + dy) % cells.y, seed); };
+    const auto corner = [&](int dx, int dy) {
+        return LatticeValue((cell.x + dx) % cells.x, (cell.y + dy) % cells.y, seed);
+    };
     return Lerp(Lerp(corner(0, 0), corner(1, 0), blend.x), Lerp(corner(0, 1), corner(1, 1), blend.x), blend.y);
 }
 

@@ -63,7 +63,9 @@ private:
         } else if (entry.Has("noise")) {
             colors_ = entry.Get<std::vector<Color>>("noise");
             rampPosition_ = [size = size_, cells = entry.Get("cells", Vec2(8)), octaves = entry.Get("octaves", 3),
-                             seed = entry.Get("seed", 0)](Vec2 pixel, Vec2) { return TilingNoise(pixel / size, cells, octaves, seed); };
+                             seed = entry.Get("seed", 0)](Vec2 pixel, Vec2) {
+                return TilingNoise(pixel / size, cells, octaves, seed);
+            };
         } else {
             colors_ = {entry.Get("color", kWhite)};
         }
