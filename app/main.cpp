@@ -24,8 +24,9 @@ void Play(const Options& options) {
     Window window(options.window);
     Renderer::SetDrawsEveryFrame(true);
     Device::SetLinkOpener(&Device::OpenInBrowser);
-    const std::unique_ptr<SoundDevice> sound = SoundDevice::Open();
     App::Session session(options.session);
+    // Last, so that the complaints of a machine without sound never bury the reason why a start failed.
+    const std::unique_ptr<SoundDevice> sound = SoundDevice::Open();
 
     App::FramePacer pacer;
     while (!Run::QuitRequested() && (options.frames == 0 || Time::FrameCount() < options.frames)) {

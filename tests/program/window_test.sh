@@ -4,10 +4,11 @@ if [[ -z ${OWN_DISPLAY:-} ]]; then
     OWN_DISPLAY=yes ASAN_OPTIONS=detect_leaks=0 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' bash "$0"
 fi
 source tests/program/support.sh
+export ALSOFT_DRIVERS=null
 
 "$BUILD/boltwalker" --size 640x360 --frames 20 --screenshot "$scratch/game.png" 2>"$scratch/said" ||
     fail "the game failed: $(cat "$scratch/said")"
-if grep -i error "$scratch/said"; then fail "the game logged errors"; fi
+if grep '^error:' "$scratch/said"; then fail "the game logged errors"; fi
 expect_picture "$scratch/game.png" 640x360
 
 "$BUILD/playtest" --window --size 400x300 --pack "$(make_pack pack '{}')" tests/program/window.lua >"$scratch/wants" &
