@@ -9,7 +9,8 @@ namespace simulation {
 class Link;
 }
 
-/// Pins the body on its object to another, where they are when it is enabled. The two do not collide.
+/// Pins the body on its object to another, where they are at the first step after it is enabled.
+/// Bodies that are joined, directly or through others, do not collide with each other.
 class Joint : public Component {
 public:
     static void Describe(Type<Joint>& type);
@@ -30,16 +31,15 @@ protected:
         Vec3 max;
     };
 
+    /// Its rotation relative to the connected body at which all angles are zero. Unless given, the one it first has.
+    std::optional<Quat> rest_;
+
 private:
     friend class simulation::Link;
 
     virtual Freedom Allowed() const = 0;
     void OnEnable() final;
     void OnDisable() final;
-
-protected:
-    /// Its rotation relative to the connected body at which all angles are zero. Unless given, the one it first has.
-    std::optional<Quat> rest_;
 };
 
 /// Allows no movement.

@@ -21,7 +21,7 @@ struct Collision {
     Ref<Collider> collider;
     Ref<Body> body;
     Ref<Collider> ownCollider;
-    /// The deepest first. Empty on exit only.
+    /// The hardest first. Empty only when it ends.
     std::vector<Contact> contacts;
     /// What the receiver was given, along the normals.
     Vec3 impulse;

@@ -52,14 +52,17 @@ public:
 private:
     friend class simulation::Suspension;
 
+    static constexpr float kRestDroop = 0.5f;
+
     void OnEnable() override;
     void OnDisable() override;
-    void OnPlaceChanged() override;
+    void OnPlaceChanged() override { body_ = nullptr; }
     Quat SteeredRotation() const;
 
+    Ref<Body> body_;
     std::optional<Hit> ground_;
     /// How far down its travel it hangs, 0..1.
-    float droop_ = 0.5f;
+    float droop_ = kRestDroop;
     /// Radians a second, and degrees.
     float spin_ = 0;
     float spinAngle_ = 0;

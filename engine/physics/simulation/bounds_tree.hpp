@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/engine.hpp"
+
+struct btDbvt;
+struct btDbvtNode;
+
+namespace engine::simulation {
+
+struct Proxy;
+
+/// Finds colliders by the room that they have claimed.
+class BoundsTree {
+public:
+    using Leaf = btDbvtNode*;
+
+    BoundsTree();
+    ~BoundsTree();
+
+    Leaf Add(Proxy& proxy, const Bounds& bounds);
+    void Move(Leaf leaf, const Bounds& bounds);
+    void Remove(Leaf leaf);
+
+    /// Adds those that `bounds` meets, while it moves by `travel`.
+    void Find(const Bounds& bounds, Vec3 travel, std::vector<Proxy*>& found) const;
+
+private:
+    /// Rebuilds it if it has grown much since the last time, as when a scene has loaded.
+    void Balance();
+
+    std::unique_ptr<btDbvt> tree_;
+    int balancedSize_ = 0;
+};
+
+}  // namespace engine::simulation
