@@ -77,7 +77,9 @@ void Body::SetAngularVelocity(Vec3 velocity) {
     if (velocity != kZero) Wake();
 }
 
-Vec3 Body::VelocityAt(Vec3 worldPoint) const { return velocity_ + Cross(angularVelocity_, worldPoint - WorldCenterOfMass()); }
+Vec3 Body::VelocityAt(Vec3 worldPoint) const {
+    return velocity_ + Cross(angularVelocity_, worldPoint - WorldCenterOfMass());
+}
 
 bool Body::TakesPush(Vec3 amount) const {
     if (!IsFinite(amount)) throw Error("the push given to {} is not a number", Host().Path());

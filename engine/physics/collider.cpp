@@ -74,7 +74,9 @@ Vec3 Collider::NearestPoint(Vec3 worldPoint) const {
 
 DESCRIBE(BoxCollider) { type.Field("Size", &BoxCollider::size_); }
 
-std::unique_ptr<Shape> BoxCollider::MakeShape(Vec3 scale) const { return std::make_unique<BoxShape>(size_ * scale / 2.0f); }
+std::unique_ptr<Shape> BoxCollider::MakeShape(Vec3 scale) const {
+    return std::make_unique<BoxShape>(size_ * scale / 2.0f);
+}
 
 DESCRIBE(SphereCollider) { type.Field("Radius", &SphereCollider::radius_); }
 

@@ -27,7 +27,8 @@ Kind Placed(Kind shape, Vec3 position, Quat rotation = kNoRotation) {
 
 /// The hits, nearest first, that `cast` finds on the colliders along the path of `bounds`.
 template <class Cast>
-std::vector<Hit> HitsAlong(const Bounds& bounds, const Ray& ray, float distance, LayerMask mask, Triggers triggers, Cast cast) {
+std::vector<Hit> HitsAlong(const Bounds& bounds, const Ray& ray, float distance, LayerMask mask, Triggers triggers,
+                           Cast cast) {
     std::vector<Hit> hits;
     if (!CanCast(ray, distance)) return hits;
     distance = std::min(distance, kLongestCast);
@@ -50,11 +51,14 @@ std::vector<Hit> CastShape(Convex&& shape, const Ray& ray, float distance, Layer
     });
 }
 
-std::optional<Hit> Nearest(const std::vector<Hit>& hits) { return hits.empty() ? std::nullopt : std::optional(hits.front()); }
+std::optional<Hit> Nearest(const std::vector<Hit>& hits) {
+    return hits.empty() ? std::nullopt : std::optional(hits.front());
+}
 
 std::vector<Ref<Collider>> Overlapping(const Convex& shape, LayerMask mask, Triggers triggers) {
     std::vector<Proxy*> found = Colliders().Near(shape.WorldBounds());
-    std::erase_if(found, [&](const Proxy* proxy) { return !proxy->Matches(mask, triggers) || !Overlap(shape, *proxy->shape); });
+    std::erase_if(
+        found, [&](const Proxy* proxy) { return !proxy->Matches(mask, triggers) || !Overlap(shape, *proxy->shape); });
     std::ranges::sort(found, {}, &Proxy::serial);
     std::vector<Ref<Collider>> colliders;
     for (const Proxy* proxy : found) colliders.emplace_back(proxy->collider);
@@ -67,7 +71,8 @@ namespace Physics {
 
 std::optional<Hit> CastRay(const Ray& ray, float distance, LayerMask mask, Triggers triggers) {
     if (!CanCast(ray, distance)) return {};
-    return Colliders().CastRay(ray, std::min(distance, kLongestCast), [&](const Proxy& proxy) { return proxy.Matches(mask, triggers); });
+    return Colliders().CastRay(ray, std::min(distance, kLongestCast),
+                               [&](const Proxy& proxy) { return proxy.Matches(mask, triggers); });
 }
 
 std::vector<Hit> CastRayAll(const Ray& ray, float distance, LayerMask mask, Triggers triggers) {
@@ -87,11 +92,13 @@ std::vector<Hit> CastSphereAll(const Ray& ray, float radius, float distance, Lay
     return CastShape(Placed(RoundShape(radius), ray.origin), ray, distance, mask, triggers);
 }
 
-std::optional<Hit> CastBox(const Ray& ray, Vec3 halfSize, Quat rotation, float distance, LayerMask mask, Triggers triggers) {
+std::optional<Hit> CastBox(const Ray& ray, Vec3 halfSize, Quat rotation, float distance, LayerMask mask,
+                           Triggers triggers) {
     return Nearest(CastBoxAll(ray, halfSize, rotation, distance, mask, triggers));
 }
 
-std::vector<Hit> CastBoxAll(const Ray& ray, Vec3 halfSize, Quat rotation, float distance, LayerMask mask, Triggers triggers) {
+std::vector<Hit> CastBoxAll(const Ray& ray, Vec3 halfSize, Quat rotation, float distance, LayerMask mask,
+                            Triggers triggers) {
     return CastShape(Placed(BoxShape(halfSize), ray.origin, rotation), ray, distance, mask, triggers);
 }
 

@@ -8,7 +8,8 @@ class Mesh;
 
 namespace engine::simulation {
 
-/// The triangles of a mesh. Their index is shared by all who use that mesh, and is built when something first comes near.
+/// The triangles of a mesh. Their index is shared by all who use that mesh, and is built when something first comes
+/// near.
 std::unique_ptr<Shape> MakeTriangles(Ref<Mesh> mesh, Vec3 scale);
 /// The convex hull of a mesh, which is likewise computed once.
 std::unique_ptr<Shape> MakeHull(Ref<Mesh> mesh, Vec3 scale);

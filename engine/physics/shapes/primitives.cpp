@@ -48,7 +48,8 @@ Face BoxShape::FaceTowards(Vec3 direction) const {
 
     Face face;
     face.normal = axes[axis] * side;
-    for (const Vec3& corner : {across + along, along - across, -across - along, across - along}) face.Add(middle + corner);
+    for (const Vec3& corner : {across + along, along - across, -across - along, across - along})
+        face.Add(middle + corner);
     return face;
 }
 
@@ -81,8 +82,8 @@ std::optional<SurfacePoint> RoundShape::CastRay(const Ray& ray, float distance) 
     const auto fromCore = [&](Vec3 point) { return point - axis * Clamp(Dot(point, axis), -halfLength, halfLength); };
     if (Length(fromCore(origin)) < radius_) return {};
 
-    std::optional<float> entry = EntryIntoRadius(origin - axis * Dot(origin, axis),
-                                                 ray.direction - axis * Dot(ray.direction, axis), radius_);
+    std::optional<float> entry =
+        EntryIntoRadius(origin - axis * Dot(origin, axis), ray.direction - axis * Dot(ray.direction, axis), radius_);
     if (entry && std::abs(Dot(origin + ray.direction * *entry, axis)) > halfLength) entry.reset();
     for (const Vec3& cap : {end, -end}) {
         const std::optional<float> capEntry = EntryIntoRadius(origin - cap, ray.direction, radius_);

@@ -27,7 +27,9 @@ public:
         m_collisionMargin = shape.Radius() + kSkin;
     }
 
-    btTransform PlaceFrom(Vec3 origin) const { return btTransform(btMatrix3x3::getIdentity(), ToBullet(middle_ - origin)); }
+    btTransform PlaceFrom(Vec3 origin) const {
+        return btTransform(btMatrix3x3::getIdentity(), ToBullet(middle_ - origin));
+    }
 
     btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
         return ToBullet(shape_.Farthest(FromBullet(direction)) - middle_);
@@ -76,7 +78,8 @@ Face Clipped(const Face& face, Vec3 onPlane, Vec3 inwards) {
         const float toDepth = Dot(to - onPlane, inwards);
         if (fromDepth >= 0) kept.Add(from);
         const bool retraced = !face.IsPolygon() && corner > 0;
-        if ((fromDepth < 0) != (toDepth < 0) && !retraced) kept.Add(from + (to - from) * (fromDepth / (fromDepth - toDepth)));
+        if ((fromDepth < 0) != (toDepth < 0) && !retraced)
+            kept.Add(from + (to - from) * (fromDepth / (fromDepth - toDepth)));
     }
     return kept;
 }
@@ -88,7 +91,8 @@ void AddPointsOver(const Face& floor, const Convex& shape, float range, std::vec
         const Vec3 from = floor.corners[corner];
         const Vec3 inwards = Cross(floor.normal, floor.corners[(corner + 1) % floor.count] - from);
         const auto outside = [&](Vec3 point) { return Dot(point - from, inwards) < 0; };
-        if (std::any_of(over.corners.begin(), over.corners.begin() + over.count, outside)) over = Clipped(over, from, inwards);
+        if (std::any_of(over.corners.begin(), over.corners.begin() + over.count, outside))
+            over = Clipped(over, from, inwards);
     }
     for (int corner = 0; corner < over.count; ++corner) {
         const float height = Dot(over.corners[corner] - floor.corners[0], floor.normal);

@@ -64,7 +64,8 @@ private:
 class MeshShape final : public Shape {
 public:
     MeshShape(Ref<Mesh> mesh, Vec3 scale) : index_(SharedFor<TriangleIndex>(mesh)), scale_(scale) {
-        localBounds_ = Bounds::Around(mesh->LocalBounds().Center() * scale, glm::abs(mesh->LocalBounds().Size() * scale));
+        localBounds_ =
+            Bounds::Around(mesh->LocalBounds().Center() * scale, glm::abs(mesh->LocalBounds().Size() * scale));
     }
 
     void VisitPieces(const Bounds& bounds, Vec3 travel, const PieceVisitor& visit) const override {

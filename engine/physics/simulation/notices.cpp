@@ -37,16 +37,19 @@ void Notices::Note(Pair& pair) {
 }
 
 void Notices::NoteSide(const Pair& pair, Stage stage, const Proxy& own) {
-    const auto noteListeners = pair.IsTrigger() ? &Notices::NoteListeners<TriggerListener> : &Notices::NoteListeners<CollisionListener>;
+    const auto noteListeners =
+        pair.IsTrigger() ? &Notices::NoteListeners<TriggerListener> : &Notices::NoteListeners<CollisionListener>;
     const Object& host = own.collider.Host();
     (this->*noteListeners)(pair, stage, own, host);
-    if (own.motion && &own.motion->body.Host() != &host) (this->*noteListeners)(pair, stage, own, own.motion->body.Host());
+    if (own.motion && &own.motion->body.Host() != &host)
+        (this->*noteListeners)(pair, stage, own, own.motion->body.Host());
 }
 
 template <class Listener>
 void Notices::NoteListeners(const Pair& pair, Stage stage, const Proxy& own, const Object& object) {
     for (Component* component : object.FindAll(TypeOf<Listener>())) {
-        Notice& notice = notices_.emplace_back(Notice{stage, component, own.serial, nullptr, nullptr, CollisionSeenBy(pair, own)});
+        Notice& notice =
+            notices_.emplace_back(Notice{stage, component, own.serial, nullptr, nullptr, CollisionSeenBy(pair, own)});
         if constexpr (std::is_same_v<Listener, TriggerListener>) {
             notice.triggerListener = dynamic_cast<Listener*>(component);
         } else {

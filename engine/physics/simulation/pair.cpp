@@ -98,7 +98,8 @@ bool Pair::Meeting() {
         return overlapping_;
     }
     const float range = met ? kContactRange : kTouchingRange;
-    return std::ranges::any_of(touches, [&](const Touch& touch) { return touch.impulse > 0 || touch.distance < range; });
+    return std::ranges::any_of(touches,
+                               [&](const Touch& touch) { return touch.impulse > 0 || touch.distance < range; });
 }
 
 void DropHiddenTouches(const Proxy& proxy) {
@@ -126,7 +127,8 @@ void DropHiddenTouches(const Proxy& proxy) {
         if (!hidden) continue;
         for (Touch& touch : *patch) touch.patch = kDropped;
     }
-    for (Pair* pair : proxy.pairs) std::erase_if(pair->touches, [](const Touch& touch) { return touch.patch == kDropped; });
+    for (Pair* pair : proxy.pairs)
+        std::erase_if(pair->touches, [](const Touch& touch) { return touch.patch == kDropped; });
 }
 
 }  // namespace engine::simulation

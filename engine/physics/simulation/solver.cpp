@@ -49,7 +49,9 @@ private:
 /// How the surfaces of two colliders act together.
 struct Blend {
     Blend(const Collider& a, const Collider& b) {
-        const auto frictionOf = [](const Collider& of) { return of.Material ? of.Material->Friction : Surface::kUsualFriction; };
+        const auto frictionOf = [](const Collider& of) {
+            return of.Material ? of.Material->Friction : Surface::kUsualFriction;
+        };
         const auto bounceOf = [](const Collider& of) { return of.Material ? of.Material->Bounce : 0; };
         friction = std::min(frictionOf(a), frictionOf(b)) > 0 ? (frictionOf(a) + frictionOf(b)) / 2 : 0;
         bounce = std::max(bounceOf(a), bounceOf(b));
@@ -72,8 +74,9 @@ struct SolvedTouch {
         if (touch->impulse <= 0 || point->getDistance() <= 0) return;
         const btVector3& normal = point->m_normalWorldOnB;
         const btVector3& place = point->m_positionWorldOnA;
-        const float closing = normal.dot(b->getVelocityInLocalPoint(point->m_positionWorldOnB - b->getCenterOfMassPosition()) -
-                                         a->getVelocityInLocalPoint(place - a->getCenterOfMassPosition()));
+        const float closing =
+            normal.dot(b->getVelocityInLocalPoint(point->m_positionWorldOnB - b->getCenterOfMassPosition()) -
+                       a->getVelocityInLocalPoint(place - a->getCenterOfMassPosition()));
         const float give = a->computeImpulseDenominator(place, normal) +
                            b->computeImpulseDenominator(point->m_positionWorldOnB, normal);
         touch->impulseToCome = std::max(0.0f, closing) / give;
@@ -177,7 +180,8 @@ void Solver::AddTouches(Pair& pair) {
         btManifoldPoint& point = manifold->getContactPoint(manifold->getNumContacts() - 1);
         point = btManifoldPoint({0, 0, 0}, {0, 0, 0}, ToBullet(touch.normal), touch.distance);
         // A sweep only slows the bodies so that they arrive at the surface; the next step finds how they really meet.
-        point.m_positionWorldOnA = touch.ahead ? a.getCenterOfMassPosition() : ToBullet(touch.point + touch.normal * touch.distance);
+        point.m_positionWorldOnA =
+            touch.ahead ? a.getCenterOfMassPosition() : ToBullet(touch.point + touch.normal * touch.distance);
         point.m_positionWorldOnB = touch.ahead ? b.getCenterOfMassPosition() : ToBullet(touch.point);
         point.m_combinedFriction = touch.ahead ? 0 : blend.friction;
         point.m_appliedImpulse = touch.impulse;
@@ -228,8 +232,7 @@ void Solver::Solve(int iterations) {
         const Vec3 shift = FromBullet(body.getCenterOfMassPosition()) - motion->WorldCenter();
         if (shift == kZero) continue;
         const btQuaternion rotation = body.getOrientation();
-        motion->Displace(shift,
-                         Quat(rotation.w(), rotation.x(), rotation.y(), rotation.z()));
+        motion->Displace(shift, Quat(rotation.w(), rotation.x(), rotation.y(), rotation.z()));
     }
 }
 

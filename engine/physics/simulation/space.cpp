@@ -9,7 +9,9 @@ namespace {
 constexpr float kSpareRoom = 0.15f;
 constexpr float kSpareSteps = 4;
 
-bool Encloses(const Bounds& outer, const Bounds& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+bool Encloses(const Bounds& outer, const Bounds& inner) {
+    return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
 
 bool ArePaired(const Proxy& a, const Proxy& b) {
     if (b.pairs.size() < a.pairs.size()) return ArePaired(b, a);

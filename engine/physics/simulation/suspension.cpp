@@ -95,7 +95,8 @@ void Suspension::Press(const Wheelbase& wheelbase, float seconds) {
     const float rate = 2 * kPi * wheel.SpringFrequency;
     const float squeeze = travel_ * Wheel::kRestDroop - std::max(length_, 0.0f);
     const float rising = Dot(GroundSpeed(), ground.normal);
-    const float force = mass * std::max(0.0f, kGravity + rate * rate * squeeze - 2 * wheel.SpringDamping * rate * rising);
+    const float force =
+        mass * std::max(0.0f, kGravity + rate * rate * squeeze - 2 * wheel.SpringDamping * rate * rising);
     const Vec3 impulse = ground.normal * (force * seconds);
     motion_->queuedImpulse.linear += impulse;
     motion_->queuedImpulse.angular += Cross(ground.point - motion_->WorldCenter(), impulse);

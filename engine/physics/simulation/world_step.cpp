@@ -95,7 +95,8 @@ void World::FindTouches(float seconds) {
 // Bodies that touch or are joined sleep and wake together.
 void World::SettleSleep() {
     for (const auto& pair : space_.Pairs()) {
-        if (!pair->touches.empty() && pair->a->Dynamic() && pair->b->Dynamic()) groups_.Join(*pair->a->motion, *pair->b->motion);
+        if (!pair->touches.empty() && pair->a->Dynamic() && pair->b->Dynamic())
+            groups_.Join(*pair->a->motion, *pair->b->motion);
     }
     struct Island {
         bool restless = false;
@@ -116,7 +117,9 @@ void World::SettleSleep() {
 }
 
 void World::Solve(bool nearJoints, float seconds) {
-    const auto takesPart = [&](const Motion* motion) { return motion && motion->IsMoving() && motion->nearJoints == nearJoints; };
+    const auto takesPart = [&](const Motion* motion) {
+        return motion && motion->IsMoving() && motion->nearJoints == nearJoints;
+    };
     if (std::ranges::none_of(motions_, takesPart)) return;
     solver_.Begin(seconds);
     for (Motion* motion : motions_) {
