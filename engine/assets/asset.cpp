@@ -16,7 +16,7 @@ std::function<std::string()>& LanguageSource() {
 
 /// Whether any file is named `path` plus an ending.
 bool HasFile(const std::string& path) {
-    for (const char* ending : {".json", ".png", ".wav", ".glb", ".txt", ".text.json"}) {
+    for (const char* ending : {".json", ".png", ".wav", ".glb", ".glsl", ".target.json", ".txt", ".text.json"}) {
         if (Pack::Has(path + ending)) return true;
     }
     return false;

@@ -49,6 +49,7 @@ void DrawList::Gather(const View& view) {
     needsShadows_ = false;
     plainPaint_.Shading = Shading::Transparent;
 
+    WorldPainter::PaintAll(*this);
     const float distanceScale = RenderQuality::Current().DrawDistanceScale;
     for (const MeshDrawer* drawer : MeshDrawer::All()) {
         if (!view.camera.Layers.Has(drawer->Host().Layer())) continue;
@@ -61,7 +62,6 @@ void DrawList::Gather(const View& view) {
         const bool casts = drawer->CastShadows && view.shadows && view.shadows->frustum.Touches(bounds);
         if (shown || casts) AddDrawer(*drawer, *mesh, bounds, shown, casts);
     }
-    WorldPainter::PaintAll(*this);
 
     JoinInstances(casters_);
     JoinInstances(solid_);

@@ -20,7 +20,7 @@ constexpr int kPuffSegments = 10;
 constexpr float kLowestCloud = 3;
 constexpr float kHighestCloud = 36;
 constexpr float kSmallestCloud = 0.07f;
-constexpr float kLargestCloud = 0.2f;
+constexpr float kLargestCloud = 0.15f;
 /// How much of the lowest clouds shows through the haze.
 constexpr float kHaziestCloud = 0.55f;
 constexpr Color kCloudUnderside{0.83f, 0.89f, 0.98f};

@@ -1,0 +1,268 @@
+#include "tests/support/drawing_test.hpp"
+
+#include "engine/render/atmosphere.hpp"
+#include "engine/render/light.hpp"
+#include "engine/render/mesh_view.hpp"
+#include "engine/render/painters.hpp"
+#include "engine/render/quality.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr std::array<std::uint32_t, 3> kTriangle{0, 1, 2};
+
+PerRun<std::function<void(ScreenBatches&)>> paintScreen;
+PerRun<std::function<void(WorldBatches&)>> paintWorld;
+const ScreenPainter screenPainter([](ScreenBatches& batches) {
+    if (*paintScreen) (*paintScreen)(batches);
+});
+const WorldPainter worldPainter([](WorldBatches& batches) {
+    if (*paintWorld) (*paintWorld)(batches);
+});
+
+::testing::AssertionResult Looks(Pixel actual, Color expected) {
+    const Color color = actual.ToColor();
+    return Near({color.r, color.g, color.b}, {expected.r, expected.g, expected.b}, 0.02f);
+}
+
+/// A camera 10 m behind the origin, with a black background.
+class RenderTest : public DrawingTest {
+protected:
+    RenderTest() { window.Resize({320, 180}); }
+
+    Material& Flat(Color color) {
+        Material& material = materials.emplace_back();
+        material.Shading = Shading::Unlit;
+        material.Color = color;
+        return material;
+    }
+
+    static Ref<MeshView> Place(const std::string& shape, Vec3 position, Vec3 scale, Ref<Material> material = {}) {
+        const Ref<Object> object = Object::Create(shape);
+        object->SetPosition(position);
+        object->SetLocalScale(scale);
+        const Ref<MeshView> view = object->Add<MeshView>();
+        view->Mesh = Assets::Load<Mesh>("shapes#" + shape);
+        view->SetMaterial(material);
+        return view;
+    }
+
+    static Pixel ScreenPixel(Vec2 pixel) { return Renderer::Screenshot().At(pixel.x, Screen::Height() - 1 - pixel.y); }
+    Pixel PixelAt(Vec3 world) const { return ScreenPixel(Vec2(camera->WorldToScreen(world))); }
+
+    Ref<Camera> camera = Build(R"({"position": [0, 0, -10], "Camera": {"Clear": "Color"}})")->Find<Camera>();
+    std::deque<Material> materials;
+};
+
+}  // namespace
+
+TEST_F(RenderTest, ThingsAppearWhereTheCameraProjectsThemEvenWhenMirrored) {
+    Place("Quad", {3, 2, 0}, kOne, Flat(kRed));
+    Place("Quad", {-3, 2, 0}, {-1, 1, 1}, Flat(kGreen));
+    Place("Quad", {3, -2, 0}, kOne, Flat(kBlue))->Host().SetEuler({0, 180, 0});
+
+    EXPECT_TRUE(Looks(PixelAt({3, 2, 0}), kRed));
+    EXPECT_TRUE(Looks(PixelAt({-3, 2, 0}), kGreen));
+    EXPECT_TRUE(Looks(PixelAt({3, -2, 0}), kBlack));
+}
+
+TEST_F(RenderTest, RepeatsShareADrawAndWhatCannotBeSeenTakesNone) {
+    Material& red = Flat(kRed);
+    for (int x = -4; x <= 4; ++x) Place("Quad", {x, 0, 0}, kOne, red);
+    Place("Cube", {0, 0, -20}, kOne);
+    Place("Cube", kZero, kOne)->Host().SetActive(false);
+    Place("Cube", kZero, kOne)->Host().SetLayer(1);
+    camera->Layers = LayerMask::Only(0);
+    const Ref<MeshView> distant = Place("Cube", {0, 3, 0}, kOne);
+    distant->DrawDistance = 5;
+
+    EXPECT_TRUE(Looks(PixelAt({4, 0, 0}), kRed));
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 1);
+    EXPECT_EQ(Renderer::LastFrame().triangles, 18);
+
+    distant->FarMesh = Assets::Load<Mesh>("shapes#Quad");
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::LastFrame().triangles, 20);
+}
+
+TEST_F(RenderTest, TheSunCastsShadowsAtEveryQualityWithoutShadingWhatItLights) {
+    Build(R"({"rotation": [45, 90, 0], "Light": {"Kind": "Sun", "Intensity": 0.4}})");
+    Atmosphere::Current().AmbientSky = {0.3f, 0.3f, 0.3f};
+    camera->Host().SetPose({0, 12, 0}, FromEuler(90, 0, 0));
+    Place("Plane", kZero, Vec3(3));
+    const Ref<MeshView> caster = Place("Cube", {0, 4, 0}, Vec3(2));
+    camera->Shadows = false;
+    const Color sunlit = PixelAt({4, 0, 0}).ToColor();
+    EXPECT_GT(sunlit.r, 0.6f);
+
+    camera->Shadows = true;
+    for (int preset = 6; preset <= 9; ++preset) {
+        RenderQuality::UsePreset(preset);
+        EXPECT_TRUE(Looks(PixelAt({4, 0, 0}), Atmosphere::Current().AmbientSky)) << preset;
+        EXPECT_TRUE(Looks(PixelAt({-4, 0, 1}), sunlit)) << preset;
+    }
+    caster->CastShadows = false;
+    EXPECT_TRUE(Looks(PixelAt({4, 0, 0}), sunlit));
+}
+
+TEST_F(RenderTest, APointLightReachesAsFarAsItsRange) {
+    Atmosphere::Current().AmbientSky = Atmosphere::Current().AmbientGround = kBlack;
+    Build(R"({"position": [-3, 0, -1], "Light": {"Color": "#ff0000", "Range": 4}})");
+    Place("Quad", {-3, 0, 0}, kOne);
+    Place("Quad", {3, 0, 0}, kOne);
+
+    EXPECT_GT(PixelAt({-3, 0, 0}).r, 150);
+    EXPECT_TRUE(Looks(PixelAt({3, 0, 0}), kBlack));
+}
+
+TEST_F(RenderTest, FogMeltsDistantThingsIntoTheSky) {
+    Build(R"({"Atmosphere": {"Fog": true, "FogStart": 20, "FogEnd": 100, "CloudCount": 0}})");
+    camera->Clear = Backdrop::Sky;
+    const Vec3 distant(40, 25, 90);
+    const Color sky = PixelAt(distant).ToColor();
+    Place("Quad", kZero, kOne, Flat(kRed));
+    Place("Quad", distant, Vec3(10), Flat(kRed));
+
+    EXPECT_TRUE(Looks(PixelAt(kZero), kRed));
+    EXPECT_TRUE(Looks(PixelAt(distant), sky));
+    Atmosphere::Current().Fog = false;
+    EXPECT_TRUE(Looks(PixelAt(distant), kRed));
+}
+
+TEST_F(RenderTest, FadedAndPaintedThingsBlendFromFarToNearUnlessOrdered) {
+    Material& faded = Flat(kRed);
+    Place("Quad", {0, 0, -2}, Vec3(3), faded);
+    Place("Quad", {0, 0, 2}, Vec3(3), Flat(kBlue));
+    int order = 0;
+    *paintWorld = [&](WorldBatches& batches) {
+        const Color green = kGreen.WithAlpha(0.5f);
+        const std::array<WorldVertex, 3> corners{
+            {{{-2, -2, 0}, {}, green}, {{0, 2, 0}, {}, green}, {{2, -2, 0}, {}, green}}};
+        batches.Add(corners, kTriangle, {.order = order});
+    };
+    EXPECT_TRUE(Looks(PixelAt(kZero), kRed));
+
+    faded.Color.a = 0.5f;
+    EXPECT_TRUE(Looks(PixelAt(kZero), {0.5f, 0.25f, 0.25f}));
+    order = 1;
+    EXPECT_TRUE(Looks(PixelAt(kZero), {0.25f, 0.5f, 0.25f}));
+}
+
+TEST_F(RenderTest, TexturesStandUprightAndShowLaterWrites) {
+    Image picture(2, 2, kBlue);
+    picture.At(0, 0) = kRed;
+    Pack::Provide("corner.png", picture.EncodePng());
+    Pack::Provide("corner.sampling.json", R"({"Smooth": false})");
+    Material& material = Flat(kWhite);
+    material.Texture = Assets::Load<Texture>("corner");
+    Place("Quad", kZero, Vec3(4), material);
+    EXPECT_TRUE(Looks(PixelAt({-1, 1, 0}), kRed));
+
+    material.Texture->Write(1, 0, Image(1, 1, kGreen));
+    EXPECT_TRUE(Looks(PixelAt({1, -1, 0}), kGreen));
+    material.Offset = {0.5f, 0};
+    EXPECT_TRUE(Looks(PixelAt({1, 1, 0}), kRed));
+}
+
+TEST_F(RenderTest, ASkinIsDrawnWhereItsBonesAre) {
+    const Ref<Object> figure = Assets::Template("render/arm")->Copy();
+    figure->FindInChildren<MeshDrawer>()->OwnMaterial().Color = kWhite;
+    const Ref<Object> hand = figure->FindDescendant("hand.R");
+    hand->SetPose({-3, 2, -4}, FromEuler(0, 90, 0));
+    hand->SetLocalScale(Vec3(5));
+
+    EXPECT_EQ(PixelAt({-3.8f, 2, -4}), Pixel(0x33, 0x99, 0xcc, 255));
+}
+
+TEST_F(RenderTest, AVertexGoesToTheWeightedMeanOfItsBones) {
+    const Ref<Object> rig =
+        Build(R"({"children": {"a": {}, "b": {"position": [8, 0, 0]}, "c": {"position": [0, 8, 0]}}})");
+    const Ref<SkinnedMeshView> view = rig->Add<SkinnedMeshView>();
+    view->SetMaterial(Flat(kRed));
+    MeshData quad = Assets::Load<Mesh>("shapes#Quad")->Data();
+    quad.joints = {{"a"}, {"b"}, {"c"}};
+    for (const Vec4& weights : {Vec4(0.5f, 0.5f, 0, 0), Vec4(0.25f, 0.25f, 0.5f, 0)}) {
+        quad.weights.assign(quad.positions.size(), {{0, 1, 2, 0}, weights});
+        Mesh mesh(quad);
+        view->Mesh = mesh;
+        EXPECT_TRUE(Looks(PixelAt({8 * weights.y, 8 * weights.z, 0}), kRed));
+    }
+}
+
+TEST_F(RenderTest, ALitShaderGivesThePaintAndItsCutOutsLetTheSunThrough) {
+    Pack::Provide("half.glsl", "vec4 Shade(vec2 uv, vec4 tint) { return vec4(0.0, tint.g, 0.0, step(0.5, uv.x)); }");
+    Build(R"({"rotation": [45, 0, 0], "Light": {"Kind": "Sun", "Intensity": 0.5}})");
+    Atmosphere::Current().AmbientSky = Atmosphere::Current().AmbientGround = kBlack;
+    Material& sign = Place("Quad", {0, 2, -2}, Vec3(2))->OwnMaterial();
+    sign.Shader = Assets::Load<Shader>("half");
+    sign.Cutoff = 0.5f;
+    Place("Quad", kZero, Vec3(10));
+
+    const float sunlit = PixelAt({4, 0, 0}).ToColor().g;
+    EXPECT_TRUE(Looks(PixelAt({0.5f, 2, -2}), {0, sunlit, 0}));
+    EXPECT_TRUE(Looks(PixelAt({0.5f, 0, 0}), kBlack));
+    EXPECT_TRUE(Looks(PixelAt({-0.5f, 0, 0}), {sunlit, sunlit, sunlit}));
+}
+
+TEST_F(RenderTest, ACamerasTargetCanBePaintedOnTheScreenWithinAScissor) {
+    Texture target(16, 16);
+    Build(R"({"Camera": {"Depth": 5, "Clear": "Color", "Background": "#00ff00"}})")->Find<Camera>()->Target = target;
+    *paintScreen = [&](ScreenBatches& batches) {
+        const std::array<ScreenVertex, 3> corners{{{{0, 0}}, {{0, 200}}, {{200, 0}}}};
+        batches.Add(corners, kTriangle, {.texture = &target, .scissor = Rect{10, 10, 20, 20}});
+    };
+
+    EXPECT_TRUE(Looks(ScreenPixel({15, 15}), kGreen));
+    EXPECT_TRUE(Looks(ScreenPixel({15, 35}), kBlack));
+}
+
+TEST_F(RenderTest, LaterCamerasDrawOverEarlierOnesWithinTheirViewport) {
+    Build(R"({"Camera": {"Depth": 1, "Clear": "Color", "Background": "#0000ff", "Viewport": [0.5, 0.5, 0.5, 0.5]}})");
+    camera->Background = kRed;
+    for (const int samples : {1, 4}) {
+        RenderQuality::Current().Samples = samples;
+        EXPECT_TRUE(Looks(ScreenPixel({300, 170}), kBlue));
+        EXPECT_TRUE(Looks(ScreenPixel({300, 10}), kRed));
+    }
+}
+
+TEST_F(RenderTest, AnEffectShadesTheWholePictureAndABrokenOneIsReported) {
+    Pack::Provide("swap.glsl",
+                  "uniform float _Gain; vec4 Shade(vec2 uv, vec4 tint) { return texture(Picture, uv).grba * _Gain; }");
+    Pack::Provide("broken.glsl", "vec4 Shade(");
+    Place("Quad", {3, 2, 0}, kOne, Flat(kRed));
+    camera->Effect = Flat(kWhite);
+    camera->Effect->Shader = Assets::Load<Shader>("swap");
+    camera->Effect->SetNumber("_Gain", 0.5f);
+    EXPECT_TRUE(Looks(PixelAt({3, 2, 0}), {0, 0.5f, 0}));
+
+    camera->Effect->Shader = Assets::Load<Shader>("broken");
+    EXPECT_TRUE(Looks(PixelAt({3, 2, 0}), kRed));
+    Renderer::DrawFrame();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(RenderTest, APhotographIsCutOutWithoutDarkFringes) {
+    Place("Sphere", kZero, Vec3(6), Flat(kRed));
+    camera->Background = kClear;
+
+    const Image photo = Renderer::Photograph(*camera, 32, 32);
+
+    EXPECT_EQ(photo.At(0, 0).a, 0);
+    EXPECT_EQ(photo.At(16, 16), Pixel(kRed));
+    const auto edge = std::find_if(photo.Data(), &photo.At(31, 31), [](Pixel pixel) { return pixel.a % 255 != 0; });
+    EXPECT_TRUE(Looks(*edge, kRed));
+}
+
+using UnseenRunTest = RunTest;
+
+TEST_F(UnseenRunTest, RunsWithoutAWindowButGivesNoScreenshot) {
+    Build(R"({"Camera": {}, "MeshView": {"Mesh": "shapes#Cube"}})");
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 0);
+    EXPECT_THROW(Renderer::Screenshot(), Error);
+}
