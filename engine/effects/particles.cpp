@@ -5,6 +5,8 @@ namespace {
 
 /// An emitter that moves further in one frame was put there, and leaves nothing along the way.
 constexpr float kJumpMetres = 10;
+/// Turning by this from one particle to the next fills a ring evenly, however many there are.
+constexpr float kGoldenDegrees = 137.508f;
 
 PerRun<RandomStream> chance;
 
@@ -122,10 +124,10 @@ void Particles::EmitOverTime(float seconds) {
     const Vec3 from = lastPosition_ && Distance(*lastPosition_, position) < kJumpMetres ? *lastPosition_ : position;
     lastPosition_ = position;
 
-    owed_ += std::max(Rate, 0.0f) * seconds + RatePerMetre * Distance(from, position);
-    const int due = std::min(FloorToInt(owed_), MaxCount);
-    owed_ -= std::floor(owed_);
-    for (int i = 1; i <= due; ++i) Spawn(Lerp(from, position, static_cast<float>(i) / static_cast<float>(due)));
+    const float earned = std::max(Rate, 0.0f) * seconds + RatePerMetre * Distance(from, position);
+    const int due = std::min(FloorToInt(owed_ + earned), MaxCount);
+    for (int i = 1; i <= due; ++i) Spawn(Lerp(from, position, (static_cast<float>(i) - owed_) / earned));
+    owed_ = Wrap(owed_ + earned, 1);
 
     clock_ += seconds;
     EmitDueBursts();
@@ -157,7 +159,7 @@ void Particles::Spawn(Vec3 origin) {
                           .color = Colors.empty() ? kWhite : chance->Pick(Colors)});
 }
 
-Ray Particles::DrawLaunch() const {
+Ray Particles::DrawLaunch() {
     const Quat aim = TurnBetween(kForward, Direction);
     switch (Shape) {
         case EmitterShape::Cone: return {aim * Vec3(chance->InCircle() * Radius, 0), aim * DrawInCone(Spread)};
@@ -170,7 +172,8 @@ Ray Particles::DrawLaunch() const {
             return {inside * Radius, inside};
         }
         case EmitterShape::Ring: {
-            const Vec3 outwards = AboutAxis(kForward, chance->Between(0.0f, 360.0f)) * kRight;
+            ringDegrees_ = Wrap(ringDegrees_ + kGoldenDegrees, 360);
+            const Vec3 outwards = AboutAxis(kForward, ringDegrees_) * kRight;
             const float lift = Radians(chance->Between(0.0f, Spread));
             return {aim * outwards * Radius, aim * (outwards * std::cos(lift) + kForward * std::sin(lift))};
         }

@@ -142,7 +142,7 @@ private:
     void EmitDueBursts();
     void Spawn(Vec3 origin);
     /// A place of birth and a direction of flight, in the emitter's own space.
-    Ray DrawLaunch() const;
+    Ray DrawLaunch();
     float Scale() const;
     /// The particle in the world, with the size and colour of its age.
     Particle AsShown(Particle particle) const;
@@ -154,6 +154,7 @@ private:
     float burstClock_ = -1;
     /// The fraction of a particle that the rates still owe.
     float owed_ = 0;
+    float ringDegrees_ = 0;
     std::optional<Vec3> lastPosition_;
 };
 

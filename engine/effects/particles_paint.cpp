@@ -9,6 +9,9 @@ namespace {
 constexpr float kGoneWithinSizes = 0.6f;
 constexpr float kSolidBeyondSizes = 1.2f;
 constexpr float kFaintestAlpha = 0.01f;
+/// A particle that faces the camera stands for a ball, so it is drawn this many sizes nearer: otherwise the ground, or
+/// whatever was hit, would cut it in half.
+constexpr float kBulgeSizes = 0.45f;
 
 }  // namespace
 
@@ -52,6 +55,12 @@ void Particles::Paint(WorldBatches& batches) const {
             particle.color.a *= Fraction(kGoneWithinSizes, kSolidBeyondSizes, Length(sight) / particle.size);
         }
         if (particle.size <= 0 || particle.color.a < kFaintestAlpha) continue;
+
+        if (Facing == ParticleFacing::Camera && !batches.Viewer().Orthographic) {
+            const float nearer = kBulgeSizes * particle.size / Length(sight);
+            particle.position -= sight * nearer;
+            particle.size *= 1 - nearer;
+        }
 
         const float half = particle.size / 2;
         const Vec3 flight = Facing == ParticleFacing::Stretched ? Normalized(Across(particle.velocity, sight)) : kZero;
