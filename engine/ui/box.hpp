@@ -61,7 +61,7 @@ public:
 private:
     static bool ReadShortForm(Box& box, const Json& json, ValueReader& reader);
 
-    void OnEnable() override { PlaceTree(Host()); }
+    void OnEnable() override;
     Rect AreaWithin(Rect parentArea) const;
     Vec2 AnchorIn(Rect parentArea) const;
     void Change(Vec2& field, Vec2 value);

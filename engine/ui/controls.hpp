@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound.hpp"
 #include "engine/ui/picture.hpp"
 #include "engine/ui/pointers.hpp"
 
@@ -9,6 +10,8 @@ namespace engine {
 class Operable : public Widget, public PressListener {
 public:
     static void Describe(Type<Operable>& type);
+    /// The volume of the sounds that controls make, 0..1.
+    static inline PerRun<float> SoundVolume{1.0f};
 
     bool Usable() const { return usable_; }
     void SetUsable(bool usable) { usable_ = usable; }
@@ -28,6 +31,7 @@ protected:
 private:
     bool usable_ = true;
     float pressedScale_ = 0.95f;
+    Ref<Sound> sound_;
     int presses_ = 0;
     bool hovered_ = false;
 };
@@ -91,6 +95,7 @@ public:
 private:
     friend class Checkbox;
 
+    std::vector<Ref<Checkbox>> Members() const;
     void Join(Checkbox& member);
     void SwitchOffAllBut(const Checkbox& chosen);
 

@@ -31,6 +31,7 @@ private:
     void OnFrame() override;
     void OnDisable() override { speed_ = 0; }
     int Axis() const { return Horizontal ? 0 : 1; }
+    Rect View() const;
     /// The length of the content that does not fit, and how much of it has gone past the start.
     float Range() const;
     float Scrolled() const;

@@ -17,6 +17,7 @@ public:
     Vec2 Size() const { return size_; }
     /// The width of the rim that keeps its size when the sprite is stretched; 0 when it is not sliced.
     float Rim() const { return rim_; }
+    bool IsIcon() const { return icon_ != 0; }
     /// Its picture at this size in pixels.
     Image Rasterize(int width, int height) const;
     /// Its picture as a texture of its own, for drawing in the world.

@@ -22,6 +22,7 @@ public:
     /// Its triangles on the screen, painted anew only when something about it has changed.
     const FlatMesh& Triangles(Rect area, const Surroundings& surroundings, float canvasScale);
 
+    Visual* AsVisual() final { return this; }
     void OnFieldsChanged() override { Repaint(); }
 
     /// Off, pointers pass through it.

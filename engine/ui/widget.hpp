@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Visual;
+
 /// What the elements above an element make of it.
 struct Surroundings {
     bool operator==(const Surroundings&) const = default;
@@ -25,6 +27,7 @@ public:
     virtual void Arrange() {}
     /// Changes how its object and all below it are drawn and hit.
     virtual void Affect(Surroundings& /*surroundings*/) const {}
+    virtual Visual* AsVisual() { return nullptr; }
 };
 
 /// The root of a tree of interface elements. It covers the screen and scales so that its reference size always fits.
@@ -49,6 +52,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void CoverScreen();
+
+    Vec2 coveredSize_;
 };
 
 /// Fades its object and all below it, and can keep pointers off them.
@@ -75,6 +80,8 @@ public:
     void Affect(Surroundings& surroundings) const override;
 };
 
+/// What two rectangles have in common; without width or height when that is nothing.
+Rect Overlap(Rect a, Rect b);
 /// The surroundings of an element, its own widgets included.
 Surroundings SurroundingsOf(const Object& element);
 

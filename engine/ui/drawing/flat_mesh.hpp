@@ -1,17 +1,8 @@
 #pragma once
 
-#include "engine/engine.hpp"
+#include "engine/render/painters.hpp"
 
 namespace engine {
-
-class Texture;
-
-/// A corner of an interface triangle.
-struct FlatVertex {
-    Vec2 position;
-    Vec2 uv;
-    Color color;
-};
 
 /// Triangles in a plane, with one texture.
 struct FlatMesh {
@@ -21,7 +12,7 @@ struct FlatMesh {
     void KeepSide(Vec2 point, Vec2 normal);
     void KeepInside(Rect area);
 
-    std::vector<FlatVertex> vertices;
+    std::vector<ScreenVertex> vertices;
     std::vector<std::uint32_t> indices;
     /// None stands for the atlas.
     Ref<Texture> texture;

@@ -22,6 +22,8 @@ struct Glyph {
 /// The pack's two fonts, "fonts/text.font" and "fonts/icons.font".
 namespace Fonts {
 
+/// Whether it is one of the square characters, between any two of which a line may break.
+bool IsChinese(char32_t code);
 /// How far the pen moves after a character, in pixels.
 float Advance(char32_t code, FontStyle style);
 /// With `outlinePixels`, the character grown by as much on every side.
@@ -31,6 +33,8 @@ Glyph Letter(char32_t code, FontStyle style, int outlinePixels = 0);
 char32_t IconNamed(std::string_view name);
 /// The icon in a square of this many pixels.
 Image Icon(char32_t code, int pixels);
+/// Likewise from the bytes of any icon font. Needs no run.
+Image Icon(std::string fontFile, char32_t code, int pixels);
 
 }  // namespace Fonts
 }  // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/ui/drawing/painter.hpp"
+
+#include "engine/ui/drawing/atlas.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float kDensityStepsPerDoubling = 2;
+constexpr float kLeastRasterScale = 0.5f;
+constexpr float kGreatestRasterScale = 4;
+constexpr int kMostCornerSegments = 24;
+
+float RasterScale(float ownScale) {
+    const float doublings = std::log2(Clamp(std::abs(ownScale), kLeastRasterScale, kGreatestRasterScale));
+    return std::exp2(Round(doublings * kDensityStepsPerDoubling) / kDensityStepsPerDoubling);
+}
+
+}  // namespace
+
+Painter::Painter(FlatMesh& mesh, const Object& host, Rect area, float canvasScale)
+    : mesh_(mesh),
+      host_(host),
+      area_(area),
+      density_(canvasScale * RasterScale(host.Scale().y / canvasScale)),
+      upright_(NearlyEqual(host.Right(), kRight) && host.Scale().x != 0 && host.Scale().y != 0) {}
+
+Vec2 Painter::Snapped(Vec2 point) const {
+    if (!upright_) return point;
+    const Vec2 onScreen = host_.PointToWorld({point, 0});
+    return point + (glm::floor(onScreen + 0.5f) - onScreen) / Vec2(host_.Scale());
+}
+
+Rect Painter::Snapped(Rect area) const {
+    const Vec2 low = Snapped(area.Min());
+    const Vec2 size = Snapped(area.Max()) - low;
+    return {low.x, low.y, size.x, size.y};
+}
+
+int Painter::Corner(Vec2 position, Color color) {
+    mesh_.vertices.push_back({position, Atlas::kWhiteUv, color});
+    return static_cast<int>(mesh_.vertices.size()) - 1;
+}
+
+void Painter::Triangle(int a, int b, int c) {
+    for (const int corner : {a, b, c}) {
+        if (corner < 0 || corner >= std::ssize(mesh_.vertices)) throw Error("a mesh has no corner {}", corner);
+    }
+    for (const int corner : {a, b, c}) mesh_.indices.push_back(corner);
+}
+
+void Painter::Quad(Rect area, Color color) { Quad(area, {Atlas::kWhiteUv.x, Atlas::kWhiteUv.y, 0, 0}, color); }
+
+void Painter::Quad(Rect area, Rect uv, Color color) {
+    const int first = static_cast<int>(mesh_.vertices.size());
+    for (const Vec2& share : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        mesh_.vertices.push_back({area.Min() + area.Size() * share, uv.Min() + uv.Size() * share, color});
+    }
+    Triangle(first, first + 1, first + 2);
+    Triangle(first, first + 2, first + 3);
+}
+
+void Painter::Fill(const RoundedRect& shape, Color top, Color bottom, float softness) {
+    const float fade = std::max(softness, 1 / density_) / 2;
+    const Loop inner = AddLoop(shape, fade, top, bottom);
+    for (int corner = 2; corner < inner.count; ++corner) {
+        Triangle(inner.first, inner.first + corner - 1, inner.first + corner);
+    }
+    Join(inner, AddLoop(shape, -fade, top.WithAlpha(0), bottom.WithAlpha(0)));
+}
+
+void Painter::Stroke(const RoundedRect& shape, float width, Color color) {
+    const float fade = 0.5f / density_;
+    const float wholePixels = std::max(1.0f, Round(width * density_)) / density_;
+    const Color faded = color.WithAlpha(0);
+    const Loop loops[] = {AddLoop(shape, wholePixels + fade, faded, faded),
+                          AddLoop(shape, wholePixels - fade, color, color), AddLoop(shape, fade, color, color),
+                          AddLoop(shape, -fade, faded, faded)};
+    for (int band = 0; band < 3; ++band) Join(loops[band], loops[band + 1]);
+}
+
+Painter::Loop Painter::AddLoop(const RoundedRect& shape, float inset, Color top, Color bottom) {
+    const Vec2 half = shape.area.Size() / 2.0f;
+    const float roundest = std::min(half.x, half.y);
+    const float fullRadius = std::min(shape.radius, roundest);
+    const int segments = std::min(CeilToInt(std::sqrt(fullRadius * density_) * 1.3f), kMostCornerSegments);
+    inset = std::min(inset, roundest);
+    const float radius = segments > 0 ? std::max(fullRadius - inset, 0.0f) : 0;
+
+    const Loop loop{static_cast<int>(mesh_.vertices.size()), 4 * (segments + 1)};
+    Vec2 direction(1, 0);
+    const float stepRadians = segments > 0 ? kPi / 2 / segments : 0;
+    const Vec2 turn(std::cos(stepRadians), std::sin(stepRadians));
+    for (const Vec2& quadrant : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+        for (int step = 0; step <= segments; ++step) {
+            if (step > 0) direction = direction * turn.x + Vec2(-direction.y, direction.x) * turn.y;
+            Vec2 point = quadrant * (half - inset - radius) + direction * radius;
+            point.x += point.y * shape.slant;
+            Corner(shape.area.Center() + point, Lerp(bottom, top, Fraction(-half.y, half.y, point.y)));
+        }
+    }
+    return loop;
+}
+
+void Painter::Join(Loop inner, Loop outer) {
+    for (int corner = 0; corner < inner.count; ++corner) {
+        const int next = (corner + 1) % inner.count;
+        Triangle(inner.first + corner, outer.first + corner, outer.first + next);
+        Triangle(inner.first + corner, outer.first + next, inner.first + next);
+    }
+}
+
+}  // namespace engine
