@@ -154,7 +154,7 @@ void Light(vec3 world, vec3 normal) {
 #if SHADOWED
     vSun = sun;
     // Looking the shadow up a little off the surface keeps it from shading itself.
-    vShadow = (WorldToShadow * vec4(world + normal * ToSun.w * (1.6 - facing), 1.0)).xyz;
+    vShadow = (WorldToShadow * vec4(world + normal * ToSun.w * (1.0 + 0.4 * float(SOFT_SHADOWS) - facing), 1.0)).xyz;
 #else
     vColor.rgb += sun;
 #endif

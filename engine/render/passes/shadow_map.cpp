@@ -11,7 +11,7 @@ namespace {
 
 /// Casters are pushed away from the sun by this many pixels' worth of their slope, and this many steps of depth.
 constexpr float kSlopeBias = 1.0f;
-constexpr float kDepthBias = 2.0f;
+constexpr float kDepthBias = 1.0f;
 
 }  // namespace
 
