@@ -4,7 +4,7 @@
 
 namespace engine {
 
-class Playback;
+struct Playback;
 
 /// When an animator updates.
 enum class AnimatorClock { Frames, Steps, Unscaled };
@@ -16,9 +16,6 @@ enum class AnimatorClock { Frames, Steps, Unscaled };
 class Animator final : public Component {
 public:
     static void Describe(Type<Animator>& type);
-
-    Animator();
-    ~Animator() override;
 
     Ref<AnimationGraph> Graph() const { return graph_; }
     /// Starts afresh, with the graph's initial parameters and its own clips, even when it is the same graph.
@@ -70,11 +67,13 @@ private:
 
     Playback* Playing() const;
     void Set(AnimationName name, float value);
+    void Deliver(const AnimationEvent& event);
     template <class Listener, class Call>
     bool Notify(Call call);
-    void MoveRoot(Vec4 travel, float scale);
+    void MoveRoot(Vec4 travel);
 
     Ref<AnimationGraph> graph_;
+    /// Shared with a running update, whose callbacks may set another graph.
     mutable std::shared_ptr<Playback> playback_;
     std::vector<Ref<Component>> listeners_;
 };

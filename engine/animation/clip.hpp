@@ -6,7 +6,7 @@ namespace engine {
 
 /// Something that clips can drive: a part of an object's pose, or a described value of it or of a component on it.
 struct AnimationChannel {
-    enum class Kind { Position, Rotation, Scale, Member };
+    enum class Kind { Position, Rotation, Scale, Active, Member };
 
     /// The run's number for a channel, the same in every clip.
     static int IdOf(const std::string& object, const std::string& property);
@@ -18,6 +18,10 @@ struct AnimationChannel {
     std::string property;
     Kind kind = Kind::Member;
 };
+
+/// Every channel's value is four numbers; a rotation's are those of its quaternion.
+inline Vec4 ToChannelValue(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
+inline Quat ToRotation(Vec4 value) { return Normalized(Quat(value.w, value.x, value.y, value.z)); }
 
 /// Values of up to four numbers, evenly spaced from the start of a clip to its end.
 struct AnimationTrack {

@@ -57,12 +57,14 @@ public:
     };
 
     struct Layer {
+        int FindState(std::string_view name) const;
+
         /// The objects that it drives, each with all below it; everything when empty.
         std::vector<std::string> mask;
         /// A bone that keeps the direction which this layer's clips give it, however earlier layers turn its parent.
         std::string steadyBone;
-        /// The first is where the layer starts.
         std::vector<State> states;
+        int start = 0;
     };
 
     static void Describe(Type<AnimationGraph>& type);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/animation/graph.hpp"
+
+namespace engine {
+
+/// One animator's values of its graph's parameters, by index.
+class ParameterValues {
+public:
+    explicit ParameterValues(const AnimationGraph& graph);
+
+    float Get(int parameter) const { return values_[parameter].now; }
+    void Set(int parameter, float value);
+    void Ease(int parameter, float target, float dampSeconds);
+
+    /// Whether all conditions hold. If so, the triggers among them are used up at the end of the update.
+    bool Take(const std::vector<AnimationGraph::Condition>& conditions);
+    /// Every layer has seen the values.
+    void EndUpdate();
+    /// Drops the values that were replaced while no update could see them.
+    void ForgetMissed();
+
+private:
+    struct Entry {
+        AnimationGraph::Parameter::Kind kind;
+        float now = 0;
+        float velocity = 0;
+        /// The step in which it last changed, until an update has seen it.
+        std::optional<std::int64_t> changedInStep;
+        /// A value that lasted a step and was replaced before an update.
+        std::optional<float> missed;
+        bool taken = false;
+    };
+
+    bool Holds(const AnimationGraph::Condition& condition) const;
+
+    std::vector<Entry> values_;
+};
+
+}  // namespace engine
