@@ -35,11 +35,7 @@ Vec4 ReadValue(const Json& json) {
         const Color color = Pack::ColorNamed(json.AsString());
         return {color.r, color.g, color.b, color.a};
     }
-    const Json::Array& numbers = json.AsArray();
-    if (numbers.size() > 4) throw Error("a value has at most four numbers");
-    Vec4 value;
-    for (int axis = 0; axis < Count(numbers); ++axis) value[axis] = numbers[axis].AsFloat();
-    return value;
+    return NumbersOver({}, json);
 }
 
 /// Samples `[[seconds, value], ...]`.

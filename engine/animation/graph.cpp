@@ -1,7 +1,5 @@
 #include "engine/animation/graph.hpp"
 
-#include <sstream>
-
 #include "engine/animation/json_record.hpp"
 
 namespace engine {
@@ -14,15 +12,6 @@ using Test = Graph::Condition::Test;
 constexpr float kDefaultFadeSeconds = 0.15f;
 constexpr int kMostLayers = 32;
 
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
-
-float ReadNumber(const std::string& text) { return Json::Parse(text).AsFloat(); }
-
 /// "trigger", or a kind with an optional first value: "bool true", "int -1", "float".
 Graph::Parameter ReadParameter(const std::string& name, const std::string& declaration) {
     static const OrderedMap<std::string, Kind> kinds{
@@ -31,7 +20,7 @@ Graph::Parameter ReadParameter(const std::string& name, const std::string& decla
     if (words.empty() || words.size() > 2 || !kinds.contains(words[0])) throw Error("{}: unknown kind", name);
     Graph::Parameter parameter{name, AnimationName(name).hash, kinds.at(words[0])};
     if (words.size() == 2) {
-        parameter.initial = parameter.kind == Kind::Bool ? Json::Parse(words[1]).AsBool() : ReadNumber(words[1]);
+        parameter.initial = parameter.kind == Kind::Bool ? Json::Parse(words[1]).AsBool() : NumberIn(words[1]);
     }
     return parameter;
 }
@@ -42,11 +31,12 @@ public:
     explicit GraphReader(Graph& graph) : graph_(graph) {}
 
     void Read(const Json& json) {
-        const JsonRecord record(json, {"$type", "clips", "parameters", "layers"});
+        const JsonRecord record(json, {"$type", "clips", "parameters", "motions", "layers"});
         clipFolder_ = record.Text("clips");
         for (const auto& [name, declaration] : record.Members("parameters")) {
             graph_.parameters.push_back(ReadParameter(name, declaration.AsString()));
         }
+        motions_ = record.Find("motions");
         for (const Json::Member& layer : record.Members("layers")) {
             Within(layer.first, [&] { ReadLayer(layer.second); });
         }
@@ -100,10 +90,18 @@ private:
         if (json.IsNull()) return {};
         if (json.IsString()) {
             const std::string& name = json.AsString();
+            if (const Json* named = motions_ ? motions_->Find(name) : nullptr) return ReadNamed(name, *named);
             return Playing(*Assets::Load<AnimationClip>(name.find('/') == name.npos ? clipFolder_ + name : name));
         }
         if (json.Find("of")) return ReadOptions(JsonRecord(json, {"blend", "pick", "of"}));
         return Playing(*graph_.ownClips.emplace_back(AnimationClip::FromJson(json)));
+    }
+
+    Graph::Motion ReadNamed(const std::string& name, const Json& json) {
+        if (!AddOnce(motionsBeingRead_, name)) throw Error("the motion \"{}\" contains itself", name);
+        Graph::Motion motion = Within(name, [&] { return ReadMotion(json); });
+        motionsBeingRead_.pop_back();
+        return motion;
     }
 
     Graph::Motion Playing(AnimationClip& clip) {
@@ -115,7 +113,7 @@ private:
         Graph::Motion motion{.picks = record.Find("pick") != nullptr};
         motion.parameter = ParameterNamed(record.Text(motion.picks ? "pick" : "blend"));
         for (const auto& [value, option] : record.Members("of")) {
-            const float at = ReadNumber(value);
+            const float at = NumberIn(value);
             if (!motion.options.empty() && at <= motion.options.back().at) throw Error("{} is out of order", value);
             motion.options.push_back(ReadMotion(option));
             motion.options.back().at = at;
@@ -152,8 +150,8 @@ private:
 
     std::vector<Graph::Condition> ReadConditions(const std::string& text) const {
         std::vector<Graph::Condition> conditions;
-        std::istringstream stream(text);
-        for (std::string part; std::getline(stream, part, '&');) conditions.push_back(ReadCondition(Words(part)));
+        if (text.empty()) return conditions;
+        for (const std::string& part : Split(text, '&')) conditions.push_back(ReadCondition(Words(part)));
         return conditions;
     }
 
@@ -166,21 +164,15 @@ private:
             return {ParameterNamed(words[0].substr(negated ? 1 : 0)), negated ? Test::Equal : Test::Unequal, 0};
         }
         if (words.size() != 3 || !tests.contains(words[1])) throw Error("a condition reads \"Name > 1\"");
-        return {ParameterNamed(words[0]), tests.at(words[1]), ReadNumber(words[2])};
+        return {ParameterNamed(words[0]), tests.at(words[1]), NumberIn(words[2])};
     }
 
     Graph& graph_;
     std::string clipFolder_;
+    const Json* motions_ = nullptr;
+    std::vector<std::string> motionsBeingRead_;
     OrderedMap<std::string, std::vector<int>> groups_;
 };
-
-void LayOver(Json& base, const Json& changes) {
-    if (!base.IsObject() || !changes.IsObject()) {
-        base = changes;
-        return;
-    }
-    for (const auto& [key, value] : changes.AsObject()) LayOver(base[key], value);
-}
 
 /// A graph's file laid over the one that it extends.
 Json ReadExtended(const std::string& path, std::vector<std::string> trail = {}) {

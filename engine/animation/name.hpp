@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
+#include "engine/core/text.hpp"
 
 namespace engine {
 
@@ -10,14 +8,12 @@ namespace engine {
 ///
 ///     constexpr engine::AnimationName kForward = "Forward";
 struct AnimationName {
-    constexpr AnimationName(std::string_view name) : text(name) {
-        for (const char letter : name) hash = (hash ^ static_cast<unsigned char>(letter)) * 1099511628211U;
-    }
+    constexpr AnimationName(std::string_view name) : text(name), hash(HashText(name)) {}
     constexpr AnimationName(const char* name) : AnimationName(std::string_view(name)) {}
     AnimationName(const std::string& name) : AnimationName(std::string_view(name)) {}
 
     std::string_view text;
-    std::uint64_t hash = 14695981039346656037U;
+    std::uint64_t hash;
 };
 
 }  // namespace engine
