@@ -31,10 +31,13 @@ public:
     explicit GraphReader(Graph& graph) : graph_(graph) {}
 
     void Read(const Json& json) {
-        const JsonRecord record(json, {"$type", "clips", "parameters", "motions", "layers"});
+        const JsonRecord record(json, {"$type", "clips", "parameters", "smoothing", "motions", "layers"});
         clipFolder_ = record.Text("clips");
         for (const auto& [name, declaration] : record.Members("parameters")) {
             graph_.parameters.push_back(ReadParameter(name, declaration.AsString()));
+        }
+        for (const auto& [name, seconds] : record.Members("smoothing")) {
+            graph_.parameters[ParameterNamed(name)].smoothingSeconds = seconds.AsFloat();
         }
         motions_ = record.Find("motions");
         for (const Json::Member& layer : record.Members("layers")) {

@@ -17,6 +17,8 @@ public:
         std::uint64_t hash = 0;
         Kind kind = Kind::Float;
         float initial = 0;
+        /// How long blends take to follow a jump of its value.
+        float smoothingSeconds = 0;
     };
 
     /// A clip, a blend of motions along a parameter, or a choice between them that is made on entering the state.

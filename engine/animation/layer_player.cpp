@@ -92,7 +92,7 @@ void LayerPlayer::Collect(const Motion& motion, float weight, std::vector<ClipSh
     if (motion.clip) clips.push_back({&Replaced(*motion.clip), weight});
     if (motion.options.empty()) return;
 
-    const float value = parameters_.Get(motion.parameter);
+    const float value = parameters_.Smoothed(motion.parameter);
     const auto above = std::ranges::upper_bound(motion.options, value, {}, &Motion::at);
     if (above == motion.options.begin()) return Collect(*above, weight, clips);
     const Motion& below = *(above - 1);

@@ -6,7 +6,9 @@ using Kind = AnimationGraph::Parameter::Kind;
 using Test = AnimationGraph::Condition::Test;
 
 ParameterValues::ParameterValues(const AnimationGraph& graph) {
-    for (const auto& parameter : graph.parameters) values_.push_back({parameter.kind, parameter.initial});
+    for (const auto& parameter : graph.parameters) {
+ values_.push_back({parameter.kind, parameter.smoothingSeconds, parameter.initial, parameter.initial});
+}
 }
 
 void ParameterValues::Set(int parameter, float value) {
@@ -23,6 +25,13 @@ void ParameterValues::Set(int parameter, float value) {
 void ParameterValues::Ease(int parameter, float target, float dampSeconds) {
     Entry& entry = values_[parameter];
     if (std::isfinite(target)) entry.now = SmoothDamp(entry.now, target, entry.velocity, dampSeconds);
+}
+
+void ParameterValues::BeginUpdate(float seconds) {
+    for (Entry& entry : values_) {
+        const float share = entry.smoothingSeconds > 0 ? 1 - std::exp(-seconds / entry.smoothingSeconds) : 1;
+        entry.smoothed = Lerp(entry.smoothed, entry.now, share);
+    }
 }
 
 bool ParameterValues::Holds(const AnimationGraph::Condition& condition) const {

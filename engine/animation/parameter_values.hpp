@@ -10,9 +10,12 @@ public:
     explicit ParameterValues(const AnimationGraph& graph);
 
     float Get(int parameter) const { return values_[parameter].now; }
+    /// The value as blends see it.
+    float Smoothed(int parameter) const { return values_[parameter].smoothed; }
     void Set(int parameter, float value);
     void Ease(int parameter, float target, float dampSeconds);
 
+    void BeginUpdate(float seconds);
     /// Whether all conditions hold. If so, the triggers among them are used up at the end of the update.
     bool Take(const std::vector<AnimationGraph::Condition>& conditions);
     /// Every layer has seen the values.
@@ -23,7 +26,9 @@ public:
 private:
     struct Entry {
         AnimationGraph::Parameter::Kind kind;
+        float smoothingSeconds = 0;
         float now = 0;
+        float smoothed = 0;
         float velocity = 0;
         /// The step in which it last changed, until an update has seen it.
         std::optional<std::int64_t> changedInStep;

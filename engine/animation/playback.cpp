@@ -19,6 +19,7 @@ Vec4 Playback::Advance(float seconds, Object& host, Object& model) {
         mixer.emplace(graph, host, model);
         figure.emplace(model);
     }
+    parameters.BeginUpdate(seconds);
     Vec4 rootTravel;
     for (int layer = 0; layer < Count(layers); ++layer) {
         const Vec4 travel = layers[layer].Advance(seconds);
