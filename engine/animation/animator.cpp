@@ -25,11 +25,16 @@ DESCRIBE(Animator) {
     type.Field("Graph", &Animator::graph_);
     FIELDS(Clock, AppliesRootMotion, Speed, Model);
     METHODS(Rebind, Advance);
-    type.Method("Play", +[](Animator& self, std::string state) { self.Play(state); })
-        .Method("Raise", +[](Animator& self, std::string trigger) { self.Raise(trigger); })
-        .Method("Get", +[](Animator& self, std::string name) { return self.Float(name); })
-        .Method("Set", +[](Animator& self, std::string name, float value) { self.Set(name, value); })
-        .Method("StateName", +[](Animator& self, int layer) { return std::string(self.State(layer).name); });
+    type.Method(
+            "Play", +[](Animator& self, std::string state) { self.Play(state); })
+        .Method(
+            "Raise", +[](Animator& self, std::string trigger) { self.Raise(trigger); })
+        .Method(
+            "Get", +[](Animator& self, std::string name) { return self.Float(name); })
+        .Method(
+            "Set", +[](Animator& self, std::string name, float value) { self.Set(name, value); })
+        .Method(
+            "StateName", +[](Animator& self, int layer) { return std::string(self.State(layer).name); });
 }
 
 void Animator::OnEnable() {
@@ -122,7 +127,8 @@ bool Animator::Notify(Call call) {
         if (component->Live()) Guarded(component, [&] { call(dynamic_cast<Listener&>(*component)); });
     };
     // By index, as a listener may add components or listeners.
-    for (std::size_t index = 0; index < Host().ComponentList().size(); ++index) offer(Host().ComponentList()[index].get());
+    for (std::size_t index = 0; index < Host().ComponentList().size(); ++index)
+        offer(Host().ComponentList()[index].get());
     for (std::size_t index = 0; index < listeners_.size(); ++index) {
         if (listeners_[index] && &listeners_[index]->Host() != &Host()) offer(listeners_[index].Get());
     }
@@ -146,9 +152,12 @@ void Animator::Advance(float seconds) {
 
 void Animator::MoveRoot(Vec4 travel) {
     const Quat rotation = Host().Rotation();
-    const RootMotion motion{rotation * Vec3(travel), travel.w == 0 ? rotation : Normalized(rotation * AboutAxis(kUp, travel.w))};
-    const bool handled = Notify<RootMotionListener>([&](RootMotionListener& listener) { listener.OnRootMotion(motion); });
-    if (!handled && AppliesRootMotion && travel != Vec4()) Host().SetPose(Host().Position() + motion.move, motion.rotation);
+    const RootMotion motion{rotation * Vec3(travel),
+                            travel.w == 0 ? rotation : Normalized(rotation * AboutAxis(kUp, travel.w))};
+    const bool handled =
+        Notify<RootMotionListener>([&](RootMotionListener& listener) { listener.OnRootMotion(motion); });
+    if (!handled && AppliesRootMotion && travel != Vec4())
+        Host().SetPose(Host().Position() + motion.move, motion.rotation);
 }
 
 void Animator::Deliver(const AnimationEvent& event) {

@@ -43,7 +43,8 @@ public:
         for (const Json::Member& layer : record.Members("layers")) {
             Within(layer.first, [&] { ReadLayer(layer.second); });
         }
-        if (graph_.layers.empty() || Count(graph_.layers) > kMostLayers) throw Error("needs 1 to {} layers", kMostLayers);
+        if (graph_.layers.empty() || Count(graph_.layers) > kMostLayers)
+            throw Error("needs 1 to {} layers", kMostLayers);
     }
 
 private:

@@ -10,7 +10,8 @@ constexpr std::size_t kMostStatesPlaying = 4;
 /// How long a pass through a state without a clip takes.
 constexpr float kEmptyStateSeconds = 1;
 
-/// Whether playing from one place to another leaves a mark behind, or stops on it at the end of a clip that does not loop.
+/// Whether playing from one place to another leaves a mark behind, or stops on it at the end of a clip that does not
+/// loop.
 bool Passes(float mark, float from, float to, bool loops) {
     if (to < from) return Passes(1 - mark, 1 - from, 1 - to, loops);
     if (loops) return mark + std::ceil(from - mark) < to;
@@ -21,7 +22,11 @@ bool Passes(float mark, float from, float to, bool loops) {
 
 LayerPlayer::LayerPlayer(const AnimationGraph::Layer& layer, ParameterValues& parameters,
                          const ClipReplacements& replacements, AnimationNotices& notices)
-    : layer_(layer), parameters_(parameters), replacements_(replacements), notices_(notices), behaviours_(layer.states.size()) {}
+    : layer_(layer),
+      parameters_(parameters),
+      replacements_(replacements),
+      notices_(notices),
+      behaviours_(layer.states.size()) {}
 
 StateProgress LayerPlayer::Progress() const {
     if (playing_.empty()) return {layer_.states[layer_.start].name};
@@ -117,7 +122,8 @@ void LayerPlayer::Blend(PlayingState& playing) const {
 
 Vec4 LayerPlayer::Run(PlayingState& playing, float seconds) {
     Blend(playing);
-    const float change = seconds * SpeedOf(playing.state) / (playing.clips.empty() ? kEmptyStateSeconds : playing.seconds);
+    const float change =
+        seconds * SpeedOf(playing.state) / (playing.clips.empty() ? kEmptyStateSeconds : playing.seconds);
     playing.time += std::abs(change);
     if (playing.clips.empty()) return {};
 

@@ -3,7 +3,8 @@
 namespace engine {
 
 Playback::Playback(const AnimationGraph& played) : graph(played), parameters(played) {
-    for (const AnimationGraph::Layer& layer : graph.layers) layers.emplace_back(layer, parameters, replacements, notices);
+    for (const AnimationGraph::Layer& layer : graph.layers)
+        layers.emplace_back(layer, parameters, replacements, notices);
 }
 
 int Playback::ParameterToWrite(AnimationName name) {

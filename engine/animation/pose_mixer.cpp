@@ -22,7 +22,8 @@ PoseMixer::PoseMixer(const AnimationGraph& graph, Object& host, Object& model)
     for (const int channel : graph.channels) SlotOf(channel);
     for (const AnimationGraph::Layer& layer : graph.layers) {
         const Ref<Object> bone = layer.steadyBone.empty() ? nullptr : FindBelow(model, layer.steadyBone);
-        steadyByLayer_.push_back(bone ? Steady{RotationSlotOf(bone.Get()), RotationSlotOf(bone->Parent().Get())} : Steady{});
+        steadyByLayer_.push_back(bone ? Steady{RotationSlotOf(bone.Get()), RotationSlotOf(bone->Parent().Get())}
+                                      : Steady{});
     }
 }
 
@@ -104,7 +105,8 @@ void PoseMixer::Write() {
 
 void PoseMixer::Restore() const {
     for (const Slot& slot : slots_) {
-        if (slot.wasDriven && slot.binding.Alive() && slot.binding.Target().IsUnder(host_)) slot.binding.Write(slot.rest);
+        if (slot.wasDriven && slot.binding.Alive() && slot.binding.Target().IsUnder(host_))
+            slot.binding.Write(slot.rest);
     }
 }
 

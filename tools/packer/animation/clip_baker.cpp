@@ -66,7 +66,8 @@ Json TrackOf(const std::vector<BonePose>& poses, double stepsPerUnit, ValueOfPos
     Json::Array numbers;
     for (const BonePose& pose : poses) {
         const Vec3 value = valueOf(pose);
-        for (int axis = 0; axis < 3; ++axis) numbers.emplace_back(std::round(value[axis] * stepsPerUnit) / stepsPerUnit);
+        for (int axis = 0; axis < 3; ++axis)
+            numbers.emplace_back(std::round(value[axis] * stepsPerUnit) / stepsPerUnit);
     }
     const bool still = std::equal(numbers.begin() + 3, numbers.end(), numbers.begin());
     if (still) numbers.resize(3);
@@ -77,8 +78,8 @@ Json TracksOf(const std::vector<BonePose>& poses) {
     Json tracks;
     tracks["hips"]["position"] = TrackOf(poses, kStepsPerMetre, [](const BonePose& pose) { return pose.hipsPosition; });
     for (const auto& bone : poses.front().rotations) {
-        tracks[bone.first]["rotation"] =
-            TrackOf(poses, kStepsPerDegree, [&](const BonePose& pose) { return ToEuler(pose.rotations.at(bone.first)); });
+        tracks[bone.first]["rotation"] = TrackOf(
+            poses, kStepsPerDegree, [&](const BonePose& pose) { return ToEuler(pose.rotations.at(bone.first)); });
     }
     return tracks;
 }

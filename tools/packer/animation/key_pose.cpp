@@ -81,7 +81,8 @@ void KeyPose::Set(std::string_view name, const Json& numbers) {
     const std::string_view stem = name.substr(0, name.find('.'));
     const std::string_view ending = name.substr(stem.size());
     const auto info = std::ranges::find(kControls, stem, &ControlInfo::name);
-    if (info == kControls.end() || !(ending.empty() || (IsSided(info->control) && (ending == ".L" || ending == ".R")))) {
+    if (info == kControls.end() ||
+        !(ending.empty() || (IsSided(info->control) && (ending == ".L" || ending == ".R")))) {
         throw Error("unknown control \"{}\"", name);
     }
     if (ending != ".R") Set(info->control, Side::Left, numbers);

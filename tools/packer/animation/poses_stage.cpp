@@ -32,7 +32,8 @@ void PackPoses(Job& job) {
     const JsonRecord file = RecordOf(source);
     const Rig rig(Json::Parse(job.ReadSource(std::string(kSkeletonTemplate) + ".json")));
     PoseLibrary poses;
-    for (const Json& used : file.List("use")) DefinePoses(Json::Parse(job.ReadSource(used.AsString() + kSuffix)), poses);
+    for (const Json& used : file.List("use"))
+        DefinePoses(Json::Parse(job.ReadSource(used.AsString() + kSuffix)), poses);
     DefinePoses(source, poses);
 
     const std::string folder = job.Name().substr(0, job.Name().rfind('/') + 1);

@@ -17,13 +17,17 @@ constexpr float kLongestLegShare = 0.997f;
 /// Below this height the toes of a pitched foot lie flat on the ground.
 constexpr float kToesBendHeight = 0.08f;
 
-std::string Named(std::string_view bone, Side side) { return fmt::format("{}.{}", bone, side == Side::Left ? 'L' : 'R'); }
+std::string Named(std::string_view bone, Side side) {
+    return fmt::format("{}.{}", bone, side == Side::Left ? 'L' : 'R');
+}
 
 Vec3 SidedPoint(Vec4 value, Side side) { return {value.x * Outwards(side), value.y, value.z}; }
 Quat SidedTurn(Vec3 euler, Side side) { return FromEuler(euler.x, euler.y * Outwards(side), euler.z * Outwards(side)); }
 
 /// A hanging limb twisted outwards by `z`, raised sideways by `y` and swung forwards by `x`.
-Quat Swung(Vec4 angles, Side side) { return SidedTurn({-angles.x, 0, angles.y}, side) * SidedTurn({0, angles.z, 0}, side); }
+Quat Swung(Vec4 angles, Side side) {
+    return SidedTurn({-angles.x, 0, angles.y}, side) * SidedTurn({0, angles.z, 0}, side);
+}
 
 /// The rotation of a hanging bone that points along `direction` and whose x is the joint's `hinge`.
 Quat Pointing(Vec3 direction, Vec3 hinge) { return Facing(Cross(hinge, -direction), -direction); }
@@ -97,7 +101,8 @@ Rig::Frame Rig::SolveBackbone(const KeyPose& pose, BonePose& bones) const {
     return chest;
 }
 
-Rig::Frame Rig::SolveArm(const KeyPose& pose, Side side, const Frame& chest, const Frame& otherHand, BonePose& bones) const {
+Rig::Frame Rig::SolveArm(const KeyPose& pose, Side side, const Frame& chest, const Frame& otherHand,
+                         BonePose& bones) const {
     const Vec4 shrug = pose(Control::Shoulder, side);
     const Quat shoulderTurn = SidedTurn({0, -shrug.x, shrug.y}, side);
     const Frame shoulder = Child(chest, Named("shoulder", side), shoulderTurn);
