@@ -20,10 +20,11 @@ expect_one_line "NoSuchType" "${unseen[@]}" --pack "$(make_pack unknown '{"child
 expect_one_line "profile" "${unseen[@]}" --pack "$empty" --profile /dev/null/profile
 
 # A second copy is refused while the first runs, and welcome once that has quit.
-SDL_VIDEODRIVER=offscreen "$BUILD/boltwalker" --pack "$empty" --size 64x64 &
+rm -rf "$XDG_DATA_HOME"
+ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen "$BUILD/boltwalker" --pack "$empty" --size 64x64 &
 first=$!
 await test -s "$XDG_DATA_HOME/boltwalker/preferences.sqlite"
 expect_one_line "another copy" "${unseen[@]}" --pack "$empty"
 kill -TERM $first
 wait $first || fail "the game did not quit cleanly when asked to"
-"${unseen[@]}" --pack "$empty"
+ALSOFT_DRIVERS=null "${unseen[@]}" --pack "$empty"
