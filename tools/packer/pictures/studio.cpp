@@ -14,7 +14,7 @@ constexpr float kFieldOfViewDegrees = 20;
 constexpr float kFill = 0.92f;
 /// The sun turns with the camera, shining from above its left shoulder.
 constexpr Vec3 kSunEuler{32, 35, 0};
-constexpr float kSunIntensity = 1;
+constexpr float kSunIntensity = 0.45f;
 
 Vec3 Skinned(Vec3 rest, const JointWeights& weights, const std::vector<Mat4>& joints) {
     Vec4 bent;
