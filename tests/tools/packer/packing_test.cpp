@@ -89,6 +89,12 @@ TEST_F(Packing, SharesResultsThroughACacheThatSurvivesDamageAndStaysSmall) {
     EXPECT_TRUE(ListFiles(options.cache).empty());
 }
 
+TEST_F(Packing, AProgramOlderThanItsCodeDoesNotFillTheCacheForTheNewOne) {
+    MakePack(options);
+    fs::last_write_time(folder / "code/stage.cpp", fs::last_write_time("/proc/self/exe") - std::chrono::hours(1));
+    EXPECT_EQ(Built(), 1);
+}
+
 TEST_F(Packing, AnOverlayReadsAndIsCheckedOnItsBase) {
     Put("lamp.json", "{}");
     MakePack(options);

@@ -105,6 +105,21 @@ TEST_F(Recipes, TextureLayersPaintFromTheTopLeftAndLeaveNoDarkFringe) {
     EXPECT_GT(image.At(31, 15).b, 240);
 }
 
+TEST_F(Recipes, APictureIsACutOutThatFillsItsFrameAndFollowsItsModel) {
+    Put("items.pictures.json", R"({"size": 32, "view": [0, 0], "pictures": {"rod": "rod"}})");
+    Put("rod.json", R"({"extends": "m", "position": [50, 0, 0]})");
+    for (const std::string color : {"red", "blue"}) {
+        Put("m.model.json", R"({"box": [1, 8, 1], "material": "Glow", "shading": 0, "color": ")" + color + "\"}");
+        packer::MakePack(options);
+        const Image image = Image::Decode(Packed("items/rod.png"));
+        const Pixel paint = color == "red" ? Pixel(255, 0, 0, 255) : Pixel(0, 0, 255, 255);
+        EXPECT_EQ(image.At(16, 3), paint);
+        EXPECT_EQ(image.At(16, 28), paint);
+        EXPECT_EQ(image.At(16, 0).a + image.At(8, 16).a, 0);
+    }
+    EXPECT_EQ(packer::MakePack(options).built, 0);
+}
+
 TEST_F(Recipes, AFaultNamesItsPlace) {
     const std::array<std::string, 3> faults[] = {
         {"a.model.json", R"({"shapes": [{}, {"box": 1, "colour": "red"}]})", R"(shapes[1]: unknown key "colour")"},

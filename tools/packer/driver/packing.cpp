@@ -30,6 +30,16 @@ std::vector<Path> WithoutEmpty(std::vector<Path> folders) {
     return folders;
 }
 
+fs::file_time_type ProgramDate() { return fs::last_write_time("/proc/self/exe"); }
+
+Hash MixProgramDate(Hash hash) { return Mix(hash, ProgramDate().time_since_epoch().count()); }
+
+/// A file that is newer than the program is not the code that runs, whose results must not be cached as that file's.
+Hash MixCodeFile(Hash hash, const Path& file) {
+    hash = Mix(hash, ReadFile(file).value_or(""));
+    return fs::last_write_time(file) > ProgramDate() ? MixProgramDate(hash) : hash;
+}
+
 void OnAllCores(const std::vector<Task*>& tasks, const std::function<void(Task&)>& work) {
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> threads(std::max(1u, std::thread::hardware_concurrency()));
@@ -88,8 +98,8 @@ private:
         for (const std::string& code : stage.code) {
             const Path path = options_.repository / code;
             if (!fs::exists(path)) throw Error("the stage for \"{}\" lists missing code: {}", stage.suffix, code);
-            hash = Mix(hash, ReadFile(path).value_or(""));
-            for (const std::string& file : ListFiles(path)) hash = Mix(hash, ReadFile(path / file).value_or(""));
+            if (!fs::is_directory(path)) hash = MixCodeFile(hash, path);
+            for (const std::string& file : ListFiles(path)) hash = MixCodeFile(hash, path / file);
         }
         return hash;
     }
@@ -195,7 +205,7 @@ private:
 
     /// The program's date stands for the game's types, which decide what is valid.
     void Validate() {
-        Hash state = Mix(ledger_.Sum(), fs::last_write_time("/proc/self/exe").time_since_epoch().count());
+        Hash state = MixProgramDate(ledger_.Sum());
         if (!options_.basePack.empty()) state = Mix(state, Ledger::Load(options_.basePack).Sum());
         if (state == ledger_.validated) return;
         ValidatePack(PackFolders());
@@ -229,7 +239,8 @@ StageRegistration::StageRegistration(Stage stage) { RegisteredStages().push_back
 PackReport MakePack(const PackOptions& options) {
     // Whatever the sources do not account for gets removed, which must never hit a folder of somebody's own.
     if (!Ledger::Exists(options.pack)) {
-        if (!ListFiles(options.pack).empty() && !fs::exists(options.pack / "settings.json")) {
+        const bool inBuildFolder = options.pack.parent_path() == Pack::ProgramFolder();
+        if (!inBuildFolder && !ListFiles(options.pack).empty()) {
             throw Error("{} holds files but is not a pack", options.pack.string());
         }
         Ledger().Save(options.pack);

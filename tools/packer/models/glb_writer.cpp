@@ -142,11 +142,10 @@ private:
         file_.meshes.push_back(std::move(mesh));
     }
 
-    /// Meshes and materials are both assets called "file#name", so no two may share one.
+    /// Meshes are found by name, but nodes may share one.
     std::string FreeMeshName(const std::string& wanted) {
-        const std::string base = model_.materials.contains(wanted) ? wanted + "Mesh" : wanted;
-        std::string name = base;
-        for (int number = 2; !meshNames_.insert(name).second; ++number) name = fmt::format("{}_{}", base, number);
+        std::string name = wanted;
+        for (int number = 2; !meshNames_.insert(name).second; ++number) name = fmt::format("{}_{}", wanted, number);
         return name;
     }
 
