@@ -13,8 +13,9 @@ void PackArtistsModel(Job& job) {
 /// A part exists only in the models that use it.
 void CheckPart(Job& job) { job.SourceJson(); }
 
-const std::vector<std::string> kCode{"tools/packer/models", "tools/packer/model_recipes", "tools/packer/recipes",
-    "engine/core/math.cpp", "engine/render/gltf_space.hpp", "engine/render/gltf_space.cpp"};
+const std::vector<std::string> kCode{"tools/packer/models",          "tools/packer/model_recipes",
+                                     "tools/packer/recipes",         "engine/core/math.cpp",
+                                     "engine/render/gltf_space.hpp", "engine/render/gltf_space.cpp"};
 
 const StageRegistration kRecipes({".model.json", kCode, PackRecipe});
 const StageRegistration kArtistsModels({".glb", kCode, PackArtistsModel});
