@@ -63,14 +63,6 @@ Rect Around(const std::array<Vec2, 4>& points) {
     return {bounds.min.x, bounds.min.y, bounds.Size().x, bounds.Size().y};
 }
 
-void PlaceChildren(const Object& parent, Rect area) {
-    for (const auto& child : parent.ChildList()) {
-        if (child->Find<Canvas>()) continue;
-        const Ref<Box> box = child->Find<Box>();
-        PlaceChildren(*child, box ? box->PlaceIn(area) : area);
-    }
-}
-
 }  // namespace
 
 DESCRIBE(Box) {
@@ -108,8 +100,13 @@ bool Box::ReadShortForm(Box& box, const Json& json, ValueReader& reader) {
     return true;
 }
 
-void Box::OnEnable() {
-    if (!placed_ || placed_->parent != Host().Parent()) PlaceTree(Host());
+void Box::OnPlaceChanged() {
+    if (Find<Canvas>()) return;
+    if (placed_ && placed_->parent == Host().Parent()) {
+        PlaceIn(ParentArea(Host()));
+    } else {
+        PlaceTree(Host());
+    }
 }
 
 Rect Box::AreaOf(const Object& object) {
@@ -199,6 +196,14 @@ Rect Box::PlaceIn(Rect parentArea) {
     if (position != Host().LocalPosition()) Host().SetLocalPosition(position);
     placed_ = {Host().Parent(), position};
     return AreaWithin(parentArea);
+}
+
+void Box::PlaceChildren(const Object& parent, Rect area) {
+    for (const auto& child : parent.ChildList()) {
+        if (child->Find<Canvas>()) continue;
+        const Ref<Box> box = child->Find<Box>();
+        PlaceChildren(*child, box ? box->PlaceIn(area) : area);
+    }
 }
 
 void Box::PlaceTree(const Object& object) {

@@ -51,8 +51,8 @@ public:
     /// Its share of the room left over in a row or column.
     float Grow() const { return grow_; }
 
-    /// Moves the object to its place in the parent's rectangle, and returns its own.
-    Rect PlaceIn(Rect parentArea);
+    /// Its rectangle, for one who knows the parent's already.
+    Rect AreaWithin(Rect parentArea) const;
     /// Places the boxes on and below an object, active or not.
     static void PlaceTree(const Object& object);
 
@@ -60,9 +60,12 @@ public:
 
 private:
     static bool ReadShortForm(Box& box, const Json& json, ValueReader& reader);
+    static void PlaceChildren(const Object& parent, Rect area);
 
-    void OnEnable() override;
-    Rect AreaWithin(Rect parentArea) const;
+    void OnEnable() override { OnPlaceChanged(); }
+    void OnPlaceChanged() override;
+    /// Moves the object to its place in the parent's rectangle, and returns its own.
+    Rect PlaceIn(Rect parentArea);
     Vec2 AnchorIn(Rect parentArea) const;
     void Change(Vec2& field, Vec2 value);
 

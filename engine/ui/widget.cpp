@@ -18,15 +18,8 @@ void ForEachWidget(const Object& object, Visit visit) {
     }
 }
 
-/// Places and visits the active children that belong to the same canvas.
-template <class Visit>
-void ForEachChild(const Object& parent, Rect area, Visit visit) {
-    for (const auto& child : parent.ChildList()) {
-        if (!child->ActiveInScene() || child->Find<Canvas>()) continue;
-        const Ref<Box> box = child->Find<Box>();
-        visit(*child, box ? box->PlaceIn(area) : area);
-    }
-}
+/// Whether a walk down a canvas enters this child: a canvas inside another is walked by itself.
+bool Entered(const Object& child) { return child.ActiveInScene() && !child.Find<Canvas>(); }
 
 /// Sizes pass down the tree and fitted lengths pass up, so a parent arranges both before and after its children.
 void ArrangeTree(const Object& object) {
@@ -34,7 +27,7 @@ void ArrangeTree(const Object& object) {
     ForEachWidget(object, arrange);
     if (object.ChildCount() == 0) return;
     for (const auto& child : object.ChildList()) {
-        if (child->ActiveInScene() && !child->Find<Canvas>()) ArrangeTree(*child);
+        if (Entered(*child)) ArrangeTree(*child);
     }
     ForEachWidget(object, arrange);
 }
@@ -45,9 +38,12 @@ void Collect(const Object& object, ShownVisual place, std::vector<ShownVisual>& 
         place.visual = widget.AsVisual();
         if (place.visual) shown.push_back(place);
     });
-    ForEachChild(object, place.area, [&](const Object& child, Rect area) {
-        Collect(child, {nullptr, area, place.surroundings, place.canvasScale}, shown);
-    });
+    for (const auto& child : object.ChildList()) {
+        if (!Entered(*child)) continue;
+        const Ref<Box> box = child->Find<Box>();
+        const Rect area = box ? box->AreaWithin(place.area) : place.area;
+        Collect(*child, {nullptr, area, place.surroundings, place.canvasScale}, shown);
+    }
 }
 
 Surroundings WholeScreen() { return {.clip = {0, 0, Screen::Size().x, Screen::Size().y}}; }

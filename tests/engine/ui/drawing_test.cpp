@@ -74,6 +74,19 @@ TEST_F(UiDrawing, FillsClipsAndFadesShowTheRightParts) {
     }
 }
 
+TEST_F(UiDrawing, ACamerasPictureShowsUprightAndStaysLive) {
+    Texture target(64, 64);
+    const Ref<Camera> camera = Object::Create("Camera")->Add<Camera>();
+    camera->Target = target;
+    camera->Clear = Backdrop::Color;
+    camera->Background = kWhite;
+    camera->Viewport = {0, 0.5f, 0.5f, 0.5f};
+    Show(R"({"Picture": {"radius": 10}})")->Find<Picture>()->SetTexture(target);
+    EXPECT_EQ(Quarters(), "9000");
+    camera->Background = kBlack;
+    EXPECT_EQ(Quarters(), "0000");
+}
+
 TEST_F(UiDrawing, OnlyAChangeRepaints) {
     const Ref<HalfVisual> half = Show(R"({"Box": {}, "HalfVisual": {}})")->Find<HalfVisual>();
     Shoot();

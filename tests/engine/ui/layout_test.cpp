@@ -56,6 +56,9 @@ TEST_F(UiLayout, OffsetAndPositionFollowEachOtherAtOnceEvenWhileHidden) {
     thumb.SetOffset({});
     EXPECT_TRUE(Near(thumb.Host().Position(), {200, 200, 0}));
     EXPECT_TRUE(Near(thumb.Host().Copy(canvas)->Position(), {1280, 720, 0}));
+    thumb.Host().SetParent(canvas, Keep::Local);
+    At("Corner").SetParent(thumb.Host(), Keep::Local);
+    EXPECT_TRUE(Covers("Thumb/Corner", {1230, 670, 400, 400}));
 }
 
 TEST_F(UiLayout, RowsShareSpareRoomAndGridsWrapAndFit) {
