@@ -23,7 +23,8 @@ decltype(auto) Within(std::string_view place, Work&& work) {
     }
 }
 
-/// Reads described values from content. Anything unknown or of the wrong kind throws; members left out keep their values.
+/// Reads described values from content. Anything unknown or of the wrong kind throws; members left out keep their
+/// values.
 ///
 /// A record is an object of its fields, or an array of them in order. A shared record may name a derived class with
 /// "$type", and be given an "$id" by which a later `{"$ref": id}` shares it. Enumerations go by member name.

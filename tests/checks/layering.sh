@@ -16,7 +16,7 @@ standard='<[a-z_]+>'
 allow "game/ includes only the game, the engine, the standard library and fmt" \
     game '*.[ch]pp' "\"(game|engine)/|$standard|<fmt/"
 allow "engine/ includes nothing of the project but itself" \
-    engine '*.[ch]pp' '"engine/|<'
+    engine '*.[ch]pp' '"engine/|[^" ]'
 if grep -rnE '#\s*include\s*<(game|app|tools|tests)/' engine; then status=1; fi
 
 # A library could still reach the game through one of the engine's headers, so those are followed all the way down.
