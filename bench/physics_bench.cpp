@@ -89,7 +89,8 @@ public:
     BareTown() {
         world_.setGravity(ToBullet(Physics::kGravity));
         world_.setForceUpdateAllAabbs(false);
-        AddScenery(groundShape_, kGroundCenter);
+        // Its vehicles drive only on bodies.
+        AddBody(groundShape_, 0, kGroundCenter).forceActivationState(ISLAND_SLEEPING);
         for (int house = 0; house < kHouses; ++house) AddScenery(houseShape_, HousePlace(house));
         broadphase_.optimize();
         for (int car = 0; car < kCars; ++car) AddCar(AddBody(carShape_, 1200, CarPlace(car)));

@@ -41,6 +41,7 @@ public:
     Vec3 Farthest(Vec3 direction) const override;
     Face FaceTowards(Vec3 direction) const override;
     Vec3 NormalFacing(const Convex& other) const override { return OpenFrom(other.Middle()) ? -normal_ : normal_; }
+    bool IsSheet() const override { return true; }
     bool OpenFrom(Vec3 point) const override { return Dot(point - corners_[0], normal_) < 0; }
     bool OpenAlong(Vec3 direction) const override { return Dot(direction, normal_) > 0; }
 

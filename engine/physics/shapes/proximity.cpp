@@ -157,6 +157,10 @@ void FindPatch(const Convex& a, const Convex& b, float range, std::vector<Surfac
     if (FindPatchOnFace(a, b, range, patch)) return;
     const SurfacePoint gap = SearchGap(a, b);
     if (gap.distance > range) return;
+    // The shortest way out of a deep overlap with one triangle leads sideways or through it, and so into the ground.
+    if (b.IsSheet() && gap.distance < -a.Thickness() / 2) AddPointsOver(b.FaceTowards(b.NormalFacing(a)), a, range, patch);
+    if (!patch.empty() && -patch.front().distance < -gap.distance + 2 * a.Thickness()) return;
+    patch.clear();
     Widen(a, b, gap, range, patch);
     if (patch.empty() || patch.front().distance > gap.distance + kMissedDepth) patch.assign(1, gap);
 }

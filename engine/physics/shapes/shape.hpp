@@ -85,6 +85,8 @@ public:
     virtual Face FaceTowards(Vec3 direction) const = 0;
     /// The normal of the flat face that `other` most likely meets; zero if it cannot tell cheaply.
     virtual Vec3 NormalFacing(const Convex& /*other*/) const { return kZero; }
+    /// Whether it is a piece of a surface, with no inside.
+    virtual bool IsSheet() const { return false; }
     /// Whether it lets pass what is at this point, or what moves in this direction.
     virtual bool OpenFrom(Vec3 /*point*/) const { return false; }
     virtual bool OpenAlong(Vec3 /*direction*/) const { return false; }

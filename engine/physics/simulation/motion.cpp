@@ -119,6 +119,8 @@ void Motion::Accelerate(float seconds) {
 void Motion::Advance(float seconds) {
     Vec3 travel = Velocity() * seconds;
     if (NeedsSweep(travel)) travel *= UnobstructedShare(travel);
+    // Joints need the turn that the solver found; they are limited again before the next step.
+    if (!jointed) Spin() = LimitLength(Spin(), body.MaxAngularSpeed);
     const float angularSpeed = Length(Spin());
     const Quat turn = angularSpeed > 0 ? glm::angleAxis(angularSpeed * seconds, Spin() / angularSpeed) : kNoRotation;
     Displace(travel, turn * pose.rotation);
@@ -146,8 +148,9 @@ float Motion::UnobstructedShare(Vec3 travel) const {
         for (const Pair* pair : proxy->pairs) {
             const Proxy& other = pair->Other(*proxy);
             if (!IsSolid(other) || other.Dynamic() || !Pair::CanMeet(*proxy, other)) continue;
-            if (const auto hit = other.shape->CastRay(path, allowed + clearance)) {
-                allowed = std::max(0.0f, hit->distance - clearance);
+            if (const auto hit = other.shape->CastRay(path, length + clearance)) {
+                const float closing = -Dot(path.direction, hit->normal);
+                allowed = Clamp(hit->distance - clearance / closing, 0, allowed);
             }
         }
     }

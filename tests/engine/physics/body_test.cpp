@@ -165,6 +165,7 @@ TEST_F(BodyTest, SlipperyShapesCrossSeamsWithoutABump) {
     for (const float speed : {4.0f, 30.0f}) {
         const Ref<Body> walker = Spawn("physics/walker", {-5, 0, 15});
         const Ref<Body> sled = BuildBody(R"({"position": [5, 0.5, 15], "Body": {}, "BoxCollider": {"Material": "physics/slippery"}})");
+        RunFrames(5);
         const Vec3 velocity = Vec3(0.1f, 0, 1) * speed;
         for (const Ref<Body>& body : {walker, sled}) body->SetVelocity(velocity);
         while (walker->Host().Position().z < 50) {
@@ -189,12 +190,12 @@ TEST_F(BodyTest, AWalkerTakesAKerbAndSlidesAlongAWall) {
 }
 
 TEST_F(BodyTest, FastThingsDoNotPassThroughThinOnes) {
-    MeshGround(100, 10);
+    MeshGround(200, 5);
     Block({0, 50, 20}, {100, 10, 0.02f});
-    for (int trial = 0; trial < 12; ++trial) {
+    for (int trial = 0; trial < 60; ++trial) {
         const Ref<Body> shot = BuildBody(R"({"Body": {"Velocity": [0, 0, 50]}, "SphereCollider": {"Radius": 0.05}, "Witness": {}})");
         shot->Host().SetPosition({0, 50, 0.07f * trial});
-        const Ref<Body> faller = Spawn("physics/walker", {0, 20 + 0.15f * trial, 0}, FromEuler(8.0f * trial, 0, 0));
+        const Ref<Body> faller = Spawn("physics/walker", {0, 20 + 0.15f * trial, 0}, FromEuler(8.0f * trial, 50.0f * trial, 0));
         if (trial % 2 == 1) faller->Locks = {};
         faller->SetVelocity({0, -110, 0});
         RunSeconds(0.7f);

@@ -76,6 +76,20 @@ TEST_F(RagdollTest, StaysWholeAndAboveGroundAndComesToRest) {
     }
 }
 
+TEST_F(RagdollTest, IsRunOverWithoutUpsettingTheCarOrLeavingTheGround) {
+    MeshGround(400, 4);
+    Block({0, 5, 40}, {50, 10, 0.1f});
+    for (const float speed : {8.0f, 20.0f, 45.0f}) {
+        const Ref<Body> hips = Spawn("characters/ragdoll", {0.3f, 0, 30});
+        const Ref<Body> car = Spawn("physics/car", {0, 0, 20});
+        car->SetVelocity(kForward * speed);
+        EXPECT_FALSE(RunUntil([&] { return car->Host().Up().y < 0.8f || hips->Speed() > 2 * speed; }, 5)) << speed;
+        EXPECT_LT(car->Host().Position().z, 38) << speed;
+        EXPECT_GT(hips->Host().Position().y, 0) << speed;
+        for (const Ref<Body>& body : {hips, car}) body->Host().Root()->Destroy();
+    }
+}
+
 TEST_F(RagdollTest, TheSameSeedGivesTheSameFall) {
     const auto landing = [&] {
         Throw(7, 1);
