@@ -20,7 +20,8 @@ constexpr Vec3 kHouseSize{8, 10, 8};
 constexpr Vec3 kGroundCenter{500, -1, 500};
 constexpr Vec3 kGroundSize{1200, 2, 1200};
 constexpr Vec3 kCarSize{1.8f, 1, 4.2f};
-constexpr std::array<Vec3, 4> kWheelPlaces{{{-0.8f, -0.3f, 1.3f}, {0.8f, -0.3f, 1.3f}, {-0.8f, -0.3f, -1.3f}, {0.8f, -0.3f, -1.3f}}};
+constexpr std::array<Vec3, 4> kWheelPlaces{
+    {{-0.8f, -0.3f, 1.3f}, {0.8f, -0.3f, 1.3f}, {-0.8f, -0.3f, -1.3f}, {0.8f, -0.3f, -1.3f}}};
 constexpr float kCarSpeed = 15;
 constexpr float kWalkingSpeed = 1.5f;
 constexpr int kWarmUpSteps = 60;
@@ -106,7 +107,8 @@ public:
             const float force = MotorTorqueAt(car.getRigidBody()->getLinearVelocity().length()) / kWheelRadius;
             for (int wheel = 0; wheel < car.getNumWheels(); ++wheel) car.applyEngineForce(force, wheel);
         }
-        for (btRigidBody* walker : walkers_) walker->setLinearVelocity({0, walker->getLinearVelocity().y(), kWalkingSpeed});
+        for (btRigidBody* walker : walkers_)
+            walker->setLinearVelocity({0, walker->getLinearVelocity().y(), kWalkingSpeed});
         world_.stepSimulation(Time::Step(), 0);
     }
     float Driven() const { return cars_.front().getRigidBody()->getCenterOfMassPosition().z(); }

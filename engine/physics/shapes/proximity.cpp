@@ -158,7 +158,8 @@ void FindPatch(const Convex& a, const Convex& b, float range, std::vector<Surfac
     const SurfacePoint gap = SearchGap(a, b);
     if (gap.distance > range) return;
     // The shortest way out of a deep overlap with one triangle leads sideways or through it, and so into the ground.
-    if (b.IsSheet() && gap.distance < -a.Thickness() / 2) AddPointsOver(b.FaceTowards(b.NormalFacing(a)), a, range, patch);
+    if (b.IsSheet() && gap.distance < -a.Thickness() / 2)
+        AddPointsOver(b.FaceTowards(b.NormalFacing(a)), a, range, patch);
     if (!patch.empty() && -patch.front().distance < -gap.distance + 2 * a.Thickness()) return;
     patch.clear();
     Widen(a, b, gap, range, patch);

@@ -14,7 +14,8 @@ protected:
 
 TEST_F(BodyTest, PushesAreQueuedAddUpAndSurviveAWriteOfTheVelocity) {
     const Ref<Body> body = Floating();
-    for (const auto& [push, gain] : {std::pair(Push::Force, 0.5f), {Push::Acceleration, 1}, {Push::Impulse, 30}, {Push::VelocityChange, 60}}) {
+    for (const auto& [push, gain] :
+         {std::pair(Push::Force, 0.5f), {Push::Acceleration, 1}, {Push::Impulse, 30}, {Push::VelocityChange, 60}}) {
         body->AddForce({20, 0, 0}, push);
         body->AddForce({40, 0, 0}, push);
         body->SetVelocity(kUp);
@@ -134,7 +135,8 @@ TEST_F(BodyTest, SceneryGainsAndLosesABody) {
 TEST_F(BodyTest, AStackSettlesSleepsAndFallsWhenItsSupportGoes) {
     const Ref<Object> ground = MeshGround(20, 0.7f);
     std::vector<Ref<Body>> stack;
-    for (const char* collider : {R"("BoxCollider": {})", R"("MeshCollider": {"Mesh": "shapes#Cube", "Convex": true})", R"("BoxCollider": {})"}) {
+    for (const char* collider : {R"("BoxCollider": {})", R"("MeshCollider": {"Mesh": "shapes#Cube", "Convex": true})",
+                                 R"("BoxCollider": {})"}) {
         stack.push_back(BuildBody(fmt::format(R"({{"Body": {{}}, {}}})", collider)));
         stack.back()->Host().SetPose(kUp * (1.2f * stack.size() - 0.5f), FromEuler(0, 20.0f * stack.size(), 3));
     }
@@ -151,8 +153,10 @@ TEST_F(BodyTest, AStackSettlesSleepsAndFallsWhenItsSupportGoes) {
 
 TEST_F(BodyTest, FrictionStopsAndRubberBounces) {
     Ground();
-    const Ref<Body> crate = BuildBody(R"({"position": [5, 0.5, 0], "Body": {"Velocity": [0, 0, 6]}, "BoxCollider": {}})");
-    const Ref<Body> ball = BuildBody(R"({"position": [0, 5.5, 0], "Body": {}, "SphereCollider": {"Material": "physics/rubber"}})");
+    const Ref<Body> crate =
+        BuildBody(R"({"position": [5, 0.5, 0], "Body": {"Velocity": [0, 0, 6]}, "BoxCollider": {}})");
+    const Ref<Body> ball =
+        BuildBody(R"({"position": [0, 5.5, 0], "Body": {}, "SphereCollider": {"Material": "physics/rubber"}})");
     ASSERT_TRUE(RunUntil([&] { return ball->Velocity().y > 0; }, 2));
     EXPECT_NEAR(ball->Velocity().y, 0.8f * 9.9f, 0.3f);
     RunSeconds(1);
@@ -164,13 +168,15 @@ TEST_F(BodyTest, SlipperyShapesCrossSeamsWithoutABump) {
     for (int slab = 0; slab < 30; ++slab) Block({0, -0.5f, 31 + 2 * slab}, {60, 1, 2});
     for (const float speed : {4.0f, 30.0f}) {
         const Ref<Body> walker = Spawn("physics/walker", {-5, 0, 15});
-        const Ref<Body> sled = BuildBody(R"({"position": [5, 0.5, 15], "Body": {}, "BoxCollider": {"Material": "physics/slippery"}})");
+        const Ref<Body> sled =
+            BuildBody(R"({"position": [5, 0.5, 15], "Body": {}, "BoxCollider": {"Material": "physics/slippery"}})");
         RunFrames(5);
         const Vec3 velocity = Vec3(0.1f, 0, 1) * speed;
         for (const Ref<Body>& body : {walker, sled}) body->SetVelocity(velocity);
         while (walker->Host().Position().z < 50) {
             RunFrames();
-            for (const Ref<Body>& body : {walker, sled}) ASSERT_TRUE(Near(body->Velocity(), velocity, 0.05f)) << body->Host().Position().z;
+            for (const Ref<Body>& body : {walker, sled})
+                ASSERT_TRUE(Near(body->Velocity(), velocity, 0.05f)) << body->Host().Position().z;
         }
         for (const Ref<Body>& body : {walker, sled}) body->Host().Destroy();
     }
@@ -193,9 +199,11 @@ TEST_F(BodyTest, FastThingsDoNotPassThroughThinOnes) {
     MeshGround(200, 5);
     Block({0, 50, 20}, {100, 10, 0.02f});
     for (int trial = 0; trial < 60; ++trial) {
-        const Ref<Body> shot = BuildBody(R"({"Body": {"Velocity": [0, 0, 50]}, "SphereCollider": {"Radius": 0.05}, "Witness": {}})");
+        const Ref<Body> shot =
+            BuildBody(R"({"Body": {"Velocity": [0, 0, 50]}, "SphereCollider": {"Radius": 0.05}, "Witness": {}})");
         shot->Host().SetPosition({0, 50, 0.07f * trial});
-        const Ref<Body> faller = Spawn("physics/walker", {0, 20 + 0.15f * trial, 0}, FromEuler(8.0f * trial, 50.0f * trial, 0));
+        const Ref<Body> faller =
+            Spawn("physics/walker", {0, 20 + 0.15f * trial, 0}, FromEuler(8.0f * trial, 50.0f * trial, 0));
         if (trial % 2 == 1) faller->Locks = {};
         faller->SetVelocity({0, -110, 0});
         RunSeconds(0.7f);

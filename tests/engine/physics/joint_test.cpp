@@ -8,7 +8,8 @@ using JointTest = PhysicsTest;
 
 TEST_F(JointTest, ALightTurretKeepsItsLimitsAndHoldsUnderRecoil) {
     Ground();
-    const Ref<Body> hull = BuildBody(R"({"position": [0, 0.5, 0], "Body": {"Mass": 5000}, "BoxCollider": {"Size": [3, 1, 5]},
+    const Ref<Body> hull =
+        BuildBody(R"({"position": [0, 0.5, 0], "Body": {"Mass": 5000}, "BoxCollider": {"Size": [3, 1, 5]},
         "children": {"Turret": {"position": [0, 0.7, 0], "Body": {"Mass": 5, "MaxAngularSpeed": 2}, "BoxCollider": {"Center": [0, 0, 0.3]},
                                 "HingeJoint": {"Limited": true, "MinAngle": -40, "MaxAngle": 160}}}})");
     Object& turret = *hull->Host().Child(0);
@@ -20,11 +21,16 @@ TEST_F(JointTest, ALightTurretKeepsItsLimitsAndHoldsUnderRecoil) {
         EXPECT_LT(Angle(turret.LocalRotation(), FromEuler(0, limit, 0)), 2) << turret.LocalEuler().y;
     }
     turret.Find<Body>()->AddLocalForce(kBack * 500.0f, Push::VelocityChange);
-    EXPECT_FALSE(RunUntil([&] { return Distance(turret.LocalPosition(), {0, 0.7f, 0}) > 0.03f || Angle(turret.Up(), kUp) > 3; }, 1));
+    EXPECT_FALSE(RunUntil(
+        [&] {
+            return Distance(turret.LocalPosition(), {0, 0.7f, 0}) > 0.03f || Angle(turret.Up(), kUp) > 3;
+        },
+        1));
 }
 
 TEST_F(JointTest, AFixedJointHoldsUntilItIsRemoved) {
-    const Ref<Body> sign = BuildBody(R"({"rotation": [0, 40, 0], "Body": {}, "BoxCollider": {"Center": [1, 0, 0]}, "FixedJoint": {}})");
+    const Ref<Body> sign =
+        BuildBody(R"({"rotation": [0, 40, 0], "Body": {}, "BoxCollider": {"Center": [1, 0, 0]}, "FixedJoint": {}})");
     RunSeconds(2);
     EXPECT_TRUE(Near(sign->Host().Position(), kZero, 0.01f));
     EXPECT_LT(Angle(sign->Host().Rotation(), FromEuler(0, 40, 0)), 1);
@@ -39,7 +45,8 @@ protected:
     void Throw(int seed, float scale) {
         Restart(seed);
         MeshGround(200, 4);
-        const Ref<Object> root = Assets::Template("characters/ragdoll")->Copy(kUp * 0.3f, FromEuler(0, Random().Between(0.0f, 360.0f), 0));
+        const Ref<Object> root =
+            Assets::Template("characters/ragdoll")->Copy(kUp * 0.3f, FromEuler(0, Random().Between(0.0f, 360.0f), 0));
         root->SetLocalScale(kOne * scale);
         bones = root->FindAllInChildren<Body>();
         const Vec3 velocity = FromEuler(Random().Between(-30.0f, 80.0f), 0, 0) * kForward * 15.0f;
@@ -71,7 +78,8 @@ TEST_F(RagdollTest, StaysWholeAndAboveGroundAndComesToRest) {
         for (const Ref<Body>& bone : bones) {
             EXPECT_LT(bone->Speed(), 0.1f) << bone->Host().Name();
             EXPECT_LT(bone->WorldCenterOfMass().y, 0.6f * scale) << bone->Host().Name();
-            if (bone->Host().Name().starts_with("shin")) EXPECT_GT(SignedAngle(kUp, bone->Host().LocalRotation() * kUp, kRight), -10);
+            if (bone->Host().Name().starts_with("shin"))
+                EXPECT_GT(SignedAngle(kUp, bone->Host().LocalRotation() * kUp, kRight), -10);
         }
     }
 }

@@ -16,7 +16,8 @@ Ref<Object> PhysicsTest::MeshGround(float size, float tile) {
         const Vec3 cell(corner % row, 0, corner / row);
         data.positions.push_back(cell * tile - Vec3(size, 0, size) / 2.0f);
         if (corner % row == 0 || corner < row) continue;
-        data.indices.insert(data.indices.end(), {corner, corner - row, corner - 1, corner - 1, corner - row, corner - row - 1});
+        data.indices.insert(data.indices.end(),
+                            {corner, corner - row, corner - 1, corner - 1, corner - row, corner - row - 1});
     }
     const Ref<Object> ground = Object::Create("Ground");
     ground->Add<MeshCollider>()->SetMesh(meshes_.emplace_back(std::move(data)));

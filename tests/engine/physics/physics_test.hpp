@@ -12,14 +12,18 @@ protected:
     static engine::Ref<engine::Object> Ground() { return Block({0, -1, 0}, {4000, 2, 4000}); }
     /// A square of triangles at height 0, in tiles of `tile` metres.
     engine::Ref<engine::Object> MeshGround(float size, float tile);
-    static engine::Ref<engine::Body> BuildBody(std::string_view json) { return Build(json)->FindInChildren<engine::Body>(); }
-    static engine::Ref<engine::Body> Spawn(const std::string& path, engine::Vec3 position = {}, engine::Quat rotation = {});
+    static engine::Ref<engine::Body> BuildBody(std::string_view json) {
+        return Build(json)->FindInChildren<engine::Body>();
+    }
+    static engine::Ref<engine::Body> Spawn(const std::string& path, engine::Vec3 position = {},
+                                           engine::Quat rotation = {});
 
 private:
     std::deque<engine::Mesh> meshes_;
 };
 
-/// Writes down what it hears: "+", "=" and "-" for a trigger's beginning, going on and end; "[", "|", "]" for a collision's.
+/// Writes down what it hears: "+", "=" and "-" for a trigger's beginning, going on and end; "[", "|", "]" for a
+/// collision's.
 class Witness final : public engine::Component, public engine::TriggerListener, public engine::CollisionListener {
 public:
     std::string Take() { return std::exchange(heard, {}); }

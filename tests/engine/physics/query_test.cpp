@@ -8,13 +8,16 @@ using QueryTest = PhysicsTest;
 
 TEST_F(QueryTest, EveryCastFindsTheSurfaceOfEveryShape) {
     // Each reaches 1 m above its origin.
-    for (const char* collider : {R"("BoxCollider": {})", R"("SphereCollider": {})", R"("CapsuleCollider": {"Axis": "X"})",
-                                 R"("CapsuleCollider": {"Radius": 0.2, "Height": 1})", R"("MeshCollider": {"Mesh": "shapes#Cube"})",
-                                 R"("MeshCollider": {"Mesh": "shapes#Cube", "Convex": true})"}) {
+    for (const char* collider :
+         {R"("BoxCollider": {})", R"("SphereCollider": {})", R"("CapsuleCollider": {"Axis": "X"})",
+          R"("CapsuleCollider": {"Radius": 0.2, "Height": 1})", R"("MeshCollider": {"Mesh": "shapes#Cube"})",
+          R"("MeshCollider": {"Mesh": "shapes#Cube", "Convex": true})"}) {
         SCOPED_TRACE(collider);
-        const Ref<Object> object = Build(fmt::format(R"({{"position": [300, 0, 7], "rotation": [0, 30, 0], "scale": [-2, 2, 2], {}}})", collider));
+        const Ref<Object> object = Build(
+            fmt::format(R"({{"position": [300, 0, 7], "rotation": [0, 30, 0], "scale": [-2, 2, 2], {}}})", collider));
         const Ray down({300, 10, 7}, kDown);
-        for (const auto& [hit, distance] : {std::pair(Physics::CastRay(down), 9.0f), {Physics::CastSphere(down, 0.5f), 8.5f},
+        for (const auto& [hit, distance] : {std::pair(Physics::CastRay(down), 9.0f),
+                                            {Physics::CastSphere(down, 0.5f), 8.5f},
                                             {Physics::CastBox(down, kOne * 0.25f, kNoRotation), 8.75f}}) {
             ASSERT_TRUE(hit) << distance;
             EXPECT_NEAR(hit->distance, distance, 0.005f);
@@ -55,7 +58,9 @@ TEST_F(QueryTest, MasksTriggersOrderAndOwners) {
 
 TEST_F(QueryTest, WritesAreSeenAtOnce) {
     const Ref<Object> block = Block({0, 0, 5}, kOne);
-    const auto distance = [] { return Physics::CastRay(Ray(kZero, kForward), 99, LayerMask::Only(0)).value_or(Hit{}).distance; };
+    const auto distance = [] {
+        return Physics::CastRay(Ray(kZero, kForward), 99, LayerMask::Only(0)).value_or(Hit{}).distance;
+    };
     EXPECT_EQ(distance(), 4.5f);
     block->Move(kForward);
     EXPECT_EQ(distance(), 5.5f);

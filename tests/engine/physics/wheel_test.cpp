@@ -52,7 +52,8 @@ TEST_F(WheelTest, ACarCornersWithoutFlippingOrSpinning) {
         body->SetVelocity(kForward * speed);
         for (const float side : {1.0f, -1.0f}) {
             Drive(100, 0, steer * side);
-            EXPECT_FALSE(RunUntil([&] { return Tilt() > 8 || Angle(LocalVelocity(), kForward) > 25; }, 2)) << speed << " " << steer;
+            EXPECT_FALSE(RunUntil([&] { return Tilt() > 8 || Angle(LocalVelocity(), kForward) > 25; }, 2))
+                << speed << " " << steer;
             EXPECT_GT(body->AngularVelocity().y * side * body->Speed(), 7) << speed << " " << steer;
         }
         body->Host().Destroy();
@@ -128,7 +129,8 @@ TEST_F(WheelTest, AWalkerCannotPushAParkedCar) {
 
 TEST_F(WheelTest, ATwoWheelerWithItsRollLockedDrivesAndTurns) {
     Ground();
-    Take(BuildBody(R"({"Body": {"Mass": 500, "Locks": {"Z": true}}, "BoxCollider": {"Center": [0, 0.7, 0], "Size": [0.4, 0.7, 2]}})"));
+    Take(BuildBody(
+        R"({"Body": {"Mass": 500, "Locks": {"Z": true}}, "BoxCollider": {"Center": [0, 0.7, 0], "Size": [0.4, 0.7, 2]}})"));
     for (const float z : {0.75f, -0.75f}) AddWheel({0, 0.475f, z});
     wheels[1]->MotorTorque = 1500;
     RunSeconds(3);
