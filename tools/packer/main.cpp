@@ -5,6 +5,7 @@
 #include "engine/os/window.hpp"
 #include "tools/packer/driver/packing.hpp"
 #include "tools/packer/pictures/contact_sheet.hpp"
+#include "tools/packer/pictures/film_strip.hpp"
 
 using namespace packer;
 
@@ -25,10 +26,10 @@ std::string WholePath(const std::string& folder) {
     return std::filesystem::absolute(folder + "/").lexically_normal().parent_path();
 }
 
-void SaveContactSheet(const Path& pack, const SheetOptions& sheet, const std::string& file) {
+void SavePicture(const Path& pack, const std::function<engine::Image()>& draw, const std::string& file) {
     const engine::Window window({.offscreen = true});
     const engine::Run run({{pack}});
-    MakeContactSheet(sheet).SavePng(file);
+    draw().SavePng(file);
     fmt::print("{}\n", file);
 }
 
@@ -53,12 +54,20 @@ int main(int argc, char** argv) {
     look.add_option("--view", sheet.views, "Degrees round from the front and degrees above; may be repeated");
     look.add_option("--pose", pose, "Euler angles by bone or node, as JSON");
     look.add_option("--out", sheetFile, "The PNG to write");
+
+    FilmOptions strips;
+    CLI::App& film = *app.add_subcommand("film", "After packing, draws a figure at ten moments of each clip");
+    film.add_option("figure", strips.figure, "Such as models/characters/runner")->required();
+    film.add_option("clips", strips.clips, "Such as walk")->required();
+    film.add_option("--view", strips.view, "Degrees round from the front and degrees above");
+    film.add_option("--out", sheetFile, "The PNG to write");
     CLI11_PARSE(app, argc, argv);
 
     try {
         MakePack(options);
         sheet.pose = engine::Json::Parse(pose);
-        if (look.parsed()) SaveContactSheet(options.pack, sheet, sheetFile);
+        if (look.parsed()) SavePicture(options.pack, [&] { return MakeContactSheet(sheet); }, sheetFile);
+        if (film.parsed()) SavePicture(options.pack, [&] { return MakeFilmStrips(strips); }, sheetFile);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "packer: {}\n", error.what());

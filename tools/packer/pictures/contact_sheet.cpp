@@ -15,11 +15,6 @@ constexpr int kSheetWidth = 1680;
 constexpr int kWidestCell = 840;
 constexpr Color kBackgrounds[] = {{0.72f, 0.77f, 0.82f}, {0.67f, 0.72f, 0.78f}};
 
-void Paste(Image& sheet, const Image& cell, int left, int top) {
-    for (int row = 0; row < cell.Height(); ++row)
-        std::copy_n(&cell.At(0, row), cell.Width(), &sheet.At(left, top + row));
-}
-
 void PrintMeasures(const std::string& name, const Studio& studio) {
     const Bounds bounds = studio.Bounds();
     fmt::print("{}: {} triangles, {} draws, x {:.2f}..{:.2f}, y {:.2f}..{:.2f}, z {:.2f}..{:.2f}\n", name,
@@ -28,6 +23,13 @@ void PrintMeasures(const std::string& name, const Studio& studio) {
 }
 
 }  // namespace
+
+Color SheetBackground(int column, int row) { return kBackgrounds[(column + row) % 2]; }
+
+void Paste(Image& sheet, const Image& cell, int left, int top) {
+    for (int row = 0; row < cell.Height(); ++row)
+        std::copy_n(&cell.At(0, row), cell.Width(), &sheet.At(left, top + row));
+}
 
 Image MakeContactSheet(SheetOptions options) {
     if (options.views.empty()) options.views = options.templates.size() == 1 ? kAllRound : kFrontAndBack;
@@ -42,7 +44,7 @@ Image MakeContactSheet(SheetOptions options) {
         PrintMeasures(name, studio);
         for (const auto& [round, above] : options.views) {
             const int column = cell % columns, row = cell / columns;
-            Paste(sheet, studio.Shoot({round, above}, {side, side}, kBackgrounds[(column + row) % 2]), column * side,
+            Paste(sheet, studio.Shoot({round, above}, {side, side}, SheetBackground(column, row)), column * side,
                   row * side);
             ++cell;
         }

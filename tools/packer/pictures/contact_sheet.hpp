@@ -13,6 +13,10 @@ struct SheetOptions {
     engine::Json pose;
 };
 
+/// Two greys in a chequer.
+engine::Color SheetBackground(int column, int row);
+void Paste(engine::Image& sheet, const engine::Image& cell, int left, int top);
+
 /// One picture of each template from each side, drawn in the current run. Prints each template's measures.
 engine::Image MakeContactSheet(SheetOptions options);
 

@@ -62,6 +62,13 @@ Image Studio::Shoot(Vec2 view, glm::ivec2 size, Color background) {
     return Renderer::Photograph(*camera_, size.x, size.y);
 }
 
+void Studio::FrameOn(const engine::Bounds& box) {
+    points_.clear();
+    for (int corner = 0; corner < 8; ++corner) {
+        points_.push_back(box.min + box.Size() * Vec3(corner & 1, corner >> 1 & 1, corner >> 2));
+    }
+}
+
 Bounds Studio::Bounds() const {
     engine::Bounds bounds;
     for (const Vec3& point : points_) bounds.Include(point);

@@ -16,6 +16,10 @@ public:
     /// the degrees above it.
     engine::Image Shoot(engine::Vec2 view, glm::ivec2 size, engine::Color background);
 
+    /// Has later pictures show this box, however the subject moves.
+    void FrameOn(const engine::Bounds& box);
+
+    engine::Object& Subject() const { return *subject_; }
     engine::Bounds Bounds() const;
     int TriangleCount() const { return triangles_; }
     int PartCount() const { return parts_; }
