@@ -7,7 +7,7 @@ using Test = AnimationGraph::Condition::Test;
 
 ParameterValues::ParameterValues(const AnimationGraph& graph) {
     for (const auto& parameter : graph.parameters) {
-        values_.push_back({parameter.kind, parameter.smoothingSeconds, parameter.initial, parameter.initial});
+        values_.push_back({parameter.kind, parameter.smoothingSeconds, parameter.initial, parameter.initial, parameter.initial});
     }
 }
 
@@ -15,8 +15,8 @@ void ParameterValues::Set(int parameter, float value) {
     Entry& entry = values_[parameter];
     if (value == entry.now || !std::isfinite(value)) return;
     if (entry.kind == Kind::Bool || entry.kind == Kind::Int) {
-        const bool lastedAStep = entry.changedInStep && *entry.changedInStep != Time::StepCount();
-        if (lastedAStep && !entry.missed) entry.missed = entry.now;
+        const bool lastedAStep = entry.changedInStep != Time::StepCount();
+        if (lastedAStep && entry.now != entry.seen && !entry.missed) entry.missed = entry.now;
         entry.changedInStep = Time::StepCount();
     }
     entry.now = value;
@@ -55,8 +55,7 @@ bool ParameterValues::Take(const std::vector<AnimationGraph::Condition>& conditi
 void ParameterValues::EndUpdate() {
     for (Entry& entry : values_) {
         if (std::exchange(entry.taken, false) && entry.kind == Kind::Trigger) entry.now = 0;
-        // A value that stood behind a missed one has still to be seen.
-        if (!entry.missed) entry.changedInStep.reset();
+        entry.seen = entry.missed.value_or(entry.now);
         entry.missed.reset();
     }
 }

@@ -30,8 +30,9 @@ private:
         float now = 0;
         float smoothed = 0;
         float velocity = 0;
-        /// The step in which it last changed, until an update has seen it.
-        std::optional<std::int64_t> changedInStep;
+        /// What the transitions saw in the last update.
+        float seen = 0;
+        std::int64_t changedInStep = 0;
         /// A value that lasted a step and was replaced before an update.
         std::optional<float> missed;
         bool taken = false;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/ui.hpp"
 #include "tests/support/run_test.hpp"
 
 using namespace engine;
@@ -269,6 +270,20 @@ TEST_F(AnimatorTest, RebindingRestoresThePoseAndFindsAReplacedObject) {
     RunSeconds(1);
     EXPECT_FALSE(animator->Ready());
     EXPECT_THAT(puppet->notes, ElementsAre("after"));
+}
+
+TEST_F(AnimatorTest, APanelFadesInEachTimeItIsShownAlsoWhilePaused) {
+    Time::SetScale(0);
+    const Ref<Object> panel = Build(R"({"Opacity": {}, "Animator": {"Graph": "animations/panel", "Clock": "Unscaled"}})");
+    for (int showing = 0; showing < 2; ++showing) {
+        panel->SetActive(true);
+        RunFrames();
+        EXPECT_LT(panel->Find<Opacity>()->Alpha(), 0.2f);
+        RunFrames(15);
+        EXPECT_EQ(panel->Find<Opacity>()->Alpha(), 1);
+        EXPECT_EQ(panel->LocalScale(), kOne);
+        panel->SetActive(false);
+    }
 }
 
 TEST_F(AnimatorTest, AFaultyGraphSaysWhatIsWrong) {

@@ -180,7 +180,14 @@ TEST_F(HumanoidTest, TheHeroFindsHisWayThroughEveryKindOfMovement) {
     }
     RunSeconds(1);
     EXPECT_EQ(animator->State().name, "Grounded");
-    EXPECT_TRUE(Logged("StartTweak"));
+}
+
+TEST_F(HumanoidTest, TheHeroIsSeatedWhenHisGetInClipHandsOverToTheVehicle) {
+    Make("hero");
+    Set({{"GetIn", 1}, {"ForceGet", 1}});
+    ASSERT_TRUE(RunUntil([&] { return Logged("StartTweak"); }, 3));
+    EXPECT_EQ(animator->State().name, "Seated");
+    EXPECT_TRUE(Near(At("hips"), {1, 0.6f, 0}, 0.02f));
 }
 
 TEST_F(HumanoidTest, ARagdollGetsUpFromEitherSideAndAgainAfterASecondFall) {
