@@ -7,7 +7,8 @@ using Test = AnimationGraph::Condition::Test;
 
 ParameterValues::ParameterValues(const AnimationGraph& graph) {
     for (const auto& parameter : graph.parameters) {
-        values_.push_back({parameter.kind, parameter.smoothingSeconds, parameter.initial, parameter.initial, parameter.initial});
+        values_.push_back(
+            {parameter.kind, parameter.smoothingSeconds, parameter.initial, parameter.initial, parameter.initial});
     }
 }
 

@@ -66,8 +66,12 @@ int main(int argc, char** argv) {
     try {
         MakePack(options);
         sheet.pose = engine::Json::Parse(pose);
-        if (look.parsed()) SavePicture(options.pack, [&] { return MakeContactSheet(sheet); }, sheetFile);
-        if (film.parsed()) SavePicture(options.pack, [&] { return MakeFilmStrips(strips); }, sheetFile);
+        if (look.parsed())
+            SavePicture(
+                options.pack, [&] { return MakeContactSheet(sheet); }, sheetFile);
+        if (film.parsed())
+            SavePicture(
+                options.pack, [&] { return MakeFilmStrips(strips); }, sheetFile);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "packer: {}\n", error.what());

@@ -59,7 +59,9 @@ public:
 
     void OnEnter(Animator& animator, const StateProgress&) override { animator.Find<Puppet>()->Note("enter " + Label); }
     void OnUpdate(Animator&, const StateProgress&) override { ++updates_; }
-    void OnExit(Animator& animator, const StateProgress&) override { animator.Find<Puppet>()->Note(std::to_string(updates_)); }
+    void OnExit(Animator& animator, const StateProgress&) override {
+        animator.Find<Puppet>()->Note(std::to_string(updates_));
+    }
 
     std::string Label;
 
@@ -175,7 +177,8 @@ TEST_F(AnimatorTest, EventsFireOncePerPassInEitherDirection) {
 TEST_F(AnimatorTest, EachAnimatorHasItsOwnBehavioursAndClipReplacements) {
     Pack::Provide("slot.json", "{}");
     Pack::Provide("swipe.json", R"({"seconds": 2, "tracks": {"Lid": {"position": [[0, [1, 2, 3]]]}}})");
-    Make(R"({"states": {"Idle": {}, "Act": {"play": "slot", "behaviours": [{"$type": "UpdateCounter", "Label": "act"}]}},
+    Make(
+        R"({"states": {"Idle": {}, "Act": {"play": "slot", "behaviours": [{"$type": "UpdateCounter", "Label": "act"}]}},
              "transitions": [{"from": "*", "to": "Act", "when": "On"}, {"from": "*", "to": "Idle", "when": "!On"}]})");
     const Ref<Animator> twin = CopyOf(animator);
     animator->ReplaceClip("slot", Assets::Load<AnimationClip>("swipe"));
@@ -274,7 +277,8 @@ TEST_F(AnimatorTest, RebindingRestoresThePoseAndFindsAReplacedObject) {
 
 TEST_F(AnimatorTest, APanelFadesInEachTimeItIsShownAlsoWhilePaused) {
     Time::SetScale(0);
-    const Ref<Object> panel = Build(R"({"Opacity": {}, "Animator": {"Graph": "animations/panel", "Clock": "Unscaled"}})");
+    const Ref<Object> panel =
+        Build(R"({"Opacity": {}, "Animator": {"Graph": "animations/panel", "Clock": "Unscaled"}})");
     for (int showing = 0; showing < 2; ++showing) {
         panel->SetActive(true);
         RunFrames();
@@ -294,7 +298,8 @@ TEST_F(AnimatorTest, AFaultyGraphSaysWhatIsWrong) {
         {R"({"states": {"A": {"behaviours": [{"$type": "Nobody"}]}}})", "Nobody"},
         {R"({"states": {"A": {"play": {"tracks": {".": {"Nothing.Amount": [[0, 1]]}}}}}})", "Nothing.Amount"},
         {R"({"states": {"A": {}}, "transitions": [{"from": "A", "to": "B", "when": "On"}]})", "unknown state \"B\""},
-        {R"({"states": {"A": {}}, "transitions": [{"from": "A", "to": "A", "when": "Off"}]})", "unknown parameter \"Off\""},
+        {R"({"states": {"A": {}}, "transitions": [{"from": "A", "to": "A", "when": "Off"}]})",
+         "unknown parameter \"Off\""},
     };
     for (const auto& [layer, message] : faults) {
         ProvideGraph("faulty", layer);

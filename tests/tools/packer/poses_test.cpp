@@ -11,8 +11,10 @@ namespace {
 
 class PosesTest : public RunTest {
 protected:
-    PosesTest() { poses.Define("reach", Json::Parse(R"({"pelvis": [10, 30, 5], "hips": [0.05, -0.2, 0],
-        "hand.R": [0.1, 1.2, 0.3], "grip.R": [0, 20, 0], "hold.L": [0, 0, 0.2], "foot.L": [0.2, 0, 0.3]})")); }
+    PosesTest() {
+        poses.Define("reach", Json::Parse(R"({"pelvis": [10, 30, 5], "hips": [0.05, -0.2, 0],
+        "hand.R": [0.1, 1.2, 0.3], "grip.R": [0, 20, 0], "hold.L": [0, 0, 0.2], "foot.L": [0.2, 0, 0.3]})"));
+    }
 
     Ref<Object> Posed(const char* names) const {
         KeyPose pose = KeyPose::Rest();

@@ -12,7 +12,8 @@ namespace {
 constexpr int kMoments = 10;
 constexpr glm::ivec2 kCell{196, 220};
 constexpr Bounds kStage{{-0.6f, 0, -0.6f}, {0.6f, 2, 0.6f}};
-constexpr const char* kFloor = R"({"position": [0, -0.01, 0], "scale": [2, 0.02, 2], "MeshView": {"Mesh": "shapes#Cube"}})";
+constexpr const char* kFloor =
+    R"({"position": [0, -0.01, 0], "scale": [2, 0.02, 2], "MeshView": {"Mesh": "shapes#Cube"}})";
 
 std::unique_ptr<AnimationGraph> GraphOf(const std::string& clip) {
     Json graph;
@@ -35,7 +36,8 @@ Image MakeFilmStrips(const FilmOptions& options) {
         animator->SetGraph(*graph);
         animator->Advance(0);
         for (int moment = 0; moment < kMoments; ++moment) {
-            const Image cell = studio.Shoot({options.view.first, options.view.second}, kCell, SheetBackground(moment, row));
+            const Image cell =
+                studio.Shoot({options.view.first, options.view.second}, kCell, SheetBackground(moment, row));
             Paste(sheet, cell, moment * kCell.x, row * kCell.y);
             animator->Advance(animator->State().seconds / kMoments);
         }
