@@ -10,8 +10,8 @@ PerRun<Atmosphere> standIn;
 }  // namespace
 
 DESCRIBE(Atmosphere) {
-    FIELDS(AmbientSky, AmbientGround, Fog, FogColor, FogStart, FogEnd, SkyLow, SkyHigh, SunSize, CloudCount, CloudColor,
-           SkyRotation);
+    FIELDS(AmbientSky, AmbientGround, Fog, FogColor, FogStart, FogEnd, SkylineDistance, SkyLow, SkyHigh, SunSize,
+           CloudCount, CloudColor, SkyRotation);
     // The game's components read it when they are created.
     type.RunOrder(-1000);
 }

@@ -20,6 +20,9 @@ public:
     Color FogColor{0.8f, 0.9f, 0.98f};
     float FogStart = 60;
     float FogEnd = 250;
+    /// Under the sky, a perspective camera sees meshes marked `Skyline` this far whatever its far clip, and the fog
+    /// stretches as far.
+    float SkylineDistance = 0;
 
     /// The sky runs from `FogColor` at the horizon, so that distant things melt into it, through these two.
     Color SkyLow{0.56f, 0.79f, 0.98f};

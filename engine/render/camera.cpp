@@ -62,8 +62,9 @@ Mat4 Camera::ViewMatrix() const {
     return Compose(inverse * -Host().Position(), inverse, kOne);
 }
 
-Mat4 Camera::ProjectionMatrix(float aspect) const {
-    if (!Orthographic) return glm::perspectiveLH_NO(Radians(FieldOfView), aspect, NearClip, FarClip);
+Mat4 Camera::ProjectionMatrix(float aspect, float skylineDistance) const {
+    const float reach = std::max(FarClip, skylineDistance);
+    if (!Orthographic) return glm::perspectiveLH_NO(Radians(FieldOfView), aspect, NearClip, reach);
     const float halfWidth = OrthographicSize * aspect;
     return glm::orthoLH_NO(-halfWidth, halfWidth, -OrthographicSize, OrthographicSize, NearClip, FarClip);
 }

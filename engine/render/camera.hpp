@@ -30,7 +30,8 @@ public:
     float Aspect() const;
     /// From the world to the camera's space, in which it looks along z.
     Mat4 ViewMatrix() const;
-    Mat4 ProjectionMatrix(float aspect) const;
+    /// It reaches to the far clip, or to `skylineDistance` if that is further.
+    Mat4 ProjectionMatrix(float aspect, float skylineDistance = 0) const;
 
     /// Viewport points run from (0, 0) at the bottom left to (1, 1), and screen points are pixels. The z of both is
     /// metres in front of the camera, negative behind it.

@@ -31,6 +31,8 @@ public:
     float DrawDistance = 0;
     /// Drawn with its own materials, instead of nothing, beyond `DrawDistance`. It must fit the bounds of `Mesh`.
     Ref<engine::Mesh> FarMesh;
+    /// Also drawn beyond the camera's far clip, up to `Atmosphere::SkylineDistance`.
+    bool Skyline = false;
 
 protected:
     void OnEnable() override;

@@ -58,7 +58,7 @@ void DrawList::Gather(const View& view) {
         const bool far = limit > 0 && LengthSquared(bounds.Nearest(view.eye) - view.eye) > limit * limit;
         const Mesh* mesh = (far ? drawer->FarMesh : drawer->Mesh).Get();
         if (!mesh) continue;
-        const bool shown = view.frustum.Touches(bounds);
+        const bool shown = (drawer->Skyline ? view.skylineFrustum : view.frustum).Touches(bounds);
         const bool casts = drawer->CastShadows && view.shadows && view.shadows->frustum.Touches(bounds);
         if (shown || casts) AddDrawer(*drawer, *mesh, bounds, shown, casts);
     }

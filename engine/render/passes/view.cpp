@@ -22,6 +22,10 @@ constexpr float kShadowGrowthStep = 1.2f;
 /// Fog is measured straight ahead, so most of what it hides is this much further away than its end.
 constexpr float kFogSidewaysFactor = 1.1f;
 
+float SkylineDistance(const Camera& camera) {
+    return camera.Clear == Backdrop::Sky && !camera.Orthographic ? Atmosphere::Current().SkylineDistance : 0;
+}
+
 float ShadowDistance(const Camera& camera) {
     const float nearGround = RenderQuality::Current().ShadowDistance;
     const float growth = 1 + std::max(camera.Host().Position().y, 0.0f) * kShadowGrowthPerHeight / nearGround;
@@ -34,8 +38,10 @@ float ShadowDistance(const Camera& camera) {
 View::View(const Camera& viewer, float aspect)
     : camera(viewer),
       eye(viewer.Host().Position()),
-      uniforms{.worldToClip = viewer.ProjectionMatrix(aspect) * viewer.ViewMatrix(), .eye{eye, Time::Now()}},
-      frustum(uniforms.worldToClip) {
+      uniforms{.worldToClip = viewer.ProjectionMatrix(aspect, SkylineDistance(viewer)) * viewer.ViewMatrix(),
+               .eye{eye, Time::Now()}},
+      frustum(viewer.ProjectionMatrix(aspect) * viewer.ViewMatrix()),
+      skylineFrustum(uniforms.worldToClip) {
     TakeAtmosphere();
     TakeSun();
     TakePointLights();
@@ -52,9 +58,9 @@ void View::TakeAtmosphere() {
     uniforms.skyHigh = Channels(underSky ? atmosphere.SkyHigh : atmosphere.FogColor);
     if (!fogged_) return;
     const Vec3 forward = camera.Host().Forward();
-    uniforms.fogPlane =
-        Vec4(forward, -Dot(forward, eye) - atmosphere.FogStart) / (atmosphere.FogEnd - atmosphere.FogStart);
-    uniforms.fogColor.w = 1 / (atmosphere.FogEnd * kFogSidewaysFactor);
+    const float fogEnd = std::max(atmosphere.FogEnd, SkylineDistance(camera));
+    uniforms.fogPlane = Vec4(forward, -Dot(forward, eye) - atmosphere.FogStart) / (fogEnd - atmosphere.FogStart);
+    uniforms.fogColor.w = 1 / (fogEnd * kFogSidewaysFactor);
 }
 
 void View::TakeSun() {

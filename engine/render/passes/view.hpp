@@ -28,6 +28,7 @@ public:
     Vec3 eye;
     gpu::ViewUniforms uniforms;
     Frustum frustum;
+    Frustum skylineFrustum;
     const Light* sun = nullptr;
     std::optional<ShadowRegion> shadows;
 

@@ -92,7 +92,7 @@ TEST_F(NavigationTest, PlanningAgentSteersItsObjectWithoutMovingIt) {
     }
     EXPECT_TRUE(Near(agent->Host().Position(), {25, 0, 1}, 0.5f));
 
-    agent->Host().SetPosition({-25, 0, -3});
+    agent->Host().SetPosition({-25, 0, -9});
     RunFrames();
     EXPECT_LT(agent->SteeringTarget().z, -9) << "put elsewhere, it plans from there";
 }

@@ -133,6 +133,17 @@ TEST_F(RenderTest, FogMeltsDistantThingsIntoTheSky) {
     EXPECT_TRUE(Looks(PixelAt(distant), kRed));
 }
 
+TEST_F(RenderTest, OnlyTheSkylineShowsBeyondTheFarClip) {
+    Build(R"({"Atmosphere": {"SkylineDistance": 500}})");
+    camera->Clear = Backdrop::Sky;
+    camera->FarClip = 50;
+    const Vec3 distant(0, 0, 200);
+    const Ref<MeshView> tower = Place("Quad", distant, Vec3(40), Flat(kRed));
+    EXPECT_FALSE(Looks(PixelAt(distant), kRed));
+    tower->Skyline = true;
+    EXPECT_TRUE(Looks(PixelAt(distant), kRed));
+}
+
 TEST_F(RenderTest, FadedAndPaintedThingsBlendFromFarToNearUnlessOrdered) {
     Material& faded = Flat(kRed);
     Place("Quad", {0, 0, -2}, Vec3(3), faded);
