@@ -48,7 +48,7 @@ struct ValueType {
         List,       ///< `vector`, `deque` or `array`
         Optional,   ///< a list of no or one element
         Map,        ///< `OrderedMap`
-        Shared,     ///< `shared_ptr` to a described class or one derived from it
+        Shared,     ///< `shared_ptr` or `weak_ptr` to a described class or one derived from it
         Reference,  ///< `Ref`, stored as `AnyRef`
     };
 

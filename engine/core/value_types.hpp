@@ -84,13 +84,13 @@ void Shape(ValueType& type, OrderedMap<Key, T>*) {
     };
 }
 
-template <class T>
-void Shape(ValueType& type, std::shared_ptr<T>*) {
-    using Pointer = std::shared_ptr<T>;
+template <class Pointer>
+void ShapeShared(ValueType& type) {
+    using T = typename Pointer::element_type;
     type.kind = Kind::Shared;
     type.target = &TypeOf<T>();
     type.getShared = [](const void* value) -> SharedInstance {
-        const Pointer& pointer = As<Pointer>(value);
+        const std::shared_ptr<T> pointer = std::weak_ptr<T>(As<Pointer>(value)).lock();
         if (!pointer) return {};
         if constexpr (std::is_polymorphic_v<T>) {
             T& record = *pointer;
@@ -101,8 +101,19 @@ void Shape(ValueType& type, std::shared_ptr<T>*) {
     };
     type.setShared = [](void* value, const SharedInstance& instance) {
         void* part = instance.data ? instance.type->Upcast(instance.data.get(), TypeOf<T>()) : nullptr;
-        As<Pointer>(value) = part ? Pointer(instance.data, static_cast<T*>(part)) : nullptr;
+        As<Pointer>(value) = part ? std::shared_ptr<T>(instance.data, static_cast<T*>(part)) : nullptr;
     };
+}
+
+template <class T>
+void Shape(ValueType& type, std::shared_ptr<T>*) {
+    ShapeShared<std::shared_ptr<T>>(type);
+}
+
+/// For the links that would close a cycle. Some `shared_ptr` in the same data must hold the record.
+template <class T>
+void Shape(ValueType& type, std::weak_ptr<T>*) {
+    ShapeShared<std::weak_ptr<T>>(type);
 }
 
 template <class T>

@@ -32,7 +32,8 @@ class ValueReader {
 public:
     virtual ~ValueReader() = default;
 
-    void Read(const Value& value, const Json& json);
+    /// Every value, however deep, passes through here.
+    virtual void Read(const Value& value, const Json& json);
     void ReadFields(Instance instance, const Json& json);
 
     template <class T>

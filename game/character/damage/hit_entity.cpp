@@ -1,0 +1,78 @@
+#include "game/character/damage/hit_entity.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "game/character/damage/entity_manager.hpp"
+
+using namespace engine;
+
+DESCRIBE(HitEntity) {
+    FIELDS(Faction, MainCollider, HitEffect, Immortal, Health, Defence, ExperienceForAKill, NpcShootVectorOffset, IsDebug);
+    STATE(Dead, IsInWater, LastHitVector, LastDamage, LastHitOwner, LastDamageType, KilledByAbillity);
+    GETTERS(IsDead, NPCShootVectorOffset);
+    METHODS(OnHit, Resurrect, OnDieEventCaller);
+    type.Method("Die", +[](HitEntity& self) { self.Die(); });
+}
+
+void HitEntity::Initialization(bool setUpHealth, bool registerIManager) {
+    Dead = false;
+    DiedEvent.Clear();
+    if (setUpHealth) Health->Setup();
+    if (registerIManager) EntityManager::Instance()->Register(this);
+    LastDamageType = DamageType::Instant;
+    KilledByAbillity = WeaponNameList::None;
+}
+
+void HitEntity::Resurrect() {
+    if (!Dead) return;
+    Health->Setup();
+    Dead = false;
+    EntityManager::Instance()->Register(this);
+    ResurrectedEvent();
+}
+
+void HitEntity::Die() { Die(nullptr); }
+
+void HitEntity::Die(Ref<HitEntity> lastHitOwner) { OnHit(DamageType::Instant, lastHitOwner, 2 * Health->Current, kZero, kZero, 0); }
+
+void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector, float defenceReduction) {
+    if (Dead) return;
+    damage -= std::max(0.0f, Defence->GetValue(damageType) - defenceReduction) * damage;
+    LastHitVector = hitVector;
+    LastHitOwner = owner;
+    LastDamage = damage;
+    LastDamageType = damageType;
+    if (!Immortal) {
+        Health->Change(-damage);
+        OnHitEvent(owner);
+        if (Health->Current <= 0 && !IsPlayerInMidTransformation()) OnDie();
+        DamageEvent(damage, owner);
+    }
+    SpecifficEffect(hitPos);
+}
+
+bool HitEntity::IsPlayerInMidTransformation() const {
+    // TODO(character): Faction is Player and the current player's Transformer is transforming
+    return false;
+}
+
+void HitEntity::SpecifficEffect(Vec3 /*hitPos*/) {
+    // TODO(weapons): emit the blood or sparks hit effect at hitPos, by HitEffect
+}
+
+bool HitEntity::OnHealthPickUp(float hp) {
+    if (!Dead && Health->Current < Health->Max) Health->Change(hp);
+    return false;
+}
+
+void HitEntity::OnDie() {
+    if (Dead) return;
+    Dead = true;
+    EntityManager::Instance()->OnDeath(this);
+    DiedEvent();
+    // TODO(missions): GameEventManager's NpcKilledEvent(position, Faction, this, LastHitOwner)
+}
+
+bool HitEntity::DeadByDamage(float damage) const {
+    // TODO(platform): only while Constant::getReward()
+    return damage >= Health->Current;
+}

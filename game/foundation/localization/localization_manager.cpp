@@ -1,0 +1,45 @@
+#include "game/foundation/localization/localization_manager.hpp"
+
+#include "engine/os/preferences.hpp"
+
+using namespace engine;
+
+LocalizationManager& LocalizationManager::GetInstance() {
+    std::unique_ptr<LocalizationManager>& instance = *_instance;
+    if (instance) return *instance;
+
+    auto created = std::make_unique<LocalizationManager>();
+    created->ReadTable(Assets::Load<TextAsset>("My/lang")->Text);
+    instance = std::move(created);
+    // TODO(platform): english when Constant::getChannel() is "overseas"
+    instance->setLang(Preferences::Has(kLanguageKey) ? StoredLanguage() : chinese);
+    return *instance;
+}
+
+void LocalizationManager::ReadTable(const std::string& table) {
+    for (const std::string& line : Split(table, '\n')) {
+        const std::vector<std::string> fields = Split(line, '=');
+        if (fields.size() < 3) throw Error("the text line \"{}\" needs a key and two texts", line);
+        if (!texts.emplace(fields[0], Texts{fields[1], fields[2]}).second) throw Error("the text key \"{}\" stands twice", fields[0]);
+    }
+}
+
+void LocalizationManager::setLang(const std::string& newLanguage) {
+    language = newLanguage;
+    Preferences::SetString(kLanguageKey, language);
+}
+
+std::optional<std::string> LocalizationManager::GetValue(const std::string& key) const {
+    const auto found = texts.find(key);
+    if (found == texts.end()) return std::nullopt;
+    return language == chinese ? found->second.chinese : found->second.english;
+}
+
+std::string StoredLanguage() { return Preferences::GetString(LocalizationManager::kLanguageKey); }
+
+std::optional<std::string> ByLanguage(std::string chinese, std::string english) {
+    const std::string language = StoredLanguage();
+    if (language == LocalizationManager::chinese) return chinese;
+    if (language == LocalizationManager::english) return english;
+    return std::nullopt;
+}

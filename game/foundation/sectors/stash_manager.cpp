@@ -1,0 +1,54 @@
+#include "game/foundation/sectors/stash_manager.hpp"
+
+#include "game/foundation/sectors/sector_manager.hpp"
+
+using namespace engine;
+
+namespace Game::GlobalComponent {
+
+DESCRIBE(StashManager) {
+    FIELDS(RootCity, ObjectsToManage, UpdateOnStart);
+    METHODS(UpdateObjects);
+}
+
+DESCRIBE(StashHelper) { METHODS(UpdateObjects); }
+
+void StashManager::OnStart() {
+    if (UpdateOnStart) UpdateObjects();
+    const auto sectors = SectorManager::Instance();
+    const std::vector<int> active = sectors->GetAllActiveSectors();
+    for (const Ref<Object>& object : std::exchange(ObjectsToManage, {})) {
+        if (!object) continue;
+        const int sector = sectors->GetSector(object->Position());
+        objectsMap[sector].push_back(object);
+        object->SetActive(Contains(active, sector));
+    }
+    sectors->AddOnActivateListener({this, &StashManager::SectorsToUnstash});
+    sectors->AddOnDeactivateListener({this, &StashManager::SectorsToStash});
+}
+
+void StashManager::SetSectorsActive(const std::vector<int>& sectors, bool active) {
+    for (const int sector : sectors) {
+        for (const Ref<Object>& object : objectsMap[sector]) {
+            if (object) object->SetActive(active);
+        }
+    }
+}
+
+void StashManager::UpdateObjects() {
+    std::erase(ObjectsToManage, nullptr);
+    std::set<Ref<Object>> listed(ObjectsToManage.begin(), ObjectsToManage.end());
+    int added = 0;
+    int props = 0;
+    for (const auto& stashable : Scenes::FindAll<Stashable>(Inactive::Include)) {
+        Object& object = stashable.As<Component>()->Host();
+        if (stashable->IsProp() && !(RootCity && object.IsUnder(*RootCity))) continue;
+        props += stashable->IsProp();
+        if (!listed.insert(object).second) continue;
+        ObjectsToManage.emplace_back(object);
+        ++added;
+    }
+    Log::Info("Added {0}/{1} Managing objects found. \nManaging objects: {2}", added, props, ObjectsToManage.size());
+}
+
+}  // namespace Game::GlobalComponent

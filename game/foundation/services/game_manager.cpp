@@ -1,0 +1,10 @@
+#include "game/foundation/services/game_manager.hpp"
+
+namespace Game::Managers {
+
+DESCRIBE(GameManager) {
+    FIELDS(IsTransformersGame);
+    STATE(ShowDebugs);
+}
+
+}  // namespace Game::Managers
