@@ -2,7 +2,19 @@
 
 namespace Game::Weapons {
 
-enum class RangedWeaponType { None = -1, Pistol, Revolver, Shotgun, SemiRiffle, AssaultRifle, Launcher, Lasergun, RocketLauncher, Minigun, FireEyes };
+enum class RangedWeaponType {
+    None = -1,
+    Pistol,
+    Revolver,
+    Shotgun,
+    SemiRiffle,
+    AssaultRifle,
+    Launcher,
+    Lasergun,
+    RocketLauncher,
+    Minigun,
+    FireEyes
+};
 
 enum class MeleeWeaponType { Hand, Knife, DoubleHand, BattleAxe };
 

@@ -10,7 +10,11 @@ DESCRIBE(CharacterStat) {
 }
 
 CharacterStat::CharacterStat(const CharacterStat& other)
-    : Name(other.Name), Max(other.Max), Current(other.Current), RegenPerSecond(other.RegenPerSecond), StatDisplay(other.StatDisplay) {}
+    : Name(other.Name),
+      Max(other.Max),
+      Current(other.Current),
+      RegenPerSecond(other.RegenPerSecond),
+      StatDisplay(other.StatDisplay) {}
 
 void CharacterStat::Setup(float current, float max) {
     if (max > 0) Max = max;

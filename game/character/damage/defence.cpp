@@ -18,7 +18,8 @@ float Defence::GetValue(DamageType type) const {
 }
 
 void Defence::SetValue(DamageType type, float value) {
-    auto entry = std::find_if(defencePrimitives.begin(), defencePrimitives.end(), [&](const auto& other) { return other.DamageType == type; });
+    auto entry = std::find_if(defencePrimitives.begin(), defencePrimitives.end(),
+                              [&](const auto& other) { return other.DamageType == type; });
     if (entry == defencePrimitives.end()) entry = defencePrimitives.insert(entry, {type});
     entry->DefenceMultiplier = Clamp(value, MinLimit, MaxLimit);
 }
@@ -57,6 +58,7 @@ Defence Defence::operator-(const Defence& other) const {
 
 Defence Defence::operator*(float factor) const {
     Defence scaled = Clamped();
-    for (const DefencePrimitive& entry : scaled.defencePrimitives) scaled.SetValue(entry.DamageType, entry.DefenceMultiplier * factor);
+    for (const DefencePrimitive& entry : scaled.defencePrimitives)
+        scaled.SetValue(entry.DamageType, entry.DefenceMultiplier * factor);
     return scaled;
 }

@@ -12,7 +12,8 @@ struct DefencePrimitive {
     float DefenceMultiplier = 0;
 };
 
-/// An entity's defence against each type of damage. Of two entries for one type, the last is read and the first written.
+/// An entity's defence against each type of damage. Of two entries for one type, the last is read and the first
+/// written.
 class Defence {
 public:
     static void Describe(engine::Type<Defence>& type);

@@ -6,11 +6,13 @@
 using namespace engine;
 
 DESCRIBE(HitEntity) {
-    FIELDS(Faction, MainCollider, HitEffect, Immortal, Health, Defence, ExperienceForAKill, NpcShootVectorOffset, IsDebug);
+    FIELDS(Faction, MainCollider, HitEffect, Immortal, Health, Defence, ExperienceForAKill, NpcShootVectorOffset,
+           IsDebug);
     STATE(Dead, IsInWater, LastHitVector, LastDamage, LastHitOwner, LastDamageType, KilledByAbillity);
     GETTERS(IsDead, NPCShootVectorOffset);
     METHODS(OnHit, Resurrect, OnDieEventCaller);
-    type.Method("Die", +[](HitEntity& self) { self.Die(); });
+    type.Method(
+        "Die", +[](HitEntity& self) { self.Die(); });
 }
 
 void HitEntity::Initialization(bool setUpHealth, bool registerIManager) {
@@ -32,9 +34,12 @@ void HitEntity::Resurrect() {
 
 void HitEntity::Die() { Die(nullptr); }
 
-void HitEntity::Die(Ref<HitEntity> lastHitOwner) { OnHit(DamageType::Instant, lastHitOwner, 2 * Health->Current, kZero, kZero, 0); }
+void HitEntity::Die(Ref<HitEntity> lastHitOwner) {
+    OnHit(DamageType::Instant, lastHitOwner, 2 * Health->Current, kZero, kZero, 0);
+}
 
-void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector, float defenceReduction) {
+void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
+                      float defenceReduction) {
     if (Dead) return;
     damage -= std::max(0.0f, Defence->GetValue(damageType) - defenceReduction) * damage;
     LastHitVector = hitVector;

@@ -25,7 +25,8 @@ public:
     virtual void Die();
     virtual void Die(engine::Ref<HitEntity> lastHitOwner);
     /// `defenceReduction` is how much of the defence the attacker ignores.
-    virtual void OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float damage, engine::Vec3 hitPos, engine::Vec3 hitVector, float defenceReduction = 0);
+    virtual void OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float damage, engine::Vec3 hitPos,
+                       engine::Vec3 hitVector, float defenceReduction = 0);
     virtual void SpecifficEffect(engine::Vec3 hitPos);
     /// True says that the pick-up was used up, which only derived classes do.
     virtual bool OnHealthPickUp(float hp);

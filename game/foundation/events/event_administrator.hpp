@@ -15,8 +15,12 @@ public:
 /// The waiters of each item kind. A waiter removes itself before it is destroyed.
 class EventAdministrator {
 public:
-    static void AddWaiting(EventWaiting& waiter, Game::Items::ItemsTypes type) { (*allWaitings)[type].push_back(&waiter); }
-    static void RemoveWaiting(EventWaiting& waiter, Game::Items::ItemsTypes type) { engine::RemoveFirst((*allWaitings)[type], &waiter); }
+    static void AddWaiting(EventWaiting& waiter, Game::Items::ItemsTypes type) {
+        (*allWaitings)[type].push_back(&waiter);
+    }
+    static void RemoveWaiting(EventWaiting& waiter, Game::Items::ItemsTypes type) {
+        engine::RemoveFirst((*allWaitings)[type], &waiter);
+    }
 
     static void Notify(Game::Items::ItemsTypes type, PanelAction action) {
         for (EventWaiting* waiter : std::vector((*allWaitings)[type])) waiter->Notify(type, action);

@@ -20,7 +20,8 @@ void LocalizationManager::ReadTable(const std::string& table) {
     for (const std::string& line : Split(table, '\n')) {
         const std::vector<std::string> fields = Split(line, '=');
         if (fields.size() < 3) throw Error("the text line \"{}\" needs a key and two texts", line);
-        if (!texts.emplace(fields[0], Texts{fields[1], fields[2]}).second) throw Error("the text key \"{}\" stands twice", fields[0]);
+        if (!texts.emplace(fields[0], Texts{fields[1], fields[2]}).second)
+            throw Error("the text key \"{}\" stands twice", fields[0]);
     }
 }
 

@@ -20,8 +20,11 @@ void Park(Object& object, Ref<Object> wrapper) {
 DESCRIBE(PoolManager) {
     FIELDS(IsDebug);
     STATE(DebugArray, TotalItemsCount, ItemInUseCount);
-    type.Method("GetFromPool", +[](PoolManager& self, Ref<Object> prefab, Vec3 position) { return self.GetFromPool(prefab, position); });
-    type.Method("ReturnToPool", +[](PoolManager& self, Ref<Object> object) { return self.ReturnToPool(object); });
+    type.Method(
+        "GetFromPool",
+        +[](PoolManager& self, Ref<Object> prefab, Vec3 position) { return self.GetFromPool(prefab, position); });
+    type.Method(
+        "ReturnToPool", +[](PoolManager& self, Ref<Object> object) { return self.ReturnToPool(object); });
 }
 
 void PoolManager::OnCreate() { Service<PoolManager>::RegisterFirst(this); }
@@ -55,7 +58,8 @@ void PoolManager::CreateObject(PoolConfig& pool) {
 bool PoolManager::FillOne(PoolConfig& pool) {
     if (pool.ItemsInUse >= pool.MaximumCount) ForgetDestroyed(pool);
     if (pool.ItemsInUse >= pool.MaximumCount) {
-        Log::Warning("PoolManager: pool, named {0} exceed maximum object count {1}", pool.Prefab->Name(), pool.MaximumCount);
+        Log::Warning("PoolManager: pool, named {0} exceed maximum object count {1}", pool.Prefab->Name(),
+                     pool.MaximumCount);
     }
     if (pool.ItemsInUse + Count(pool.VacantObjects) >= pool.MaximumCount) return false;
     CreateObject(pool);
@@ -85,7 +89,8 @@ Ref<Object> PoolManager::GetFromPool(ObjectRef prefab, Vec3 position, Quat rotat
 
 Ref<Object> PoolManager::GetFromPoolNotInitable(const std::string& poolName, Vec3 position, Quat rotation) {
     PoolConfig* pool = poolConfigsByName.Find(poolName);
-    if (pool) std::erase_if(pool->VacantObjects, [](const ObjectRef& object) { return !object || object->Destroyed(); });
+    if (pool)
+        std::erase_if(pool->VacantObjects, [](const ObjectRef& object) { return !object || object->Destroyed(); });
     if (!pool || (pool->VacantObjects.empty() && !FillOne(*pool))) throw Error("No such pool named {}", poolName);
 
     const ObjectRef object = pool->VacantObjects.back();
@@ -113,7 +118,8 @@ bool PoolManager::ReturnToPool(ObjectOrComponent object) {
     eventProcessor.InvokeBeforeReturnToPoolEvents(object);
     object->SetActive(false);
     --pool.ItemsInUse;
-    for (const auto& initable : object->FindAll<IInitable>()) Guarded(initable.As<Component>().Get(), [&] { initable->DeInit(); });
+    for (const auto& initable : object->FindAll<IInitable>())
+        Guarded(initable.As<Component>().Get(), [&] { initable->DeInit(); });
     itemsInUse.erase(object);
     pool.VacantObjects.push_back(object);
     Park(*object, pool.Wrapper);

@@ -38,7 +38,9 @@ BaseProfile::Found BaseProfile::Load(const Value& value, const std::string& key)
     }
 }
 
-void BaseProfile::LogUnreadable(const std::string& key) { Log::Info("BaseProfile: Error loading value with key = {0}", StoreKey(key)); }
+void BaseProfile::LogUnreadable(const std::string& key) {
+    Log::Info("BaseProfile: Error loading value with key = {0}", StoreKey(key));
+}
 
 int BaseProfile::ArrayLength(const std::string& key) {
     const int length = ResolveValue(key + ArrayLengthInteline, 0);
@@ -56,8 +58,12 @@ bool BaseProfile::HasKey(const std::string& key) { return Preferences::Has(Store
 void BaseProfile::ClearProfile() { Preferences::DeleteAll(); }
 
 // The sound volume is stored as a double and the music volume as a float.
-float BaseProfile::SoundVolume() { return static_cast<float>(ResolveValue(EnumName(SystemSettingsList::SoundVolume), 1.0)); }
-void BaseProfile::SetSoundVolume(float volume) { StoreValue<double>(volume, EnumName(SystemSettingsList::SoundVolume)); }
+float BaseProfile::SoundVolume() {
+    return static_cast<float>(ResolveValue(EnumName(SystemSettingsList::SoundVolume), 1.0));
+}
+void BaseProfile::SetSoundVolume(float volume) {
+    StoreValue<double>(volume, EnumName(SystemSettingsList::SoundVolume));
+}
 float BaseProfile::MusicVolume() { return ResolveValue(EnumName(SystemSettingsList::MusicVolume), 1.0f); }
 void BaseProfile::SetMusicVolume(float volume) { StoreValue(volume, EnumName(SystemSettingsList::MusicVolume)); }
 bool BaseProfile::SkipTraining() { return ResolveValue(kSkipTrainingKey, false); }

@@ -53,7 +53,8 @@ public:
     template <class List>
     static void StoreArray(const List& values, const std::string& key) {
         StoreValue(engine::Count(values), key + ArrayLengthInteline);
-        for (int i = 0; i < engine::Count(values); ++i) StoreValue<typename List::value_type>(values[i], key + std::to_string(i));
+        for (int i = 0; i < engine::Count(values); ++i)
+            StoreValue<typename List::value_type>(values[i], key + std::to_string(i));
     }
 
     template <class T>

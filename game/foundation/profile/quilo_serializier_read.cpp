@@ -87,7 +87,8 @@ private:
         const std::string expected = QuiloSerializier::TypeName(type);
         const auto family = [](const std::string& full) { return full.substr(0, full.find('[')); };
         const bool checked = type.kind == Kind::Record || type.kind == Kind::Enum || type.kind == Kind::Map;
-        if (checked && family(name->AsString()) != family(expected)) throw Error("a {} is not a {}", name->AsString(), expected);
+        if (checked && family(name->AsString()) != family(expected))
+            throw Error("a {} is not a {}", name->AsString(), expected);
     }
 
     const Json& Unwrapped(const Json& json) {
@@ -99,7 +100,8 @@ private:
         if (!content) return json;
         // A list that contains a reference to itself would be read without end.
         const Json* id = json.Find("$id");
-        if (id && content->Dump().find(R"("$ref":)" + id->Dump()) == std::string::npos) listsById_.emplace(id->AsString(), *content);
+        if (id && content->Dump().find(R"("$ref":)" + id->Dump()) == std::string::npos)
+            listsById_.emplace(id->AsString(), *content);
         return *content;
     }
 

@@ -68,7 +68,9 @@ private:
             case Kind::Optional: return type.count(data) ? Tagged(*type.element, type.at(data, 0)) : "null";
             case Kind::Json:
             case Kind::Reference: return Bare(type, data);
-            default: return fmt::format(R"({{"$content":{},"$type":"{}"}})", Bare(type, data), QuiloSerializier::TypeName(type));
+            default:
+                return fmt::format(R"({{"$content":{},"$type":"{}"}})", Bare(type, data),
+                                   QuiloSerializier::TypeName(type));
         }
     }
 
@@ -124,7 +126,8 @@ private:
         for (const auto& [key, value] : type.entries(data)) {
             const std::string keyText = Bare(*type.key, const_cast<void*>(key));
             const std::string valueText = Bare(*type.element, value);
-            items.push_back(byName ? keyText + ':' + valueText : fmt::format(R"({{"Key":{},"Value":{}}})", keyText, valueText));
+            items.push_back(byName ? keyText + ':' + valueText
+                                   : fmt::format(R"({{"Key":{},"Value":{}}})", keyText, valueText));
         }
         return byName ? Joined('{', items, '}') : Joined('[', items, ']');
     }
@@ -148,7 +151,8 @@ std::string QuiloSerializier::TypeName(const ValueType& type) {
         case Kind::Optional: return TypeName(*type.element);
         case Kind::List: return fmt::format("System.Collections.Generic.List`1[[{}]]", TypeName(*type.element));
         case Kind::Map:
-            return fmt::format("System.Collections.Generic.Dictionary`2[[{}],[{}]]", TypeName(*type.key), TypeName(*type.element));
+            return fmt::format("System.Collections.Generic.Dictionary`2[[{}],[{}]]", TypeName(*type.key),
+                               TypeName(*type.element));
         default: return type.target ? type.target->FullName() : "System.Object";
     }
 }

@@ -116,7 +116,8 @@ void SectorManager::UpdateSectors() {
     const Vec3 position = DynamicWorldCenter();
     dynamicCenterVelocity = Flat(position - dynamicWorldCenterOld) / sectorUpdateProc.DeltaTime();
     if (Length(dynamicCenterVelocity) < VelocityEpsilon) dynamicCenterVelocity = kZero;
-    sectorUpdateProc.SetUpdateTime(SectorUpdateTime / (Length(dynamicCenterVelocity) * SectorUpdateTimeSpeedFactor + 1));
+    sectorUpdateProc.SetUpdateTime(SectorUpdateTime /
+                                   (Length(dynamicCenterVelocity) * SectorUpdateTimeSpeedFactor + 1));
 
     const int sector = GetSector(position);
     if (activeSectors.empty() || sector != viewerSector) MoveActiveSet(sector);
@@ -141,7 +142,8 @@ SectorManager::Sectors SectorManager::WantedSectors(int sector) const {
     const Vec3 direction = Normalized(dynamicCenterVelocity);
     const auto ahead = [](float share) { return std::abs(share) > kLookAheadShare ? ToInt(Sign(share)) : 0; };
     const auto [x, z] = GetSectorCoords(sector);
-    for (const int extra : GetAroundSectors(SectorByCoords(x + ahead(direction.x), z + ahead(direction.z)))) AddOnce(wanted, extra);
+    for (const int extra : GetAroundSectors(SectorByCoords(x + ahead(direction.x), z + ahead(direction.z))))
+        AddOnce(wanted, extra);
     return wanted;
 }
 

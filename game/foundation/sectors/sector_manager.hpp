@@ -30,7 +30,9 @@ public:
     void GetAllActiveSectorsNonAlloc(Sectors& list) const;
 
     int SectorByCoords(int x, int z) const;
-    std::pair<int, int> GetSectorCoords(int sector) const { return {sector % SectorLineCount, sector / SectorLineCount}; }
+    std::pair<int, int> GetSectorCoords(int sector) const {
+        return {sector % SectorLineCount, sector / SectorLineCount};
+    }
     /// The sector's neighbours and then itself.
     Sectors GetAroundSectors(int sector) const;
     float DistanceInSectors(int a, int b) const;

@@ -26,10 +26,11 @@ void GameplayUtils::ResumeGame() {
 }
 
 void GameplayUtils::PerformScreenshot(int superSize) {
-    const std::string path = fmt::format("{}/screen-{}x{}-{:%y%m%d-%I%M%S}.png", Device::DataFolder(), Screen::Width(), Screen::Height(),
-                                         fmt::localtime(static_cast<std::time_t>(Time::UnixNow())));
-    const Image picture = superSize > 1 ? Renderer::Photograph(*Camera::Main(), Screen::Width() * superSize, Screen::Height() * superSize)
-                                        : Renderer::Screenshot();
+    const std::string path = fmt::format("{}/screen-{}x{}-{:%y%m%d-%I%M%S}.png", Device::DataFolder(), Screen::Width(),
+                                         Screen::Height(), fmt::localtime(static_cast<std::time_t>(Time::UnixNow())));
+    const Image picture =
+        superSize > 1 ? Renderer::Photograph(*Camera::Main(), Screen::Width() * superSize, Screen::Height() * superSize)
+                      : Renderer::Screenshot();
     picture.SavePng(path);
     Log::Info("Screenshot saved to location: {}", path);
 }

@@ -4,7 +4,9 @@ namespace Game::GlobalComponent {
 
 DESCRIBE(MainThreadExecuter) { FIELDS(RunsPerFrame); }
 
-void MainThreadExecuter::OnCreate() { Service<MainThreadExecuter>::RegisterFirst(this) ? Host().KeepAcrossScenes() : Host().Destroy(); }
+void MainThreadExecuter::OnCreate() {
+    Service<MainThreadExecuter>::RegisterFirst(this) ? Host().KeepAcrossScenes() : Host().Destroy();
+}
 
 void MainThreadExecuter::OnFrame() {
     for (int run = 0; run < RunsPerFrame && !runnables.empty(); ++run) {

@@ -28,7 +28,8 @@ protected:
 private:
     static engine::Ref<T> Make() {
         const std::string& name = engine::TypeOf<T>().Name();
-        const auto host = engine::Assets::Exists(name) ? engine::Assets::Template(name)->Copy() : engine::Object::Create(name);
+        const auto host =
+            engine::Assets::Exists(name) ? engine::Assets::Template(name)->Copy() : engine::Object::Create(name);
         host->SetName("(singleton) " + name);
         return host->template FindOrAdd<T>();
     }

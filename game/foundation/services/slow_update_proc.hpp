@@ -7,7 +7,8 @@ class SlowUpdateProc {
 public:
     using SlowUpdateDelegate = std::function<void()>;
 
-    SlowUpdateProc(SlowUpdateDelegate callback, float intervalSeconds) : slowUpdate(std::move(callback)), updateTime(intervalSeconds) {}
+    SlowUpdateProc(SlowUpdateDelegate callback, float intervalSeconds)
+        : slowUpdate(std::move(callback)), updateTime(intervalSeconds) {}
 
     void ProceedOnFixedUpdate();
     /// Makes the next step call back, as on a new timer.

@@ -7,7 +7,9 @@
 using namespace engine;
 using Game::GlobalComponent::PoolManager;
 
-DESCRIBE(PointSoundManager::AudioClipConfig) { FIELDS(name, specificPointSound, clip, volume).Field("type", &AudioClipConfig::type); }
+DESCRIBE(PointSoundManager::AudioClipConfig) {
+    FIELDS(name, specificPointSound, clip, volume).Field("type", &AudioClipConfig::type);
+}
 
 DESCRIBE(PointSoundManager) {
     FIELDS(pointSound, SamplePointSound3D, Volume, AudioClips);
@@ -22,7 +24,8 @@ Ref<PointSoundManager> PointSoundManager::Instance() {
 void PointSoundManager::OnCreate() {
     Service<PointSoundManager>::RegisterFirst(this);
     currentVolume = SoundManager::instance().GetSoundValue() * Volume;
-    SoundManager::instance().GameSoundChanged.Add(this, "volume", [this](float value) { currentVolume = Volume * value; });
+    SoundManager::instance().GameSoundChanged.Add(this, "volume",
+                                                  [this](float value) { currentVolume = Volume * value; });
 }
 
 void PointSoundManager::PlaySoundAtPoint(Vec3 position, TypeOfSound type) {
@@ -34,17 +37,22 @@ void PointSoundManager::PlaySoundAtPoint(Vec3 position, TypeOfSound type) {
 }
 
 void PointSoundManager::PlaySoundAtPoint(Vec3 position, const std::string& soundName) {
-    const auto entry = std::find_if(AudioClips.rbegin(), AudioClips.rend(), [&](const auto& other) { return other.name == soundName; });
+    const auto entry = std::find_if(AudioClips.rbegin(), AudioClips.rend(),
+                                    [&](const auto& other) { return other.name == soundName; });
     entry == AudioClips.rend() || !entry->clip ? Log::Error("Wrong sound name") : Play(*entry, position);
 }
 
-void PointSoundManager::PlaySoundAtPoint(Vec3 position, Ref<Sound> clip, float soundVolume) { PlaySound(clip, position, currentVolume * soundVolume); }
+void PointSoundManager::PlaySoundAtPoint(Vec3 position, Ref<Sound> clip, float soundVolume) {
+    PlaySound(clip, position, currentVolume * soundVolume);
+}
 
 void PointSoundManager::PlayCustomClipAtPoint(Vec3 position, Ref<Sound> clip, Ref<Object> specificPointSound) {
     PlaySound(clip, position, currentVolume, specificPointSound);
 }
 
-void PointSoundManager::Play3DSoundOnPoint(Vec3 position, Ref<Sound> clip) { PlaySound(clip, position, currentVolume, SamplePointSound3D); }
+void PointSoundManager::Play3DSoundOnPoint(Vec3 position, Ref<Sound> clip) {
+    PlaySound(clip, position, currentVolume, SamplePointSound3D);
+}
 
 void PointSoundManager::Play(const AudioClipConfig& entry, Vec3 position) {
     PlaySound(entry.clip, position, currentVolume * entry.volume, entry.specificPointSound);

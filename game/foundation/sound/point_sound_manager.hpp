@@ -4,8 +4,25 @@
 #include "game/foundation/services/service.hpp"
 
 enum class TypeOfSound {
-    None = -1, Explosion, hit, CarHit, CarHitHuman, CarHitCar, Klaxon, StrongCarHit, KickHumen, KickCar, KickObj, NormalLanding,
-    HardLanding, RopeShoot, Mech, TransformationMain, GetAchievment, GetCollectionItem, Fail,
+    None = -1,
+    Explosion,
+    hit,
+    CarHit,
+    CarHitHuman,
+    CarHitCar,
+    Klaxon,
+    StrongCarHit,
+    KickHumen,
+    KickCar,
+    KickObj,
+    NormalLanding,
+    HardLanding,
+    RopeShoot,
+    Mech,
+    TransformationMain,
+    GetAchievment,
+    GetCollectionItem,
+    Fail,
 };
 
 /// Plays one-shot sounds at world points through pooled speakers, at the game-sound volume.
@@ -32,9 +49,11 @@ public:
     /// The last entry of this name.
     void PlaySoundAtPoint(engine::Vec3 position, const std::string& soundName);
     void PlaySoundAtPoint(engine::Vec3 position, engine::Ref<engine::Sound> clip, float soundVolume);
-    void PlayCustomClipAtPoint(engine::Vec3 position, engine::Ref<engine::Sound> clip, engine::Ref<engine::Object> specificPointSound = {});
+    void PlayCustomClipAtPoint(engine::Vec3 position, engine::Ref<engine::Sound> clip,
+                               engine::Ref<engine::Object> specificPointSound = {});
     void Play3DSoundOnPoint(engine::Vec3 position, engine::Ref<engine::Sound> clip);
-    void PlaySound(engine::Ref<engine::Sound> clip, engine::Vec3 position, float volume, engine::Ref<engine::Object> specificPointSound = {});
+    void PlaySound(engine::Ref<engine::Sound> clip, engine::Vec3 position, float volume,
+                   engine::Ref<engine::Object> specificPointSound = {});
 
     float CurrentVolume() const { return currentVolume; }
 

@@ -4,7 +4,9 @@ using namespace engine;
 
 namespace {
 
-Signal<float>& ChangesFor(bool inGame) { return inGame ? SoundManager::instance().GameSoundChanged : SoundManager::instance().SoundChanged; }
+Signal<float>& ChangesFor(bool inGame) {
+    return inGame ? SoundManager::instance().GameSoundChanged : SoundManager::instance().SoundChanged;
+}
 
 float MusicFactor(bool isMusicPlayer) { return isMusicPlayer ? SoundManager::instance().GetMusicValue() : 1; }
 

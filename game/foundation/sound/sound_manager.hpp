@@ -26,7 +26,9 @@ public:
     float GetValueByType(SoundType type) const { return type == SoundType::Music ? GetMusicValue() : GetSoundValue(); }
     void SetSoundValue(float value);
     void SetMusicValue(float value);
-    void SetValueByType(float value, SoundType type) { type == SoundType::Music ? SetMusicValue(value) : SetSoundValue(value); }
+    void SetValueByType(float value, SoundType type) {
+        type == SoundType::Music ? SetMusicValue(value) : SetSoundValue(value);
+    }
 
     bool SoundMuted() const { return _soundMuted; }
     bool GameSoundMuted() const { return _gameSoundMuted; }

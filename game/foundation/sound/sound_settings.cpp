@@ -13,7 +13,9 @@ DESCRIBE(SoundButtonToggle) {
     METHODS(ToggleAction);
 }
 
-void SoundButtonToggle::OnCreate() { SoundManager::instance().AddValueChangeByType(Type, {this, &SoundButtonToggle::Follow}); }
+void SoundButtonToggle::OnCreate() {
+    SoundManager::instance().AddValueChangeByType(Type, {this, &SoundButtonToggle::Follow});
+}
 
 void SoundButtonToggle::OnStart() { Follow(SoundManager::instance().GetValueByType(Type)); }
 
