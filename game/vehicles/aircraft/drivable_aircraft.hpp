@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/vehicles/body/drivable_vehicle.hpp"
+
+namespace Game::Vehicle {
+
+/// The body of an aeroplane.
+class DrivableAircraft : public DrivableVehicle {
+public:
+    // TODO(vehicles): the rest of this kind of body, with its controller
+    VehicleType GetVehicleType() const override { return VehicleType::Aircraft; }
+};
+
+}  // namespace Game::Vehicle

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/foundation/pools/initable.hpp"
+#include "game/vehicles/control/vehicle_specific.hpp"
+
+namespace engine {
+class Animator;
+class MeshDrawer;
+}  // namespace engine
+
+namespace Game::Vehicle {
+
+/// The model of a car with doors that open, brake lights and engine sounds.
+class CarSpecific : public VehicleSpecific, public GlobalComponent::IInitable {
+public:
+    static void Describe(engine::Type<CarSpecific>& type);
+
+    CarSpecific() { HasRadio = true; }
+
+    void Init() override {}
+    /// Undoes what the door animation left behind.
+    void DeInit() override;
+    /// Does nothing without an animator.
+    void AnimateDoor(VehicleDoor door, bool isGettingIn);
+
+    engine::Ref<engine::Animator> CarAnimator;
+    /// Seconds.
+    float GetOutAnimationTime = 3;
+    float PitchOffset = 0;
+    std::vector<engine::Ref<engine::Object>> Taillights;
+    engine::Ref<engine::Sound> GearShiftSound;
+    std::vector<engine::Ref<engine::Sound>> EngineSounds;
+    engine::Ref<engine::Sound> BrakeSound;
+    std::vector<engine::Ref<engine::MeshDrawer>> BodyRenderers;
+
+private:
+    void PaintLike(DrivableVehicle& body) override;
+};
+
+}  // namespace Game::Vehicle
