@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/engine.hpp"
+#include "game/character/damage/faction.hpp"
+
+/// A change of the player's standing with a faction.
+struct FactionRelationReward {
+    static void Describe(engine::Type<FactionRelationReward>& type);
+
+    ::Faction Faction = ::Faction::NoneFaction;
+    float ChangeRelationValue = 0;
+};
+
+/// What a quest or an achievement pays.
+struct UniversalReward {
+    static void Describe(engine::Type<UniversalReward>& type);
+
+    /// Pays, and tells the player in the message log.
+    void GiveReward() const;
+    bool IsHaveReward() const;
+
+    int ExperienceReward = 0;
+    int MoneyReward = 0;
+    /// `MoneyReward` is paid in gems.
+    bool RewardInGems = false;
+    /// An ID that the catalogue lacks gives nothing.
+    int ItemRewardID = 0;
+    std::vector<FactionRelationReward> RelationRewards;
+};
