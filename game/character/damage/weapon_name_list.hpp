@@ -1,4 +1,37 @@
 #pragma once
 
 /// The identities of weapons and killing powers. The names are shown to the player and are keys of saves.
-enum class WeaponNameList { SuperKick = -11, Ability = -10, Any = -2, None = -1, Fists = 0, PlasmaBlades = 27 };
+enum class WeaponNameList {
+    SuperKick = -11,
+    Ability = -10,
+    Any = -2,
+    None = -1,
+    Fists = 0,
+    Knife,
+    Bat,
+    Axe,
+    Pistol,
+    Revolver,
+    Stutter,
+    Rifle,
+    Marksman,
+    Shotgun,
+    Minigun,
+    Sunbeam,
+    Dynamo,
+    Glare,
+    RocketTube,
+    Scorcher,
+    HomingMissiles,
+    TankCannon,
+    TankGun,
+    CopterGun,
+    CopterRockets,
+    AircraftGun,
+    AircraftRockets,
+    MechGun,
+    MechLaser,
+    MechRockets,
+    BossCannon,
+    PlasmaBlades = 27
+};

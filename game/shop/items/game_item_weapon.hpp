@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/shop/items/game_item.hpp"
+
+namespace Game::Weapons {
+class Weapon;
+}
+
+namespace Game::Items {
+
+/// An item that puts a weapon into a slot.
+class GameItemWeapon final : public GameItem {
+public:
+    static void Describe(engine::Type<GameItemWeapon>& type);
+
+    static constexpr float DamageLimit = 300;
+    /// The best figures of the catalogue, which scale the shop's sliders.
+    static inline engine::PerRun<float> maxDamage;
+    static inline engine::PerRun<float> minAttackDelay;
+
+    void Init() override;
+    bool SameParametrWithOther(const ItemParameters& parametrs) const override;
+
+    /// A template.
+    engine::Ref<Weapons::Weapon> Weapon;
+};
+
+}  // namespace Game::Items
