@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/drawing.hpp"
 #include "engine/os/window.hpp"
 #include "engine/render/mesh_view.hpp"
 #include "engine/render/quality.hpp"
-#include "engine/render/renderer.hpp"
 
 using namespace engine;
 
@@ -90,21 +90,8 @@ void DrawDowntown(benchmark::State& state) {
     const Downtown downtown;
     Scenes::Build(Json::Parse(R"({"position": [2, 3, 0], "rotation": [5, 12, 0], "Camera": {"FarClip": 250}})"));
     RenderQuality::UsePreset(state.range(0));
-    const auto draw = [] {
-        Renderer::DrawFrame();
-        Renderer::Finish();
-    };
-    // The first frame compiles the shaders.
-    draw();
-    for (auto _ : state) draw();
-    state.counters["draws"] = Renderer::LastFrame().drawCalls;
-    state.counters["triangles"] = Renderer::LastFrame().triangles;
+    MeasureDrawing(state);
 }
-BENCHMARK(DrawDowntown)
-    ->ArgName("preset")
-    ->DenseRange(6, 8)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(DrawDowntown)->ArgName("preset")->DenseRange(6, 8)->Apply(InWallMilliseconds);
 
 }  // namespace

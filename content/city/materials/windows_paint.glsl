@@ -17,10 +17,15 @@ vec4 Shade(vec2 uv, vec4 tint) {
     float sharp = 1.0 - max(melt.x, melt.y);
 
     vec3 glass = choice.z < 0.5 ? vec3(0.33, 0.64, 0.92) : choice.z < 1.5 ? vec3(0.22, 0.38, 0.6)
-               : choice.z < 2.5 ? vec3(0.2, 0.66, 0.72) : vec3(0.95, 0.76, 0.42);
+               : choice.z < 2.5 ? vec3(0.2, 0.66, 0.72) : vec3(0.36, 0.55, 0.72);
     float own = fract(dot(window, vec2(0.37, 0.61)) + window.x * window.y * 0.173);
     float streak = abs(fract((uv.x + uv.y * 1.3) * 0.085) - 0.5);
     glass += (own * own * own * 0.2 - inCell.y * 0.16) * sharp + Saturate(streak * 5.0 - 1.2) * 0.11;
+    // Goods on show in a shop: boxes of different heights and colours.
+    float column = floor(uv.x * 5.0);
+    float item = fract(column * column * 0.173 + column * 0.37);
+    float goods = Saturate((item * 0.22 - 0.3 - inCell.y) / pixel.y) * step(0.14, uv.x * 5.0 - column) * step(2.5, choice.z);
+    glass = mix(glass, 0.5 + abs(fract(item * 7.0 + vec3(0.0, 0.33, 0.67)) - 0.5), goods * Saturate(1.0 - pixel.x * 8.0));
     // The lintel's shadow and the bar down the middle.
     float lintel = Saturate((inCell.y - halfSize.y + 0.06) / pixel.y);
     glass *= 1.0 - 0.3 * lintel * sharp;

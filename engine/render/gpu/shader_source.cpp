@@ -245,7 +245,7 @@ vec4 Water(vec4 color) {
     vec2 chop = Wave(place * mat2(0.13, -0.09, 0.07, 0.21) + swell.yx * 0.3 + Seconds * vec2(0.21, -0.16));
     // Ripples that are too fine for the pixels would flicker.
     float detail = Saturate(abs(view.y) * nearness * 1500.0);
-    float height = (chop.x + chop.y) * 0.25 * detail + (swell.x + swell.y) * 0.125;
+    float height = (chop.x + chop.y) * 0.25 * detail + (swell.x + swell.y) * 0.125 * Saturate(detail * 3.0) * Saturate(nearness * 220.0);
     float towardsSun = Saturate(dot(vec3(view.x, -view.y, view.z), ToSun.xyz));
     towardsSun *= towardsSun;
     float glint = Saturate((height - 0.62 + 0.3 * towardsSun * towardsSun) * 14.0);

@@ -9,7 +9,7 @@ namespace {
 constexpr float kLedgeOut = 0.3f;
 constexpr float kLedgeIn = 0.35f;
 constexpr float kLedgeBelow = 0.35f;
-constexpr float kLedgeAbove = 0.3f;
+
 constexpr float kEaves = 0.45f;
 constexpr float kFootShade = 0.9f;
 /// A wall narrower than this share of a bay has no windows.
@@ -41,7 +41,7 @@ Geometry Walls(const Shapes::Outline& plan, const Mass& mass) {
         const Vec2 left = plan[i];
         const Vec2 right = plan[(i + 1) % plan.size()];
         const float width = Distance(left, right);
-        const float bays = std::floor(width / mass.facade.bay + 1 - kNarrowestBay);
+        const float bays = BayCount(mass.facade, width);
         Geometry wall;
         wall.AddPolygon({Raised(left), Raised(left, mass.height), Raised(right, mass.height), Raised(right)}, color);
         for (Vertex& vertex : wall.vertices) {
@@ -65,6 +65,8 @@ Geometry Ledge(const Shapes::Outline& plan, const Mass& mass) {
 }
 
 }  // namespace
+
+float BayCount(const Facade& facade, float width) { return std::floor(width / facade.bay + 1 - kNarrowestBay); }
 
 void BuildMass(const Site& site, const Mass& mass) {
     const Shapes::Outline plan = PlanOfMass(mass);

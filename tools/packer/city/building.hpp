@@ -4,6 +4,9 @@
 
 namespace packer::city {
 
+/// Metres by which the ledge round the top of a mass rises above it. A pitched roof sits on that.
+inline constexpr float kLedgeAbove = 0.3f;
+
 /// One upright body of a building, standing on its site.
 struct Mass {
     engine::Vec2 size;
@@ -19,6 +22,8 @@ struct Mass {
     std::optional<engine::Color> roof;
 };
 
+/// The windows across a wall of this width.
+float BayCount(const Facade& facade, float width);
 /// Walls with windows, a ledge round the top, the roof and a collider.
 void BuildMass(const Site& site, const Mass& mass);
 /// A pitched roof whose ridge runs along x.

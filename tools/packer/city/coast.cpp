@@ -62,11 +62,11 @@ Geometry Facets(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
 }
 
 /// The land from the ring road's pavement out to the stretch of coast between two sections.
-Geometry Hinterland(const Rect& town, const Section& from, const Section& to) {
+Geometry Hinterland(const Rect& town, const Section& from, const Section& to, Color color) {
     const auto inner = [&](Vec3 point) {
         return Raised(glm::clamp(PlanOf(point), town.Min(), town.Max()), kKerbHeight);
     };
-    return Facets(from.points[0], inner(from.points[0]), inner(to.points[0]), to.points[0], from.shore->land);
+    return Facets(from.points[0], inner(from.points[0]), inner(to.points[0]), to.points[0], color);
 }
 
 /// One sector of the ring of sea, with its colours running smoothly from band to band.
@@ -91,7 +91,8 @@ void BuildCoast(const Works& works) {
     for (std::size_t i = 0; i < sections.size(); ++i) {
         const Section& from = sections[i];
         const Section& to = sections[(i + 1) % sections.size()];
-        Geometry land = Hinterland(town, from, to);
+        const Cover& cover = Named(works.plan.covers, from.shore->land, "cover");
+        Geometry land = Hinterland(town, from, to, cover.color);
         for (std::size_t step = 1; step < from.points.size(); ++step) {
             const Geometry slope = Facets(from.points[step], from.points[step - 1], to.points[step - 1],
                                           to.points[step], from.shore->steps[step - 1].color);
@@ -101,7 +102,7 @@ void BuildCoast(const Works& works) {
                 works.island.seaBed.Add(slope);
             }
         }
-        world.DrawGround(land);
+        world.DrawGround(land, Seen::Always, cover.finish);
         world.Collide(land, Solid::Terrain);
         AddSea(works.island.water, works.plan.sea, from, to);
     }

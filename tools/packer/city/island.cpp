@@ -10,7 +10,7 @@ namespace {
 constexpr float kSiteReach = 12;
 
 void AddTo(Island::Sector& sector, Geometry geometry, Seen seen, Finish finish) {
-    if (finish == Finish::Slabs) geometry.MapTexture(kOne);
+    if (finish == Finish::Slabs || finish == Finish::Soil) geometry.MapTexture(kOne);
     if (seen != Seen::Far) sector.near[finish].Add(geometry);
     if (seen == Seen::Near) return;
     // A far version is drawn with one material. That of the windows leaves a facade's bottom left corner bare.

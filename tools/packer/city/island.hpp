@@ -10,8 +10,7 @@ namespace packer::city {
 
 /// From where something is seen: in a sector's near version, its far version, or both.
 enum class Seen { Always, Near, Far };
-/// The material that triangles are drawn with.
-enum class Finish { Plain, Slabs, Windows };
+
 /// The layer of a collider.
 enum class Solid { None, Terrain, Building };
 

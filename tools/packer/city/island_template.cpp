@@ -13,7 +13,7 @@ constexpr float kLimitHeight = 3000;
 constexpr float kGroundDetailFactor = 2;
 
 const std::map<Finish, std::string> kMaterials{
-    {Finish::Plain, "plain"}, {Finish::Slabs, "slabs"}, {Finish::Windows, "windows"}};
+    {Finish::Plain, "plain"}, {Finish::Slabs, "slabs"}, {Finish::Soil, "soil"}, {Finish::Windows, "windows"}};
 const std::map<Solid, std::string> kSurfaces{{Solid::Terrain, "Terrain"}, {Solid::Building, "ComplexStaticObject"}};
 
 std::string CellName(std::string_view kind, Island::Cell cell) {
@@ -164,9 +164,11 @@ private:
 
 std::string EncodeMeshes(const Island& island, const std::string& name) {
     Model model;
-    for (const std::string material : {"plain", "slabs", "windows", "water"}) {
+    const auto share = [&](const std::string& material) {
         model.materials[material].fields["asset"] = island.plan.materials + "/" + material;
-    }
+    };
+    for (const auto& [finish, material] : kMaterials) share(material);
+    share("water");
     AddMeshes(model, "Sector", island.sectors, Finish::Windows);
     AddMeshes(model, "Ground", island.ground, Finish::Plain);
     for (auto [solid, surface] : island.surfaces) {
@@ -175,7 +177,7 @@ std::string EncodeMeshes(const Island& island, const std::string& name) {
         model.root.children.push_back({.name = kSurfaces.at(solid), .parts = {{"plain", surface}}});
     }
     model.root.children.push_back({.name = "Water", .parts = {{"water", island.water}}});
-    model.root.children.push_back({.name = "SeaBed", .parts = {{"plain", island.seaBed}}});
+    model.root.children.push_back({.name = "SeaBed", .parts = {{"soil", Geometry(island.seaBed).MapTexture(kOne)}}});
     return EncodeGlb(model, name + "/meshes");
 }
 

@@ -21,7 +21,12 @@ constexpr float kClutterChance = 0.55f;
 /// The share of a tower's remaining storeys that a tier takes.
 constexpr Span kTierShare{0.5f, 0.75f};
 constexpr int kMostTiers = 3;
+/// The shares of towers that are round, and of the others that have their corners cut off.
+constexpr float kRoundChance = 0.15f;
+constexpr float kCutCornersChance = 0.25f;
 constexpr int kRoundTowerSides = 14;
+constexpr float kSquareInCircle = 0.7f;
+constexpr Span kPodiumStoreys{1, 3.5f};
 
 /// Builds up one lot in the manner of its district.
 class LotBuilder {
@@ -111,7 +116,8 @@ private:
     }
 
     void BuildTowers() {
-        const glm::ivec2 plots = glm::max(glm::round(size_ / district_.frontage.Draw(random_)), 1.0f);
+        const Vec2 frontages{district_.frontage.Draw(random_), district_.frontage.Draw(random_)};
+        const glm::ivec2 plots = glm::max(glm::round(size_ / frontages), 1.0f);
         const Vec2 pitch = (size_ + kAlleyWidth) / Vec2(plots);
         for (int plot = 0; plot < plots.x * plots.y; ++plot) {
             const glm::ivec2 place(plot % plots.x, plot / plots.x);
@@ -128,11 +134,9 @@ private:
     void BuildTower(Site site, Vec2 size) {
         Mass mass = DrawMass(size);
         site = StackGroundFloor(site, mass);
-        site = Stack(site, mass, random_.Between(1.0f, 3.5f));
-        switch (random_.Between(0, 6)) {
-            case 0: mass.sides = kRoundTowerSides; break;
-            case 1: mass.corner = mass.facade.bay; break;
-        }
+        site = Stack(site, mass, kPodiumStoreys.Draw(random_));
+        if (random_.Chance(kRoundChance)) mass.sides = kRoundTowerSides;
+        if (random_.Chance(kCutCornersChance)) mass.corner = mass.facade.bay;
         float storeys = district_.storeys.Draw(random_);
         for (int tiers = random_.Between(2, kMostTiers + 1); tiers > 0; --tiers) {
             const Vec2 setback{kTowerSetback.Draw(random_), kTowerSetback.Draw(random_)};
@@ -141,7 +145,8 @@ private:
             site = Stack(site, mass, tier);
             storeys -= tier;
         }
-        const float span = std::min(mass.size.x, mass.size.y) * (mass.sides > 0 || mass.corner > 0 ? 0.72f : 1);
+        const float span =
+            std::min(mass.size.x, mass.size.y) * (mass.sides > 0 || mass.corner > 0 ? kSquareInCircle : 1);
         PlaceOneOf(district_.crowns, site, Json::Members{{"width", span}});
     }
 
@@ -167,11 +172,15 @@ private:
     void BuildRowHouse(const Site& site, Vec2 size) {
         Mass mass = DrawMass(size);
         const Site upstairs = StackGroundFloor(site, mass);
-        const float storeys = district_.storeys.Draw(random_);
+        const float storeys = std::max(1.0f, Round(district_.storeys.Draw(random_)));
+        const float bays = std::max(1.0f, BayCount(mass.facade, size.x));
+        PlaceOneOf(district_.upperFronts, SideOf(upstairs, size, 0),
+                   Json::Members{
+                       {"bays", bays}, {"bay", size.x / bays}, {"storeys", storeys}, {"storey", mass.facade.storey}});
         if (!random_.Chance(district_.gables))
             return Sprinkle(district_.clutter, Stack(upstairs, mass, storeys), size, kClutterSpacing);
         mass.roof.reset();
-        const Site attic = Stack(upstairs, mass, storeys).At(kUp * 0.3f);
+        const Site attic = Stack(upstairs, mass, storeys).At(kUp * kLedgeAbove);
         const Vec3 gable = Raised(size, kGableHeight.Draw(random_));
         BuildGable(attic, gable, mass.wall, random_.Pick(district_.tiles));
     }

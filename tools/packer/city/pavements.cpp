@@ -13,6 +13,7 @@ constexpr float kKerbWidth = 0.4f;
 constexpr float kKerbRamp = 0.15f;
 constexpr float kItemFromKerb = 1.2f;
 constexpr float kBlockLength = 75;
+constexpr float kCrossingClearance = 8;
 
 constexpr int kCornerSteps = 3;
 constexpr int kRingRoadSideCuts = 8;
@@ -66,6 +67,14 @@ void LayPavement(const Works& works, const Kerb& kerb) {
     world.Collide(kerb.Strip({-kKerbRamp, 0}, kerbTop, {}).Add(pavement), Solid::Terrain);
 }
 
+/// Whether a place on the pavement is where people step on or off a zebra crossing.
+bool AtCrossing(const StreetGrid& grid, Vec2 place) {
+    return std::ranges::any_of(grid.Junctions(), [&](StreetGrid::Corner corner) {
+        return glm::all(
+            glm::lessThan(glm::abs(place - grid.Position(corner)), grid.HalfWidths(corner) + kCrossingClearance));
+    });
+}
+
 void Furnish(const Works& works, const Kerb& kerb, const std::string& tree) {
     for (int side = 0; side < 4; ++side) {
         const Site site = kerb.Side(Site(works.island), side);
@@ -76,8 +85,10 @@ void Furnish(const Works& works, const Kerb& kerb, const std::string& tree) {
             for (const KerbItem& item : works.plan.kerbItems) {
                 const std::string& piece = item.piece.empty() ? tree : item.piece;
                 for (const float share : item.at) {
-                    if (piece.empty() || !random.Chance(item.chance)) continue;
-                    works.pieces.Place(piece, site.At(kRight * length * ((block + share) / blocks - 0.5f)), random);
+                    const Site spot = site.At(kRight * length * ((block + share) / blocks - 0.5f));
+                    if (piece.empty() || !random.Chance(item.chance) || AtCrossing(works.grid, PlanOf(spot.Position())))
+                        continue;
+                    works.pieces.Place(piece, spot, random);
                 }
             }
         }
@@ -88,7 +99,7 @@ void CoverLot(const Works& works, const StreetGrid::Lot& lot, const Cover& cover
     const Site world(works.island);
     for (const Rect& part : Without(Grown(lot.kerb, -works.grid.Source().pavementWidth), works.island.pits)) {
         const Geometry ground = Patch(part, kKerbHeight, cover.color);
-        world.DrawGround(ground, Seen::Always, cover.slabs ? Finish::Slabs : Finish::Plain);
+        world.DrawGround(ground, Seen::Always, cover.finish);
         world.Collide(ground, Solid::Terrain);
     }
 }
@@ -105,7 +116,7 @@ void BuildPavements(const Works& works) {
     }
     const Kerb ringRoad(works.grid.OuterKerb(), -1);
     LayPavement(works, ringRoad);
-    Furnish(works, ringRoad, works.plan.outerTree);
+    Furnish(works, ringRoad, "");
 }
 
 }  // namespace packer::city

@@ -85,10 +85,10 @@ private:
         const Vec3 step = entry.Get("step", kZero);
         const float swing = entry.Get("swing", 0.0f);
         const float yaw = entry.Get("yaw", 0.0f);
-        const float scale = entry.Get("scale", 1.0f);
+
         std::vector<Site> sites;
         for (int i = 0; i < entry.Get("repeat", 1); ++i) {
-            sites.push_back(parent.At(kZero, swing * i).At(at + step * static_cast<float>(i), yaw, scale));
+            sites.push_back(parent.At(kZero, swing * i).At(at + step * static_cast<float>(i), yaw));
         }
         return sites;
     }
@@ -108,11 +108,12 @@ private:
 
     void PlaceCopies(Entry& entry, const Scope& scope) {
         const float chance = entry.Get("chance", 1.0f);
+        const float scale = entry.Get("scale", 1.0f);
         bool placed = false;
         for (const Site& site : Sites(entry, scope)) {
             if (chance < 1 && !random_.Chance(chance)) continue;
             Scope inner = scope;
-            inner.site = site;
+            inner.site = site.At(kZero, 0, scale);
             inner.color = Shaded(ColorOr(entry, "color", scope.color), entry.Get("shade", 1.0f));
             inner.seen = ReadEnum(entry, "seen", scope.seen);
             PlaceOne(entry, inner);
@@ -166,8 +167,7 @@ private:
         Shapes::Outline outline =
             entry.Has("sides") ? Shapes::Circle(0.5f, entry.Get<int>("sides")) : Shapes::Rectangle({1, 1});
         for (Vec2& point : outline) point *= size;
-        scope.site.DrawGround(Patch(outline, 0, scope.color), scope.seen,
-                              entry.Get("slabs", false) ? Finish::Slabs : Finish::Plain);
+        scope.site.DrawGround(Patch(outline, 0, scope.color), scope.seen, ReadEnum(entry, "finish", Finish::Plain));
     }
 
     void WriteSign(Entry& entry, const Scope& scope) {

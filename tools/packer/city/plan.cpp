@@ -13,17 +13,18 @@ DESCRIBE(Shore) { FIELDS(land, roughness, steps); }
 DESCRIBE(CoastPoint) { FIELDS(x, z, shore); }
 DESCRIBE(Sea) { FIELDS(level, bed, bands); }
 DESCRIBE(StreetColors) { FIELDS(asphalt, kerb, pavement, marking, centerLine, median); }
-DESCRIBE(Cover) { FIELDS(color, slabs); }
+DESCRIBE(Cover) { FIELDS(color, finish); }
 DESCRIBE(KerbItem) { FIELDS(piece, at, chance); }
 
 DESCRIBE(District) {
-    FIELDS(layout, storeys, frontage, ground, walls, trims, roofs, facades, groundFacade, fronts, gables, tiles);
+    FIELDS(layout, storeys, frontage, ground, walls, trims, roofs, facades, groundFacade, fronts, upperFronts, gables,
+           tiles);
     FIELDS(clutter, crowns, yard, streetTree);
 }
 
 DESCRIBE(Plan) {
     FIELDS(seed, streets, pieceFiles, materials, limit, sectorSize, detailDistance, colors, covers, facades, districts);
-    FIELDS(kerbItems, outerTree, medianTree, outskirts, trafficLights, shores, coast, sea);
+    FIELDS(kerbItems, medianTree, outskirts, trafficLights, shores, coast, sea);
 }
 
 }  // namespace packer::city

@@ -45,7 +45,7 @@ struct StreetPlan {
     int pavementLanes = 2;
 };
 
-enum class Glass { Sky, Deep, Teal, Warm };
+enum class Glass { Sky, Deep, Teal, Display };
 
 /// A grid of windows. Widths and heights are steps from 0, narrow, to 3, unbroken.
 struct Facade {
@@ -82,6 +82,8 @@ struct District {
     std::string groundFacade;
     /// Pieces for each frontage: shop fronts, or whole houses.
     std::vector<std::string> fronts;
+    /// Pieces for the storeys above a frontage in a row.
+    std::vector<std::string> upperFronts;
     /// The share of buildings with a pitched roof, and the colours of such roofs.
     float gables = 0;
     std::vector<engine::Color> tiles;
@@ -106,7 +108,8 @@ struct ShoreStep {
 struct Shore {
     static void Describe(engine::Type<Shore>& type);
 
-    engine::Color land;
+    /// The cover of the land behind it.
+    std::string land;
     /// Metres by which its points stray.
     float roughness = 0;
     std::vector<ShoreStep> steps;
@@ -143,12 +146,15 @@ struct StreetColors {
     engine::Color median;
 };
 
-/// What a lot is covered with.
+/// The material that triangles are drawn with, which is the file of that name in the plan's folder of materials.
+enum class Finish { Plain, Slabs, Soil, Windows };
+
+/// What ground is covered with.
 struct Cover {
     static void Describe(engine::Type<Cover>& type);
 
     engine::Color color;
-    bool slabs = false;
+    Finish finish = Finish::Plain;
 };
 
 /// Something that stands along every kerb.
@@ -169,7 +175,7 @@ struct Plan {
     int seed = 1;
     std::string streets;
     std::vector<std::string> pieceFiles;
-    /// The folder of the materials "plain", "slabs", "windows" and "water".
+    /// The folder of the materials: one for each finish, and "water".
     std::string materials;
     /// Metres from the middle to the invisible walls, and across a sector.
     float limit = 0;
@@ -181,8 +187,7 @@ struct Plan {
     engine::OrderedMap<std::string, Facade> facades;
     engine::OrderedMap<std::string, District> districts;
     std::vector<KerbItem> kerbItems;
-    /// Pieces: for the ring road's outer kerb, for medians, and for all that lies outside the ring road.
-    std::string outerTree;
+    /// Pieces: for medians, and for all that lies outside the ring road.
     std::string medianTree;
     std::string outskirts;
     /// The templates of the traffic lights that face along avenues and along streets.

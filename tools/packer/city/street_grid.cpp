@@ -82,8 +82,9 @@ void StreetGrid::AddLot(Corner block) {
     while (Joined(block, {block.x, end.y})) ++end.y;
     for (int row = block.y; row < end.y; ++row) {
         for (int column = block.x; column < end.x; ++column) {
-            if (BlockAt({column, row}) != BlockAt(block) || !HasRoad({end.x, row}, kNorth) ||
-                !HasRoad({block.x, row}, kNorth)) {
+            const bool fenced = HasRoad({block.x, row}, kNorth) && HasRoad({end.x, row}, kNorth) &&
+                                HasRoad({column, block.y}, kEast) && HasRoad({column, end.y}, kEast);
+            if (BlockAt({column, row}) != BlockAt(block) || !fenced) {
                 throw Error("blocks: \"{}\" is not a rectangle", BlockAt(block));
             }
         }
