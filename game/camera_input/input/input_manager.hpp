@@ -26,7 +26,7 @@ public:
     void ResetInputArray();
 
     InputArray& GetInputArray() { return inputs; }
-    Input& GetInput(InputType type) { return inputs.at(static_cast<int>(type)); }
+    InputSlot& GetInput(InputType type) { return inputs.at(static_cast<int>(type)); }
     /// The slot's value, or `fallback` while it is not valid. Asking for another type than it holds throws.
     template <class T>
     T GetInput(InputType type, T fallback) {
@@ -34,7 +34,7 @@ public:
     }
     template <class T>
     std::optional<T> TryGetInput(InputType type) {
-        const Input& slot = GetInput(type);
+        const InputSlot& slot = GetInput(type);
         return slot.Valid ? std::optional(std::get<T>(slot.Value)) : std::nullopt;
     }
 

@@ -33,7 +33,7 @@ enum class InputGroup { CameraMove, Character, All, None };
 enum class InputPreset { ThirdPerson, RTS, RPG, Orbit, FPS, Custom };
 
 /// One slot of the input hub.
-struct Input {
+struct InputSlot {
     using Boxed = std::variant<std::monostate, bool, float, engine::Vec2, engine::Vec3>;
 
     /// Whether the preset has written it since the slots were last reset.
@@ -45,6 +45,6 @@ struct Input {
 };
 
 /// The slots, by `InputType`.
-using InputArray = std::array<Input, static_cast<int>(InputType::InputLast) + 1>;
+using InputArray = std::array<InputSlot, static_cast<int>(InputType::InputLast) + 1>;
 
 }  // namespace Game::Character
