@@ -117,6 +117,8 @@ public:
     void SetRange(float min, float max);
     /// The value's place in the range, 0..1.
     float Share() const { return Fraction(min_, max_, value_); }
+    /// The picture that it fills, or none.
+    Ref<Picture> Bar() const { return bar_; }
 
     void OnPress(const PointerEvent& pointer) override;
     void OnDragMove(const PointerEvent& pointer) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/camera_input/input/input_filter.hpp"
 #include "game/character/body/human.hpp"
 
 namespace engine {
@@ -22,7 +23,6 @@ class Weapon;
 namespace Game::Character {
 
 class CharacterSensor;
-class InputFilter;
 class PowerShield;
 
 namespace Stats {
@@ -48,7 +48,6 @@ public:
     static void Describe(engine::Type<Player>& type);
 
     Player();
-    ~Player() override;
 
     void Initialization(bool setUpHealth = true, bool registerIManager = true) override;
     /// Reads the upgradable statistics again.
@@ -72,7 +71,7 @@ public:
     /// The stamina of `stats`.
     CharacterStat& Stamina() const;
     bool EnoughStaminaForJump() const { return Stamina().Current >= StaminaPerJump; }
-    void ChangeStaminaForJump();
+    void ChangeStaminaForJump() { SpendStamina(StaminaPerJump); }
     /// Tells whether it drowns, and if so takes one step's damage.
     bool DrowningCheck();
 
@@ -175,6 +174,10 @@ private:
         bool fly = false;
     };
 
+    static constexpr int kSteeringSamples = 10;
+
+    static void SetSprintShake(bool shaking);
+
     void OnEnable() override;
     void OnDisable() override { PlayerDisableEvent(); }
     void OnStep() override;
@@ -187,36 +190,37 @@ private:
     void VelocityCheck() override;
 
     void FindParts();
-    bool IsTransforming() const;
     void EnforceHeightLimit();
     void ReadInputs();
     void SteerByCamera();
     void LimitMove();
     void UseWeapon();
-    void ShootAhead();
+    void Shoot();
     bool WantsToAim() const;
     void UpdateMoveState();
     MoveState NextMoveState();
     void ToggleFlight();
     void ConfigureCameraNearWalls();
-    void ConfigureCameraForState(MoveState previous) const;
+    void ConfigureCameraForState() const;
     void DriveAnimation();
     void PlayFlightSound();
 
     void UpdateStamina();
+    void SpendStamina(float amount);
+    void PayForSprint(float costPerSecond);
     void WarnOfLowStamina();
-    bool DeepEnoughToSwim() const;
 
     void Revive(DamageType heldHit);
-    void RestoreBody();
     void RestoreAnimation();
     void RestoreView();
     void MakeLandingBlast();
 
+    void DisableAgent() const;
     void WalkToVehicle();
     void FinishWalkToVehicle();
-    void HandOverControl(bool isIn, VehicleRef vehicle, bool crash);
-    void AnimateGetInOut(bool isIn, bool force, VehicleRef vehicle, engine::Vec3 doorOffset);
+    void GetIn(bool force, VehicleRef vehicle);
+    void GetOut(bool force, VehicleRef vehicle, bool crash);
+    void SeatDriverStatus(VehicleRef vehicle);
     void RegainBody();
     engine::Routine JumpOutRoutine(JumpOut how, VehicleRef vehicle);
     engine::Routine MoveAtEndOfFrame(engine::Vec3 offset);
@@ -225,7 +229,8 @@ private:
     Inputs inputs;
     engine::Vec3 move;
     ObjectRef cam;
-    std::unique_ptr<InputFilter> velocityFilter;
+    InputFilter velocityFilter{kSteeringSamples, 1};
+    engine::RoutineHandle jumpOut;
     MoveState state = MoveState::Default;
     /// The state at rest: `Default` or `Fly`.
     MoveState defMoveState = MoveState::Default;

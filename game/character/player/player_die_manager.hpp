@@ -4,6 +4,7 @@
 #include "game/foundation/services/service.hpp"
 
 namespace engine {
+class Animator;
 class Label;
 class Picture;
 }  // namespace engine
@@ -13,6 +14,7 @@ class GameEvent;
 }
 
 class MenuPanelManager;
+enum class DethType;
 
 namespace Game::Character {
 
@@ -28,7 +30,7 @@ public:
         static void Describe(engine::Type<UILinks>& type);
 
         engine::Ref<MenuPanelManager> MenuManager;
-        ObjectRef DeadPanel;
+        engine::Ref<engine::Animator> DeadPanel;
         engine::Ref<engine::Picture> BlackScreen;
         engine::Ref<engine::Label> DeadMessageText;
     };
@@ -94,7 +96,7 @@ private:
     void RessurectPlayer();
     void MoveToRessurectPoint(engine::Object& moved);
     void PayRessurectCost();
-    void ReportDeath(DamageType cause);
+    engine::Routine ReportDeath(DethType death);
 
     bool deadEventTriggered = false;
     RessurectInfo currentRessurectInfo;

@@ -21,6 +21,9 @@ class Player;
 struct SpritesForGetInButton {
     static void Describe(engine::Type<SpritesForGetInButton>& type);
 
+    /// None for a kind without one.
+    engine::Ref<engine::Sprite> Of(Vehicle::VehicleType kind) const;
+
     engine::Ref<engine::Sprite> Car, Motorbike, Bicycle, Tank, Copter, Mech, Boat;
 };
 
@@ -117,21 +120,28 @@ private:
 
     void OnCreate() override { Service<PlayerInteractionsManager>::RegisterFirst(this); }
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
-    void OnFrame() override;
+    void OnFrame() override {
+        if (MovePlayerToVehicle) SlideToEntryPoint();
+    }
     void OnLateFrame() override;
 
+    float DistanceTo(VehicleRef vehicle) const;
     void ChooseNearestVehicle();
     void ChooseAmongSeveral();
     void Offer(VehicleRef vehicle);
     engine::Routine SwitchButtonsLater(bool vehicleOut);
+    void ShowButtons(bool vehicleOut) const;
     engine::Routine Teleport(engine::Vec3 position, engine::Quat rotation);
 
     bool MayGetIn() const;
-    void WalkToDoor(int entryPoint);
+    void WalkToDoor();
     void TakeSkeleton();
     void FinishEntry(ObjectRef mapTarget);
-    int EntryPoint() const;
+    ObjectRef EntryPoint(bool pullingDriverOut) const;
+    void SlideToEntryPoint();
+    void AbortEntry();
 
+    void StepOut(bool crash) const;
     void LeaveByKind(bool isRaggdol);
     void LeaveCar();
     void LeaveMotorbike(bool isRaggdol);

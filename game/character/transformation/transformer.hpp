@@ -47,6 +47,7 @@ public:
     bool isBigTransformer = false;
     bool isPlayer = false;
     ObjectRef robotModel;
+    ObjectRef transformationModel;
     /// Seconds.
     float timeToTPose = 0.3f;
     float timeToTransformation = 3.54f;
@@ -65,6 +66,8 @@ public:
 
 private:
     void OnStart() override { Init(TransformerForm::Robot); }
+
+    bool Free(engine::Vec3 from, engine::Vec3 direction, float distance) const;
 
     bool inited = false;
 };

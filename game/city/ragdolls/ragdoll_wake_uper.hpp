@@ -44,6 +44,7 @@ public:
     void OnHealthChange(float amount);
 
     bool IsPlayer() const { return bool(mainHuman); }
+    /// The body that fell; none once the ragdoll is a corpse.
     engine::Ref<HitEntity> OriginHitEntity() const { return mainHitEntity; }
 
     /// Seconds.
@@ -52,12 +53,14 @@ public:
     float WakeUpFromBackAnimationLength = 0;
     /// The ground that a body can stand up on.
     engine::LayerMask RayLayerMask;
+    /// Metres between that ground and the root.
+    float GroundClearance = 0.2f;
     engine::Ref<engine::AnimationGraph> WakeUpAnimController;
 
     RagdollState CurrentState = RagdollState::Ragdolled;
 
 private:
-    /// A bone and how it lay.
+    /// A bone and its local pose when it lay.
     struct BodyPart {
         ObjectRef Transform;
         engine::Vec3 StoredPosition;
@@ -69,22 +72,22 @@ private:
     ObjectRef Bone(std::string_view name) const { return rootTransform->FindDescendant(name); }
     engine::Vec3 FeetPosition() const;
     void CollectBodyParts(ObjectRef bone);
-    void SetSimulated(bool simulated) const;
+    void HoldBones() const;
     void BeginGettingUp();
     void StandRootWhereItLay() const;
     void BlendPose(float storedShare) const;
     engine::Routine ReplaceOnNpcWithDelay(float seconds);
-    void HandBack(ObjectRef body);
-    void LeaveCorpse(bool callOnDieEvent);
+    void HandBack(HitEntity& body);
+    void LeaveCorpse(HitEntity& body, bool callOnDieEvent);
 
     float rdEndTime = -100;
     engine::Vec3 rdHipPosition;
+    engine::Quat rdHipRotation;
     engine::Vec3 rdHeadPosition;
     engine::Vec3 rdFeetPosition;
     std::vector<BodyPart> bodyParts;
     engine::Ref<engine::Animator> anim;
     ObjectRef rootTransform;
-    ObjectRef mainObject;
     engine::Ref<HitEntity> mainHitEntity;
     engine::Ref<Character::Human> mainHuman;
     engine::Ref<RagdollStatus> rdStatus;

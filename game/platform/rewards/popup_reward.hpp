@@ -12,9 +12,7 @@ namespace Game::Items {
 class GameItem;
 }
 
-namespace Game::Weapons {
 enum class AmmoTypes;
-}
 
 enum class PopupType { GIFT, AMMO, STAMINA, REVIVE };
 
@@ -36,7 +34,7 @@ public:
     /// Replaces a popup that is open, whose actions then never run.
     void ShowPopup(PopupType type, Action get, Action close = {});
     /// Chooses the picture and the amount on the ammunition popup.
-    void SetAmmoType(Game::Weapons::AmmoTypes type) const;
+    void SetAmmoType(AmmoTypes type) const;
     void SetGiftPopup();
     void HideAll();
 
