@@ -34,7 +34,7 @@ class AnimationController final : public engine::Component,
                                   public engine::IkListener,
                                   public engine::CollisionListener {
 public:
-    using Input = Character::Input;
+    using Input = MoveInput;
     using Buttons = std::vector<engine::Ref<engine::Object>>;
 
     static void Describe(engine::Type<AnimationController>& type);

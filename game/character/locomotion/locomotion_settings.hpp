@@ -13,7 +13,7 @@ enum class AnimState { Move, MoveAim, Crouch, Death, Obstacle, Jump, WallClimb, 
 enum class RopeShootState { FlyStarting, DragStarting, Flying, Default };
 
 /// What the hero is asked to do in one physics step.
-struct Input {
+struct MoveInput {
     /// The wanted move in world space, at most 1 long.
     engine::Vec3 camMove;
     /// The stick: x is right and y is forward.

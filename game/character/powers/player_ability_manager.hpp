@@ -2,9 +2,10 @@
 
 #include "engine/engine.hpp"
 
+class GameItemSkin;
+
 namespace Game::Items {
 class GameItemAbility;
-class GameItemSkin;
 }  // namespace Game::Items
 
 namespace Game::Character {
@@ -17,7 +18,7 @@ public:
     using Ability = engine::Ref<Items::GameItemAbility>;
 
     /// By slot; an empty slot holds none.
-    static inline engine::PerRun<std::map<int, Ability>> allAbility;
+    static inline engine::PerRun<engine::OrderedMap<int, Ability>> allAbility;
 
     /// The shop starts with these three, in this order.
     static void InitFields();
@@ -31,10 +32,9 @@ public:
     /// -1 when it is in none.
     static int GetSlotIndex(Ability ability);
     /// False while another ability in a slot also has this skin.
-    static bool SkinCanBeRemoved(engine::Ref<Items::GameItemSkin> skin, Ability ability);
+    static bool SkinCanBeRemoved(engine::Ref<GameItemSkin> skin, Ability ability);
     static void SaveAbilities();
 
-private:
     /// The slot buttons of the shop's super-power panel.
     static inline engine::PerRun<int> numberOfPanels;
 };

@@ -30,7 +30,7 @@ public:
     bool DebugLog = false;
 
 protected:
-    static bool IsWater(const engine::Collider& collider);
+    static engine::LayerMask WaterLayer();
     void OnStep() override { CheckSurface(); }
 
     float waterHeight = defaultSurfaceHeight;
@@ -41,9 +41,10 @@ private:
     void OnDisable() override;
     void OnTriggerBegin(engine::Collider& other) override;
     void OnTriggerEnd(engine::Collider& other) override;
+    void ForgetVolumes();
 
-    int waterTriggersCount = 0;
-    engine::Ref<engine::Collider> lastEnteredTrigger;
+    /// The water triggers that it is in.
+    std::vector<engine::Ref<engine::Collider>> volumes;
 };
 
 }  // namespace Game::Character

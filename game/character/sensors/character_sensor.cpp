@@ -1,0 +1,34 @@
+#include "game/character/sensors/character_sensor.hpp"
+
+#include "engine/physics/collider.hpp"
+#include "game/character/player/player.hpp"
+#include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/npcs/talking_object.hpp"
+#include "game/vehicles/body/drivable_vehicle.hpp"
+
+using namespace engine;
+
+namespace Game::Character {
+
+REGISTER_TYPE(CharacterSensor);
+REGISTER_TYPE(CharacterSource);
+
+void CharacterSensor::OnTriggerBegin(Collider& other) {
+    const auto talker = other.FindInParents<Enemy::TalkingObject>();
+    if (talker && talker->IsGreetingAvaible()) talker->TalkPhraseOfType(Enemy::TalkingObject::PhraseType::Greeting);
+}
+
+void CharacterSensor::OnTriggerContinue(Collider& other) {
+    const auto interactions = PlayerInteractionsManager::Instance();
+    if (const auto vehicle = other.FindInParents<Vehicle::DrivableVehicle>()) {
+        if (interactions->Player()->MoveToCar) {
+            interactions->AddObstacle(vehicle);
+        } else {
+            interactions->NewNearestVehicle(vehicle);
+        }
+    }
+    // TODO(foundation): for a Metro at or above `other`, unless the player IsFlying(): show
+    // interactions->GetInMetroButton and make it MetroManager::Instance()->CurrentMetro.
+}
+
+}  // namespace Game::Character
