@@ -1,5 +1,6 @@
 #include "app/session.hpp"
 
+#include "app/store_kit.hpp"
 #include "engine/engine.hpp"
 #include "engine/os/device.hpp"
 #include "engine/os/preferences.hpp"
@@ -19,7 +20,7 @@ Session::Session(const SessionOptions& options)
     : profile_(options.profile.empty() ? Device::UserDataFolder() + "/boltwalker" : options.profile),
       run_({.packs = options.packs.empty() ? std::vector{DefaultPack()} : options.packs, .seed = options.seed}) {
     Assets::SetLanguageSource([] { return Preferences::GetString("lang"); });
-    // TODO(platform): attach the store kit's stand-in, which answers with options.channel.
+    Activity::Attach(std::make_unique<StoreKit>(options.channel));
     run_.LoadFirstScene(options.firstScene);
 }
 

@@ -144,9 +144,6 @@ private:
 
     static constexpr float kSpawnPeriod = 0.5f;
 
-    void OnCreate() override;
-    void OnStep() override;
-
     // The deferred start
     void AwakeDeferred();
     void MixPedestriansAround(const CivilianWeightObject& weight);

@@ -1,8 +1,18 @@
 #include "game/foundation/localization/localization_manager.hpp"
 
 #include "engine/os/preferences.hpp"
+#include "game/platform/bridge/constant.hpp"
 
 using namespace engine;
+
+namespace {
+
+const char* ChannelLanguage() {
+    const Ref<Constant> bridge = Constant::Instance();
+    return bridge && bridge->getChannel() == "overseas" ? LocalizationManager::english : LocalizationManager::chinese;
+}
+
+}  // namespace
 
 LocalizationManager& LocalizationManager::GetInstance() {
     std::unique_ptr<LocalizationManager>& instance = *_instance;
@@ -11,8 +21,7 @@ LocalizationManager& LocalizationManager::GetInstance() {
     auto created = std::make_unique<LocalizationManager>();
     created->ReadTable(Assets::Load<TextAsset>("My/lang")->Text);
     instance = std::move(created);
-    // TODO(platform): english when Constant::getChannel() is "overseas"
-    instance->setLang(Preferences::Has(kLanguageKey) ? StoredLanguage() : chinese);
+    instance->setLang(Preferences::Has(kLanguageKey) ? StoredLanguage() : ChannelLanguage());
     return *instance;
 }
 

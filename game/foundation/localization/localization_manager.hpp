@@ -13,6 +13,7 @@ public:
     /// The first use reads the table, and throws if that is malformed.
     static LocalizationManager& GetInstance();
 
+    const std::string& Language() const { return language; }
     /// Texts that are already shown stay as they are.
     void setLang(const std::string& newLanguage);
     /// Any language but Chinese reads English. Nothing for a missing key.

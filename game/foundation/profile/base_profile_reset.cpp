@@ -1,5 +1,12 @@
 #include "game/character/damage/weapon_name_list.hpp"
+#include "game/city/factions/factions_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
+#include "game/missions/progression/player_info_manager.hpp"
+#include "game/missions/progression/stats_list.hpp"
+#include "game/missions/quests/qwest_profile.hpp"
+#include "game/missions/statistics/statistics_manager.hpp"
+#include "game/shop/loadout/player_store_profile.hpp"
+#include "game/shop/service/shop_manager.hpp"
 
 using namespace engine;
 
@@ -13,9 +20,14 @@ void ClearKeysNamedBy() {
 }  // namespace
 
 void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
-    // TODO(missions): the keys of StatsList and QwestProfileList, the trainings, the wallet and the statistics
-    // TODO(shop): the bought items and the loadout
-    // TODO(city): the player's relations
+    ClearKeysNamedBy<Game::Character::Stats::StatsList>();
     ClearKeysNamedBy<WeaponNameList>();
+    ClearKeysNamedBy<Game::GlobalComponent::Qwest::QwestProfileList>();
     ClearValue("SkipTraining");
+    // TODO(missions): TrainingManager::ClearCompletedTrainingsInfo()
+    Game::Shop::ShopManager::ClearBI(false);
+    Game::Shop::PlayerStoreProfile::ClearLoadout();
+    FactionsManager::ClearPlayerRelations();
+    Game::Character::PlayerInfoManager::ClearPlayerInfo();
+    StatisticsManager::ClearStatistics();
 }

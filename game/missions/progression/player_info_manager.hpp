@@ -110,8 +110,9 @@ private:
     void Change(PlayerInfoType infoType, std::int64_t amount);
     void OnSceneLoaded(const std::string& scene, engine::LoadMode mode);
     void OnSceneUnloaded(const std::string& scene);
-    void SaveRecievedGems(int gems);
-    void AddReceivedMoney(int money);
+    void SaveRecievedGems(int /*gems*/) { AddToTotal(PlayerInfoType::AllReceivedGems, PlayerInfoType::Gems); }
+    void AddReceivedMoney(int /*money*/) { AddToTotal(PlayerInfoType::TotalReceivedMoney, PlayerInfoType::Money); }
+    void AddToTotal(PlayerInfoType total, PlayerInfoType credited);
 
     std::map<PlayerInfoType, InfoItem> InfoItems;
     std::map<PlayerInfoType, engine::Signal<int>> infoEvents;

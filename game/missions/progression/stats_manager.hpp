@@ -29,8 +29,6 @@ public:
     /// Appends a row of zeros for every statistic.
     void Reset();
     void ResetBonusValues();
-
-    bool ResetValues = false;
 };
 
 /// The player's upgradable statistics and stamina.

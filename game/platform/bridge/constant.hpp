@@ -46,6 +46,8 @@ public:
     /// Each replaces the callback of the request before it. When the kit grants nothing, the callback never runs.
     void openVideo(Callback onReward);
     void pay(int order, Callback onPaid);
+    void FireRewardEvent() { Fire(rewardEvent); }
+    void FireOrderEvent() { Fire(orderEvent); }
 
     /// Takes a number of `ScreenState`.
     void changeState(int state);
@@ -69,10 +71,10 @@ public:
     std::string sChannel = "xiaomi";
     int nAge = 8;
 
-    Callback rewardEvent;
-    Callback orderEvent;
-
 private:
+    /// Takes a copy, because a callback may make the next request.
+    static void Fire(Callback callback);
+
     void OnCreate() override;
 
     /// None off the device and in tests.
@@ -81,4 +83,7 @@ private:
     void androidJni(std::string_view method) const;
     template <class T>
     T Ask(std::string_view method, std::string_view separator, T& cached, T testAnswer);
+
+    Callback rewardEvent;
+    Callback orderEvent;
 };

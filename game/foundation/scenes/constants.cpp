@@ -1,0 +1,5 @@
+#include "game/foundation/scenes/constants.hpp"
+
+#include "engine/os/device.hpp"
+
+MApplication::MApplication() { engine::Device::KeepAwake(true); }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/foundation/scenes/constants.hpp"
+
+namespace Game::GlobalComponent {
+
+/// Loads a scene after a delay.
+class LoadSceneController final : public engine::Component {
+public:
+    static void Describe(engine::Type<LoadSceneController>& type);
+
+    /// Holds the whole frame loop for half a second first, in which the click that led here dies away.
+    static void LoadAfterStandstill(Constants::Scenes scene);
+
+    void Load() { After(Delay, &LoadSceneController::DelayLoad); }
+    void DelayLoad();
+
+    Constants::Scenes SceneToLoad = Constants::Scenes::Menu;
+    Constants::MenuState MenuState = Constants::MenuState::None;
+    float Delay = 0;
+};
+
+}  // namespace Game::GlobalComponent
