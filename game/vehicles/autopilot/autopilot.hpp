@@ -40,7 +40,7 @@ public:
 
     /// The parent of the sensor boxes.
     engine::Ref<engine::Object> Triggers;
-    /// Only plans.
+    /// Only plans, and so stays at the origin.
     engine::Ref<engine::PathAgent> NavMeshAgent;
     engine::LayerMask DropPassengersBlockingLayer;
     float MaxDistanceToDrop = 20;
@@ -53,7 +53,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStep() override;
-    void OnFrame() override;
     /// Ends the drive on the spot.
     void Halt();
     /// Listens for the death of whoever came out of the vehicle.
@@ -73,6 +72,7 @@ private:
     void LayOutSensors();
     void StretchSensors();
     bool Senses(CollisionTrigger::Sensor sensor) const;
+    bool IsBlocking(const engine::Collider& other) const;
     void DetectStuck();
     void Chase();
     Handling Pursue(const engine::Body& target, float distance);
@@ -80,6 +80,7 @@ private:
     void Tour();
     Handling CorrectBySensors(float wantedSpeed, float steer) const;
     Handling GetUnstuck(Handling handling);
+    void Apply(Handling handling);
     void ApplyThrottle(float throttle);
     void ApplySteering(float steer);
 

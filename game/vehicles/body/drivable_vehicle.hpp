@@ -29,6 +29,14 @@ class VehicleSource;
 class VehicleSpecific;
 class VehicleStatus;
 
+inline constexpr float kKmhPerMetreASecond = 3.6f;
+
+/// Makes `part` a child of `parent`, with the very same pose.
+inline void Mount(engine::Object& part, engine::Ref<engine::Object> parent) {
+    part.SetParent(parent, engine::Keep::Local);
+    part.SetLocalPose(engine::kZero, engine::kNoRotation);
+}
+
 /// The places on a vehicle that others need to know.
 struct VehiclePointsContainer {
     static void Describe(engine::Type<VehiclePointsContainer>& type);
@@ -64,6 +72,8 @@ public:
     engine::Ref<VehicleStatus> GetVehicleStatus() const;
     engine::Ref<VehicleSource> GetVehicleSource() const { return vehicleSource; }
     bool DriverIsVulnerable() const;
+    /// Whether the player sits in it, sat in it last, or has it at hand.
+    bool IsPlayersLastVehicle() const;
     /// Kilometres an hour, negative in reverse.
     float Speed() const;
 
@@ -165,8 +175,9 @@ private:
     void VerySlowUpdate();
     engine::Routine CheckingIsOnWater();
     void DrowningDummyDriver();
-    void FinishGetOut();
-    void RestoreSubstrate();
+    void ReleaseOldController();
+    void CutGetOutShort();
+    void DealCollisionDamage(const engine::Collision& collision, float damage);
     void Effects(const engine::Collision& collision);
 
     int bodyMaterialIndex = -1;

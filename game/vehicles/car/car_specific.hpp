@@ -15,8 +15,12 @@ class CarSpecific : public VehicleSpecific, public GlobalComponent::IInitable {
 public:
     static void Describe(engine::Type<CarSpecific>& type);
 
+    /// None for a model that is not a car's or has no engine sounds.
+    static engine::Ref<engine::Sound> FirstEngineSound(engine::Ref<VehicleSpecific> model);
+
     CarSpecific() { HasRadio = true; }
 
+    /// It is painted by whoever takes it, who knows the body.
     void Init() override {}
     /// Undoes what the door animation left behind.
     void DeInit() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "game/camera_input/director/mode_type.hpp"
 #include "game/vehicles/body/vehicle_type.hpp"
 
 namespace engine {
@@ -41,6 +42,7 @@ public:
     virtual void Drowning() { DisableEngine(); }
     virtual void SetCameraFollowTarget(Vehicle::DrivableVehicle& drivableVehicle);
 
+    Character::Modes::Type CameraModeType = Character::Modes::Type::ThirdPersonVehicle;
     std::string ConfigName = "Default";
     Vehicle::VehicleType VehicleType = Vehicle::VehicleType::Car;
     engine::Ref<engine::Speaker> EngineAudioSource;
@@ -60,6 +62,7 @@ protected:
 
 private:
     void StartEngineSound();
+    void Release();
 };
 
 }  // namespace Game::Vehicle

@@ -21,12 +21,13 @@ class VehicleStatus final : public HitEntity {
 public:
     static void Describe(engine::Type<VehicleStatus>& type);
 
+    VehicleStatus() { HitEffect = HitEffectType::Sparks; }
+
     /// Always registers.
     void Initialization(bool setUpHealth = true, bool registerIManager = true) override;
     /// A hit on the vehicle that the player sits in goes to the player instead.
     void OnHit(DamageType damageType, engine::Ref<HitEntity> owner, float damage, engine::Vec3 hitPos,
                engine::Vec3 hitVector, float defenceReduction = 0) override;
-    void SpecifficEffect(engine::Vec3 hitPos) override;
     void OnDie() override;
 
     /// Also puts out a fire.
@@ -59,6 +60,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
+    void FindRoot();
     void ResetForReuse();
     bool CarriesPlayer() const;
     void WorsenRelations();
@@ -71,6 +73,7 @@ private:
     void OnDieAction();
     void KillDriver();
     engine::Ref<engine::Object> ThrowWreck();
+    void SetOffExplosion(engine::Ref<engine::Object> wreck);
     void DeInitOnExplosion();
     void ThrowPlayerOut();
 

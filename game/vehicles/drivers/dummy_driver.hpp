@@ -7,6 +7,7 @@ namespace Game::Enemy {
 class BaseNPC;
 class DriverStatus;
 class HumanoidStatusNPC;
+class SmartHumanoidController;
 }  // namespace Game::Enemy
 
 namespace Game::Vehicle {
@@ -47,17 +48,28 @@ public:
     engine::Signal<> DummyExitEvent;
 
 private:
-    struct Exit;
-
     void TakeDriverStatus();
     void ReturnModel();
+    void OnReturn();
+
+    /// The NPC takes over his wounds and, unless he is dead, a pedestrian's slot.
     engine::Ref<Enemy::BaseNPC> TakeNpc();
     engine::Routine GetOut(bool force, engine::Ref<HitEntity> disturber, bool isReplaceOnRagdoll);
-    Exit BeginExit(bool force);
-    float ClimbOut(const Exit& exit, bool force);
-    void Land(const Exit& exit, bool isReplaceOnRagdoll);
+    void BeginExit(bool force);
+    /// Gives the seconds that it takes.
+    float ClimbOut(bool force);
+    /// Makes the leaving NPC a free, solid character again.
+    engine::Ref<Enemy::BaseNPC> ReleaseNpc();
+    void Land(Enemy::BaseNPC& npc, bool isReplaceOnRagdoll);
+    void OnNpcReturn(engine::Ref<engine::Object> npc);
+    /// An NPC who is still on the way out goes back to its pool with the vehicle.
+    void CancelExit();
+    void TurnAgainst(Enemy::BaseNPC& npc, engine::Ref<HitEntity> disturber, bool survives);
     void LeaveVehicle();
 
+    engine::Ref<Enemy::BaseNPC> leavingNpc;
+    engine::Ref<Enemy::SmartHumanoidController> leavingMind;
+    engine::RoutineHandle exitRoutine;
     engine::Ref<engine::Object> initedDriverModel;
     engine::Ref<engine::Object> driverStatusGO;
     engine::Ref<DrivableVehicle> localDrivableVehicle;

@@ -31,7 +31,12 @@ void SwapWords(Node& group, std::string_view one, std::string_view other) {
 
 void Merge(Node& into, Node group) {
     for (const auto& [material, geometry] : group.parts) into.parts[material].Add(geometry);
-    for (Node& child : group.children) into.children.push_back(std::move(child));
+    for (Node& child : group.children) {
+        const auto same = std::find_if(into.children.begin(), into.children.end(), [&](const Node& other) {
+            return other.name == child.name && other.position == child.position && other.rotation == child.rotation;
+        });
+        same == into.children.end() ? into.children.push_back(std::move(child)) : Merge(*same, std::move(child));
+    }
 }
 
 void ForEachPart(Node& group, const std::function<void(Geometry&)>& work) {

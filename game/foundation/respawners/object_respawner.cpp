@@ -1,0 +1,76 @@
+#include "game/foundation/respawners/object_respawner.hpp"
+
+#include "game/character/damage/entity_manager.hpp"
+#include "game/city/combat/smart_humanoid_controller.hpp"
+#include "game/city/npcs/base_npc.hpp"
+#include "game/foundation/pickups/pick_up.hpp"
+#include "game/foundation/pickups/pick_up_manager.hpp"
+#include "game/foundation/pools/pool_manager.hpp"
+
+using namespace engine;
+using namespace Game::GlobalComponent;
+using Game::Enemy::BaseNPC;
+
+DESCRIBE(ObjectRespawner) {
+    FIELDS(ObjectPrefab, ObjectType, RespawnTime, SpawnGuardNpc, SpawnManiacNpc);
+    STATE(controlledObject, isTaken);
+}
+
+REGISTER_TYPE(ControlableObjectRespawner);
+
+void ObjectRespawner::OnCreate() {
+    // A child is only a placeholder that shows the designer what will stand here.
+    if (Host().ChildCount() > 0) Host().Child(0)->DestroyNow();
+    lostControllTime = -kInfinity;
+    // TODO(foundation): a template with a CollectionPickup makes ObjectType CollectionItem; the DebugVal logs
+}
+
+void ObjectRespawner::OnEnable() {
+    if (!controlledObject && Time::Now() >= lostControllTime + RespawnTime) {
+        if (ObjectType == RespawnedObjectType::CollectionItem && isTaken) return;
+        Spawn();
+    }
+    if (controlledObject) {
+        controlledObject->SetParent(Host().Parent());
+        controlledObject->SetActive(true);
+    }
+    // TODO(foundation): for a CollectionItem, CollectionPickUpsManager::Instance()->OnPickupCreate(this, controlledObject)
+}
+
+void ObjectRespawner::Spawn() {
+    const auto pools = PoolManager::Instance();
+    controlledObject = pools->GetFromPool(ObjectPrefab, Host().Position(), Host().Rotation());
+    // TODO(foundation): a reused pick-up must leave PickUpManager's takedPickup here
+    if (ObjectType == RespawnedObjectType::Entity) SetUpNpc();
+    pools->AddBeforeReturnEvent(controlledObject, {this, "lost", [this](Ref<Object>) {
+                                                       if (WasUsedUp()) lostControllTime = Time::Now();
+                                                       controlledObject = nullptr;
+                                                   }});
+}
+
+void ObjectRespawner::SetUpNpc() const {
+    const auto npc = controlledObject->Find<BaseNPC>();
+    if (!npc) return;
+    npc->QuietControllerType = BaseNPC::NPCControllerType::Simple;
+    npc->ChangeController(SpawnGuardNpc ? BaseNPC::NPCControllerType::Smart : BaseNPC::NPCControllerType::Simple);
+    const auto mind = npc->SmartController();
+    if (!mind) return;
+    if (!SpawnGuardNpc) mind->InitBackToDummyLogic();
+    mind->IsFCKingManiac = SpawnManiacNpc || SpawnGuardNpc;
+}
+
+bool ObjectRespawner::WasUsedUp() const {
+    if (ObjectType != RespawnedObjectType::Entity)
+        return PickUpManager::Instance()->PickupWasTaked(controlledObject->Find<PickUp>());
+    return EntityManager::Instance()->EntityWasKilled(controlledObject->FindInChildren<HitEntity>());
+}
+
+void ControlableObjectRespawner::SetNewObject(Ref<Object> newObject, RespawnedObjectType newObjectType,
+                                              bool instantReturn) {
+    if (!newObject) return;
+    if (instantReturn) PoolManager::Instance()->ReturnToPool(controlledObject);
+    ObjectPrefab = newObject;
+    if (newObjectType != RespawnedObjectType::None) ObjectType = newObjectType;
+    lostControllTime = -kInfinity;
+    if (Live()) OnEnable();
+}

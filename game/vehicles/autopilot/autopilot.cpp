@@ -1,0 +1,150 @@
+#include "game/vehicles/autopilot/autopilot.hpp"
+
+#include "engine/audio/speaker.hpp"
+#include "engine/navigation/path_agent.hpp"
+#include "engine/physics/physics.hpp"
+#include "game/character/player/player.hpp"
+#include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/statuses/humanoid_status_npc.hpp"
+#include "game/foundation/services/game_manager.hpp"
+#include "game/vehicles/body/drivable_vehicle.hpp"
+#include "game/vehicles/car/car_specific.hpp"
+#include "game/vehicles/car/wheels.hpp"
+#include "game/vehicles/drivers/dummy_driver.hpp"
+
+using namespace engine;
+
+namespace Game::Vehicle {
+namespace {
+
+/// Kilometres an hour.
+constexpr float SpeedLimit = 100;
+constexpr float BrakeTorque = 10;
+constexpr float StabilizationForce = 1000000;
+
+}  // namespace
+
+DESCRIBE(Autopilot) {
+    FIELDS(Triggers, NavMeshAgent, DropPassengersBlockingLayer, MaxDistanceToDrop, m_OnInit, m_DeInit);
+    STATE(DriverExit, DriverWasKilled, isWorking, isStacked, waypointIndex);
+    GETTERS(Vehicle);
+    METHODS(InitChase, DeInit);
+}
+
+void Autopilot::OnCreate() {
+    if (!NavMeshAgent && *Managers::GameManager::ShowDebugs) Log::Error("NavMeshAgent not found");
+    engineAudioSource = Find<Speaker>();
+    for (const auto& trigger : Triggers->FindAllInChildren<CollisionTrigger>())
+        sensors.at(static_cast<int>(trigger->SensorType)) = trigger->Find<BoxCollider>();
+}
+
+void Autopilot::Init(Tactic newTactic, Ref<Body> body) {
+    tactic = newTactic;
+    rootBody = body;
+    drivableVehicle = body->Find<DrivableVehicle>();
+    steeringWheels = body->Find<SteeringWheels>();
+    wheels = body->FindAllInChildren<Wheel>();
+    const auto engineSound = CarSpecific::FirstEngineSound(drivableVehicle->VehicleSpecificPrefab);
+    if (engineAudioSource && engineSound) {
+        engineAudioSource->SetClip(engineSound);
+        engineAudioSource->Play();
+    }
+    SetBrakeTorque(wheels, 0);
+    LayOutSensors();
+    NavMeshAgent->Host().SetLocalPosition(kZero);
+    NavMeshAgent->Host().SetActive(true);
+    isWorking = true;
+}
+
+void Autopilot::InitChase(Ref<Body> body) {
+    Init(Tactic::Chase, body);
+    cruiseVel = drivableVehicle->MaxSpeed;
+    body->SetVelocity(body->Host().Forward() * (std::min(cruiseVel, SpeedLimit) / kKmhPerMetreASecond));
+    // TODO(vehicles): if (const auto gun = Find<AutoPilotGunController>()) gun->Setup();
+    m_OnInit();
+}
+
+void Autopilot::InitWaypointTour(std::vector<Ref<Object>> points, Ref<Body> body) {
+    constexpr int kLeastPercent = 20;
+    constexpr int kGreatestPercent = 69;
+    Init(Tactic::WaypointTour, body);
+    waypoints = std::move(points);
+    waypointIndex = 0;
+    if (waypoints.size() > 1) {
+        const auto distance = [&](Ref<Object> point) { return Distance(point->Position(), body->Host().Position()); };
+        waypointIndex = static_cast<int>(std::ranges::min_element(waypoints, {}, distance) - waypoints.begin());
+        NavMeshAgent->SetDestination(waypoints[waypointIndex]->Position());
+    }
+    const int percent = Random().Between(kLeastPercent, kGreatestPercent + 1);
+    cruiseVel = std::min(drivableVehicle->MaxSpeed * percent / 100, SpeedLimit);
+}
+
+void Autopilot::DeInit() {
+    isWorking = isStacked = DriverExit = DriverWasKilled = false;
+    speed = stackTimer = exitBlockTime = 0;
+    stackSteerSign = 0;
+    NavMeshAgent->Host().SetActive(false);
+    if (engineAudioSource) engineAudioSource->SetClip(nullptr);
+    SetBrakeTorque(wheels, 0);
+    SetMotorTorque(wheels, 0);
+    if (steeringWheels) steeringWheels->Steer(0);
+
+    Autopilot::ChangeDropedCopKillEvent();
+    waypoints.clear();
+    wheels.clear();
+    instanceDriver = nullptr;
+    steeringWheels = nullptr;
+    rootBody = nullptr;
+    drivableVehicle = nullptr;
+    m_DeInit();
+}
+
+void Autopilot::OnStep() {
+    if (isWorking && drivableVehicle->controller) isWorking = false;
+    if (!isWorking) return;
+    if (drivableVehicle->DeepInWater) return Halt();
+
+    slowUpdateProc.ProceedOnFixedUpdate();
+    speed = Dot(rootBody->Velocity(), rootBody->Host().Forward());
+    DetectStuck();
+    tactic == Tactic::Chase ? Chase() : Tour();
+    if (isWorking) drivableVehicle->ApplyStabilization(Time::Step() * StabilizationForce);
+    sensed = {};
+}
+
+void Autopilot::SetDestination(Vec3 point, float timeOut) {
+    if (Time::Now() - lastTimeSetDestination < timeOut) return;
+    NavMeshAgent->SetDestination(point);
+    lastTimeSetDestination = Time::Now();
+}
+
+void Autopilot::Halt() {
+    isWorking = false;
+    rootBody->SetVelocity(kZero);
+    SetMotorTorque(wheels, 0);
+    SetBrakeTorque(wheels, BrakeTorque);
+    NavMeshAgent->SetStopped(true);
+}
+
+void Autopilot::DropPassangers() {
+    DriverExit = true;
+    Halt();
+    if (engineAudioSource) engineAudioSource->Stop();
+    const auto driver = rootBody->FindInChildren<DummyDriver>();
+    if (!driver) return;
+    DriverWasKilled = driver->DriverDead;
+    driver->InitOutOfVehicle(false, Character::PlayerInteractionsManager::Instance()->Player(), false);
+    drivableVehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
+    WatchDropped(driver->InitedStatusNPC());
+}
+
+void Autopilot::WatchDropped(Ref<HitEntity> dropped) {
+    instanceDriver = dropped;
+    if (dropped) dropped->DiedEvent.Add(this, "dropped", [this] { DropedCopKillEvent(); });
+}
+
+void Autopilot::ChangeDropedCopKillEvent() {
+    if (instanceDriver) instanceDriver->DiedEvent.Remove(this, "dropped");
+}
+
+}  // namespace Game::Vehicle
