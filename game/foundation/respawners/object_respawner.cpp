@@ -34,7 +34,8 @@ void ObjectRespawner::OnEnable() {
         controlledObject->SetParent(Host().Parent());
         controlledObject->SetActive(true);
     }
-    // TODO(foundation): for a CollectionItem, CollectionPickUpsManager::Instance()->OnPickupCreate(this, controlledObject)
+    // TODO(foundation): for a CollectionItem, CollectionPickUpsManager::Instance()->OnPickupCreate(this,
+    // controlledObject)
 }
 
 void ObjectRespawner::Spawn() {

@@ -19,7 +19,8 @@ void GameUtils::CopyTransforms(const Object& source, Object& subject) {
     for (int index = 0; index < source.ChildCount(); ++index) {
         const Object& child = *source.Child(index);
         const bool sameName = index < subject.ChildCount() && subject.Child(index)->Name() == child.Name();
-        if (const Ref<Object> partner = sameName ? subject.Child(index) : subject.FindChild(child.Name())) CopyTransforms(child, *partner);
+        if (const Ref<Object> partner = sameName ? subject.Child(index) : subject.FindChild(child.Name()))
+            CopyTransforms(child, *partner);
     }
 }
 
@@ -54,14 +55,17 @@ std::optional<Vec2> FastMath::Intersects(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
 Vec2 FastMath::LineIntersectionRect(Vec2 start, Vec2 end, const Rect& rect) {
     const Vec2 low = rect.Min();
     const Vec2 high = rect.Max();
-    const std::pair<Vec2, Vec2> edges[] = {{{high.x, low.y}, high}, {low, {low.x, high.y}}, {{low.x, high.y}, high}, {low, {high.x, low.y}}};
+    const std::pair<Vec2, Vec2> edges[] = {
+        {{high.x, low.y}, high}, {low, {low.x, high.y}}, {{low.x, high.y}, high}, {low, {high.x, low.y}}};
     for (const auto& [from, to] : edges) {
         if (const std::optional<Vec2> crossing = Intersects(start, end, from, to)) return *crossing;
     }
     return {};
 }
 
-float ScreenUtils::ScaleRatio() { return static_cast<float>(Screen::Width() + Screen::Height()) / (EthalonWidth + EthalonHeight); }
+float ScreenUtils::ScaleRatio() {
+    return static_cast<float>(Screen::Width() + Screen::Height()) / (EthalonWidth + EthalonHeight);
+}
 
 float ScreenUtils::DpxRatio() {
     constexpr float kBaseDensity = 160;

@@ -20,7 +20,8 @@ void TransformerAutopilot::DropPassangers() {
     Halt();
     const auto pools = GlobalComponent::PoolManager::Instance();
     const auto car = Vehicle();
-    const auto robot = pools->GetFromPool(car->Find<Character::CarTransformer>()->NPCRobotPrefab, car->Host().Position());
+    const auto robot =
+        pools->GetFromPool(car->Find<Character::CarTransformer>()->NPCRobotPrefab, car->Host().Position());
     const auto transformer = robot->Find<Character::Transformer>();
     pools->AddBeforeReturnEvent(robot, {transformer, "end", [transformer](Ref<Object>) { transformer->DeInit(); }});
 

@@ -1,24 +1,24 @@
 #include "game/vehicles/body/drivable_vehicle.hpp"
 
 #include "engine/navigation/navigation.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/mesh_view.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/character/sensors/water_sensor.hpp"
 #include "game/character/transformation/car_transformer.hpp"
+#include "game/city/statuses/driver_status.hpp"
+#include "game/city/traffic/traffic_driver.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/foundation/sectors/sector_manager.hpp"
 #include "game/foundation/services/game_manager.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
 #include "game/vehicles/car/wheels.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
 #include "game/vehicles/parts/vehicle_parts.hpp"
-#include "game/city/statuses/driver_status.hpp"
-#include "game/city/traffic/traffic_driver.hpp"
-#include "game/missions/quests/game_event_manager.hpp"
-#include "engine/physics/physics.hpp"
 
 using namespace engine;
 
@@ -121,7 +121,9 @@ bool DrivableVehicle::IsPlayersLastVehicle() const {
     return interactions && interactions->LastDrivableVehicle.Get() == this;
 }
 
-float DrivableVehicle::Speed() const { return Dot(MainRigidbody()->Velocity(), Host().Forward()) * kKmhPerMetreASecond; }
+float DrivableVehicle::Speed() const {
+    return Dot(MainRigidbody()->Velocity(), Host().Forward()) * kKmhPerMetreASecond;
+}
 
 void DrivableVehicle::OnStep() {
     verySlowUpdateProc.ProceedOnFixedUpdate();

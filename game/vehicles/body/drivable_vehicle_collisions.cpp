@@ -1,10 +1,10 @@
 #include "engine/physics/physics.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/statuses/driver_status.hpp"
 #include "game/foundation/sound/point_sound_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
-#include "game/city/statuses/driver_status.hpp"
 
 using namespace engine;
 

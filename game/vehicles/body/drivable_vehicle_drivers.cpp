@@ -1,15 +1,15 @@
+#include "engine/physics/physics.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/statuses/driver_status.hpp"
+#include "game/city/traffic/traffic_driver.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
-#include "engine/physics/physics.hpp"
-#include "game/city/statuses/driver_status.hpp"
-#include "game/city/traffic/traffic_driver.hpp"
-#include "game/missions/quests/game_event_manager.hpp"
 
 using namespace engine;
 

@@ -8,10 +8,10 @@
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/character/transformation/car_transformer.hpp"
 #include "game/city/factions/factions_manager.hpp"
+#include "game/city/statuses/driver_status.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
-#include "game/city/statuses/driver_status.hpp"
 
 using namespace engine;
 
@@ -40,7 +40,8 @@ DESCRIBE(VehicleStatus) {
 
 void VehicleStatus::OnEnable() {
     FindRoot();
-    PoolManager::Instance()->AddBeforeReturnEvent(rootObject, {this, "reset", [this](Ref<Object>) { ResetForReuse(); }});
+    PoolManager::Instance()->AddBeforeReturnEvent(rootObject,
+                                                  {this, "reset", [this](Ref<Object>) { ResetForReuse(); }});
 }
 
 void VehicleStatus::FindRoot() {

@@ -55,7 +55,8 @@ void VehicleStatus::KillDriver() {
 
 Ref<Object> VehicleStatus::ThrowWreck() {
     const auto pools = PoolManager::Instance();
-    const auto wreck = pools->GetFromPool(DestroyReplace, rootObject->Position() + DestroyOffset, rootObject->Rotation());
+    const auto wreck =
+        pools->GetFromPool(DestroyReplace, rootObject->Position() + DestroyOffset, rootObject->Rotation());
     if (const auto body = wreck->Find<Body>()) {
         const auto spin = [] { return Random().Between(-DeadVelocity, DeadVelocity); };
         body->AddForce(kUp * DeadVelocity + LastHitVector * LastDamage);
@@ -71,7 +72,8 @@ Ref<Object> VehicleStatus::ThrowWreck() {
 }
 
 void VehicleStatus::SetOffExplosion(Ref<Object> wreck) {
-    const auto explosion = PoolManager::Instance()->GetFromPool<Game::Effects::Explosion>(Explosion, rootObject->Position());
+    const auto explosion =
+        PoolManager::Instance()->GetFromPool<Game::Effects::Explosion>(Explosion, rootObject->Position());
     explosion->Init(LastHitOwner, {wreck, Host()});
 }
 

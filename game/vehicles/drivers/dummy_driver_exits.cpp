@@ -49,7 +49,8 @@ void ThrowAsRagdoll(Enemy::HumanoidStatusNPC& status, bool canWakeUp, Vec3 direc
 
 Ref<BaseNPC> DummyDriver::TakeNpc() {
     const auto pools = PoolManager::Instance();
-    const auto npc = pools->GetFromPool<BaseNPC>(DriverNPC, initedDriverModel->Position(), initedDriverModel->Rotation());
+    const auto npc =
+        pools->GetFromPool<BaseNPC>(DriverNPC, initedDriverModel->Position(), initedDriverModel->Rotation());
     if (driverStatusGO) npc->StatusNpc->Health->Current = DriverStatus->Health->Current;
     if (!DriverDead) {
         TrafficManager::Instance()->TakePedestrianSlot(npc);
@@ -88,12 +89,14 @@ void DummyDriver::BeginExit(bool force) {
     leavingMind->InitBackToDummyLogic();
     if (const auto sensor = leavingNpc->WaterSensor) {
         sensor->Reset();
-        PoolManager::Instance()->AddBeforeReturnEvent(leavingNpc, {sensor, "dry", [sensor](Ref<Object>) { sensor->Reset(); }});
+        PoolManager::Instance()->AddBeforeReturnEvent(leavingNpc,
+                                                      {sensor, "dry", [sensor](Ref<Object>) { sensor->Reset(); }});
     }
     PoolManager::Instance()->AddBeforeReturnEvent(leavingNpc, {this, &DummyDriver::OnNpcReturn});
-    PoolManager::Instance()->AddBeforeReturnEvent(localDrivableVehicle, {this, "cancel exit", [this](Ref<Object> vehicle) {
-        if (Host().IsUnder(*vehicle)) CancelExit();
-    }});
+    PoolManager::Instance()->AddBeforeReturnEvent(localDrivableVehicle,
+                                                  {this, "cancel exit", [this](Ref<Object> vehicle) {
+                                                       if (Host().IsUnder(*vehicle)) CancelExit();
+                                                   }});
 
     leavingNpc->Host().SetParent(Host().Parent());
     SetSolid(*leavingNpc, false);
