@@ -8,7 +8,9 @@ namespace Game::Items {
 /// A super power, which works while it sits in one of the loadout's ability slots.
 class GameItemAbility : public GameItem {
 public:
-    // TODO(shop): describe it, with RelatedSkins, and write its kinds.
+    static void Describe(engine::Type<GameItemAbility>& type);
+
+    bool SameParametrWithOther(const ItemParameters& /*parametrs*/) const override { return true; }
     virtual Character::AbilityType GetAbilityType() const { return Character::AbilityType::Passive; }
     virtual void Enable() {}
     virtual void Disable() {}
