@@ -72,7 +72,7 @@ public:
 protected:
     void OnStart() override;
 
-    float lastAttackTime = 0;
+    float lastAttackTime = -engine::kInfinity;
 
 private:
     engine::Ref<HitEntity> weaponOwner;

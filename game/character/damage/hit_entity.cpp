@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.hpp"
 #include "game/character/damage/entity_manager.hpp"
+#include "game/weapons/effects/hit_effects.hpp"
 
 using namespace engine;
 
@@ -60,8 +61,10 @@ bool HitEntity::IsPlayerInMidTransformation() const {
     return false;
 }
 
-void HitEntity::SpecifficEffect(Vec3 /*hitPos*/) {
-    // TODO(weapons): emit the blood or sparks hit effect at hitPos, by HitEffect
+void HitEntity::SpecifficEffect(Vec3 hitPos) {
+    Ref<Game::Weapons::BaseHitEffect> effect = Game::Weapons::SparksHitEffect::Instance();
+    if (HitEffect == HitEffectType::Blood) effect = Game::Weapons::BloodHitEffect::Instance();
+    if (effect) effect->Emit(hitPos);
 }
 
 bool HitEntity::OnHealthPickUp(float hp) {

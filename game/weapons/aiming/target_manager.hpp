@@ -80,6 +80,7 @@ private:
 
     void SearchTarget();
     void FollowTarget();
+    void ShowOnToggle();
     void PlaceCrosshair(engine::Vec2 pixel);
     engine::Vec2 RestPosition() const;
     engine::Ref<engine::Camera> ViewCamera() const;
@@ -90,6 +91,7 @@ private:
     engine::Vec2 crosshairImagePosition;
     engine::Vec2 ropeAimPosition;
     engine::Vec3 autoAimOffset;
+    bool settingToggle = false;
 };
 
 }  // namespace Game::Character

@@ -18,6 +18,8 @@ public:
     void SaveAmmo() const;
     /// Reads the stored count again.
     void UpdateAmmo();
+    /// Adds what one purchase would, and stores the count.
+    void AddStack();
 
     engine::Ref<Game::Items::GameItemAmmo> GameItemAmmo;
 
@@ -25,6 +27,8 @@ protected:
     virtual int GetAmmoCount() const { return ammoCount; }
 
 private:
+    static void RefreshDisplay();
+
     int ammoCount = 0;
 };
 

@@ -29,6 +29,8 @@ private:
 
     void UpdateAffectedHitEntities(engine::Ref<engine::Collider> collider);
     void ForgetGone();
+    /// A snapshot.
+    Entities Victims() const;
 
     /// Each entity inside, with those of its colliders that are.
     engine::OrderedMap<engine::Ref<HitEntity>, Colliders> affectedHitEntities;

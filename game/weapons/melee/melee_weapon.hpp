@@ -54,9 +54,9 @@ private:
     static constexpr float kWindUpShare = 0.2f;
 
     void OnStart() override;
+    void OnDisable() override;
     static engine::Routine TriggerController(engine::Ref<MeleeDamageTrigger> trigger, float timer, bool status);
 
-    int animationRandom = 0;
     float meleeWeaponPlayerAttackSpeed = 1;
     /// The designer's values, from `InitUpgrades` on.
     std::optional<float> baseDelay;

@@ -21,7 +21,8 @@ class HumanoidTest : public RunTest {
 protected:
     void Make(const std::string& graph, float scale = 1) {
         figure = Build(fmt::format(R"({{"Animator": {{"Graph": "animations/{}", "AppliesRootMotion": true}},
-            "GoalSetter": {{}}, "children": {{"Model": {{"extends": "characters/skeleton", "scale": {}}}}}}})",
+            "GoalSetter": {{}}, "WeaponController": {{}},
+            "children": {{"Model": {{"extends": "characters/skeleton", "scale": {}}}}}}})",
                                    graph, scale));
         animator = figure->Find<Animator>();
     }

@@ -1,0 +1,35 @@
+#include "game/foundation/effects/speed_effect.hpp"
+
+#include "engine/physics/body.hpp"
+#include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
+
+using namespace engine;
+
+namespace {
+
+void SetDepth(Object& object, float depth) { object.SetLocalPosition({Vec2(object.LocalPosition()), depth}); }
+
+}  // namespace
+
+DESCRIBE(SpeedEffect) {
+    FIELDS(lines, minZPos, maxZPos, lineLocalZPos, deltaZ, deltaRot, velocityForMaxEffect, velocityForEnableEffect);
+}
+
+float SpeedEffect::HeroSpeed() {
+    // TODO(missions): 200 while there is a StartPlane::Instance() and its inPlane is set
+    const auto body = Game::Character::PlayerManager::Instance()->Player->MainRigidbody();
+    return body && body->Host().ActiveInScene() ? body->Speed() : 0;
+}
+
+void SpeedEffect::OnFrame() {
+    const float strength = Fraction(velocityForEnableEffect, velocityForMaxEffect, HeroSpeed());
+    SetDepth(Host(), Lerp(minZPos, maxZPos, strength));
+    if (strength == 0) return;
+    Host().SetEuler({0, 0, jitter.Between(-deltaRot, deltaRot)});
+    RandomizeLinesZPositions();
+}
+
+void SpeedEffect::RandomizeLinesZPositions() {
+    for (const auto& line : lines) SetDepth(*line, lineLocalZPos + jitter.Between(-deltaZ, deltaZ));
+}
