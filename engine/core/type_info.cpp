@@ -103,7 +103,11 @@ public:
 
 private:
     void IndexNames() {
-        for (const TypeInfo* type : described_) byName_[type->FullName()].push_back(type);
+        for (const TypeInfo* type : described_) {
+            byName_[type->FullName()].push_back(type);
+            // The engine's classes keep their plain names, whatever the game calls its own.
+            if (type->cppName_ == "engine::" + type->name_) byName_[type->name_].push_back(type);
+        }
         const auto fullNames = byName_;
         for (const TypeInfo* type : described_) {
             if (!fullNames.contains(type->name_)) byName_[type->name_].push_back(type);

@@ -47,7 +47,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
 
     InputArray inputs;
     std::vector<engine::Ref<GameInput>> GameInputs;

@@ -36,6 +36,11 @@ enum class InputPreset { ThirdPerson, RTS, RPG, Orbit, FPS, Custom };
 struct InputSlot {
     using Boxed = std::variant<std::monostate, bool, float, engine::Vec2, engine::Vec3>;
 
+    void Write(Boxed value) {
+        Value = value;
+        Valid = true;
+    }
+
     /// Whether the preset has written it since the slots were last reset.
     bool Valid = false;
     InputType Type = InputType::Pan;

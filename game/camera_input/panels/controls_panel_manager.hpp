@@ -2,9 +2,7 @@
 
 #include "game/camera_input/panels/control_panel.hpp"
 
-namespace Game::UI {
 class MenuPanelManager;
-}
 
 namespace Game {
 
@@ -21,7 +19,7 @@ public:
     /// The object of this type's panel.
     engine::Ref<engine::Object> GetControlPanel(ControlsType type);
     /// The panel that a menu opens first, through any nested menus.
-    static engine::Ref<ControlPanel> GetControlPanel(const UI::MenuPanelManager& menu);
+    static engine::Ref<ControlPanel> GetControlPanel(const MenuPanelManager& menu);
 
 private:
     void OnCreate() override;

@@ -1,0 +1,72 @@
+#include "game/camera_input/modes/steered_camera_mode.hpp"
+
+#include "game/camera_input/collision/camera_collision.hpp"
+#include "game/camera_input/input/input_manager.hpp"
+
+using namespace engine;
+
+namespace Game::Character {
+namespace {
+
+constexpr float kActivationHoldSeconds = 1;
+constexpr float kResetHoldSeconds = 0.1f;
+/// Turns that are closer together than this count as one.
+constexpr float kTurnGapSeconds = 0.1f;
+
+}  // namespace
+
+void SteeredCameraMode::Init() {
+    FollowingCameraMode::Init();
+    lastTargetPos = cameraTarget;
+    resetTimeout = 0;
+}
+
+void SteeredCameraMode::OnActivate() {
+    config->SetCameraMode(DefaultConfiguration);
+    activateTimeout = kActivationHoldSeconds;
+}
+
+void SteeredCameraMode::Reset() { activateTimeout = kActivationHoldSeconds; }
+
+void SteeredCameraMode::ReadResetInput() {
+    if (InputManager->GetInput(InputType::Reset, false)) activateTimeout = kResetHoldSeconds;
+}
+
+void SteeredCameraMode::RotateCamera(Vec2 input) {
+    rotationInput = input != Vec2();
+    rotationInputTimeout = rotationInput ? 0 : rotationInputTimeout + Time::Delta();
+
+    angles = ViewAngles::Of(View().Forward());
+    angles.Turn(input, *config);
+    angles.LimitTilt(*config);
+}
+
+void SteeredCameraMode::UpdateDistance() {
+    cameraTarget = Lerp(GetTargetHeadPos(), targetPos + GetOffsetPos(), currCollisionTargetDist);
+}
+
+void SteeredCameraMode::HoldBehindTarget(float pitch) {
+    activateTimeout -= Time::Delta();
+    if (activateTimeout > 0 && Target) angles = {TargetYaw(), pitch};
+}
+
+bool SteeredCameraMode::ResetIsDue(float seconds) {
+    resetTimeout = rotationInputTimeout < kTurnGapSeconds ? seconds : resetTimeout - Time::Delta();
+    return resetTimeout <= 0;
+}
+
+float SteeredCameraMode::UpdateCollision(float wantedDistance) {
+    const CameraCollision::Room room =
+        collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), View().Forward(), wantedDistance);
+
+    // A camera that is pushed in takes the pivot towards the head by the same share.
+    float fraction = room.targetFraction;
+    if (room.distance < fraction * wantedDistance) fraction = room.distance / wantedDistance;
+
+    const float seconds =
+        currCollisionTargetDist <= fraction ? collision->GetReturnTargetSpeed() : collision->GetTargetClipSpeed();
+    currCollisionTargetDist = SmoothDamp(currCollisionTargetDist, fraction, collisionTargetVelocity, seconds);
+    return room.distance;
+}
+
+}  // namespace Game::Character

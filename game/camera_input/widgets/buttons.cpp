@@ -1,0 +1,36 @@
+#include "game/camera_input/widgets/buttons.hpp"
+
+#include "engine/ui/controls.hpp"
+#include "game/camera_input/panels/controls.hpp"
+
+using namespace engine;
+
+namespace Game::UI {
+
+DESCRIBE(ButtonHandler) { FIELDS(Name); }
+
+DESCRIBE(AxisTouchButton) { FIELDS(axisName, axisValue, responseSpeed, returnToCentreSpeed); }
+
+void AxisTouchButton::OnEnable() {
+    axis = VirtualAxis::Find(axisName);
+    if (!axis) axis = VirtualAxis::Register(axisName);
+}
+
+void AxisTouchButton::Step(float goal, float speed) { axis.Set(Approach(axis.Value(), goal, speed * Time::Delta())); }
+
+DESCRIBE(ControlButtonManager) {
+    FIELDS(AxisName);
+    METHODS(SetAxis);
+}
+
+DESCRIBE(InputButton) { FIELDS(InputButtonName); }
+
+void InputButton::OnFrame() {
+    if (Controls::GetButtonDown(InputButtonName)) Find<PushButton>()->Click();
+}
+
+DESCRIBE(ButtonOnDown) { FIELDS(OnDownEvents); }
+
+DESCRIBE(ButtonOnUp) { FIELDS(OnUpEvents); }
+
+}  // namespace Game::UI
