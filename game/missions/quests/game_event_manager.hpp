@@ -54,6 +54,8 @@ public:
     engine::Ref<engine::Object> MMMark;
     /// Its children carry the quests' start marks, by `MMMarkId`.
     engine::Ref<engine::Object> MapMarksListTransform;
+    /// The `DirectionArrow`, which is switched on whenever there is a target.
+    engine::Ref<engine::Object> Arrow;
     /// Templates with a `QuestPickUp`.
     std::vector<engine::Ref<engine::Object>> questPickUps;
     engine::Ref<engine::Object> QwestStartPrefab;

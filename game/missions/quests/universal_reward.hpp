@@ -3,6 +3,10 @@
 #include "engine/engine.hpp"
 #include "game/character/damage/faction.hpp"
 
+namespace Game::Character {
+enum class PlayerInfoType;
+}
+
 /// A change of the player's standing with a faction.
 struct FactionRelationReward {
     static void Describe(engine::Type<FactionRelationReward>& type);
@@ -14,6 +18,9 @@ struct FactionRelationReward {
 /// What a quest or an achievement pays.
 struct UniversalReward {
     static void Describe(engine::Type<UniversalReward>& type);
+
+    /// What the VIP level adds to an amount.
+    static float VipShare(Game::Character::PlayerInfoType type, int amount);
 
     /// Pays, and tells the player in the message log.
     void GiveReward() const;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/missions/events/event_listener.hpp"
+#include "game/missions/quests/universal_reward.hpp"
+
+namespace engine {
+class Sprite;
+}
+
+/// A long-running goal that hears the game's events. Achievements sit below the quest hub and survive a new game.
+class Achievement : public engine::Component, public Game::GlobalComponent::Qwest::IEvent {
+public:
+    /// The stored progress.
+    struct SaveLoadAchievmentStruct {
+        static void Describe(engine::Type<SaveLoadAchievmentStruct>& type);
+
+        bool isDone = false;
+        int achiveCounter = 0;
+        int achiveTarget = 0;
+    };
+
+    static void Describe(engine::Type<Achievement>& type);
+
+    /// Sets the progress of a new profile.
+    virtual void Init() { achiveParams = {}; }
+    virtual void SaveAchiev();
+    virtual void LoadAchiev();
+    virtual void AchievComplite();
+
+    /// Its English title and its key in the profile.
+    std::string achievementName = "NoNameAchievment";
+    std::string achievementDiscription = "NoNameAchievment";
+    engine::Ref<engine::Sprite> achievementPicture;
+    UniversalReward Rewards;
+
+    SaveLoadAchievmentStruct achiveParams;
+
+protected:
+    /// Counts one, and completes on reaching the target.
+    void CountOne();
+    bool TargetReached() const { return achiveParams.achiveCounter >= achiveParams.achiveTarget; }
+
+private:
+    void ShowBanner() const;
+};

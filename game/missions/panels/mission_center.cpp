@@ -1,0 +1,115 @@
+#include "game/missions/panels/mission_center.hpp"
+
+#include "engine/ui/label.hpp"
+#include "game/foundation/utilities/game_utils.hpp"
+#include "game/missions/dialogs/dialog_manager.hpp"
+#include "game/missions/panels/task_panel_manager.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
+#include "game/missions/quests/qwest_profile.hpp"
+#include "game/missions/quests/qwest_timer_manager.hpp"
+
+using namespace engine;
+
+namespace Game::GlobalComponent::Qwest {
+namespace {
+
+constexpr float kOpensAfterSeconds = 9;
+
+}  // namespace
+
+DESCRIBE(MissionItem) {
+    FIELDS(mission_Name, mission_Desc, mission_Money, mission_Exp);
+    STATE(qwest);
+    METHODS(Clicked);
+}
+
+std::string MissionItem::DescParsing(const std::string& dialog) {
+    const auto lines = DialogSystem::Dialog::Parse(dialog).Replics;
+    const std::string& first = lines.at(0).Replica;
+    const std::string& second = lines.at(1).Replica;
+    return Replaced(CodePoints(second).size() > CodePoints(first).size() ? second : first, "- ", "");
+}
+
+void MissionItem::Init(const std::string& name, const std::string& dialog, int money, int experience, Ref<Qwest> quest) {
+    mission_Name->SetText(name);
+    mission_Desc->SetText(DescParsing(dialog));
+    mission_Money->SetText(fmt::format("金钱 +{}", money));
+    mission_Exp->SetText(fmt::format("经验 +{}", experience));
+    qwest = quest;
+}
+
+void MissionItem::Clicked(Ref<Object> /*button*/) {
+    MissionCenter::Instance()->GetMission(mission_Name->Text(), mission_Desc->Text(), mission_Money->Text() + mission_Exp->Text(), qwest);
+    // TODO(missions): GuideManager's GuideClick with the button
+}
+
+DESCRIBE(MissionCenter) {
+    FIELDS(missionObj, missionContent, missionItem, current_Name, current_Desc, current_Reward, mission_All, mission_Current, mission_Cancel);
+    STATE(currentMission);
+    METHODS(InitMissionCenter, RefreshMission, CancelMission);
+}
+
+void MissionCenter::OnStart() {
+    missionObj->SetActive(false);
+    Select(nullptr);
+    After(kOpensAfterSeconds, &MissionCenter::InitMissionCenter);
+}
+
+void MissionCenter::InitMissionCenter() {
+    RefreshMission();
+    // TODO(missions): the guide's mask on the mission button while Qwest::kOpeningName is not done
+    missionObj->SetActive(true);
+}
+
+void MissionCenter::RefreshMission() {
+    std::vector<Ref<Qwest>> allMissions = GameEventManager::Instance()->MissionCenterQwests;
+    ExtensionMethods::DestroyChildrens(*missionContent);
+    if (!QwestProfile::IsDone(Qwest::kOpeningName)) std::reverse(allMissions.begin(), allMissions.end());
+    for (const Ref<Qwest>& quest : allMissions) {
+        const UniversalReward& reward = quest->Rewards;
+        CopyOf(missionItem, missionContent)->Init(quest->QwestTitle, quest->StartDialog, reward.MoneyReward, reward.ExperienceReward, quest);
+    }
+}
+
+void MissionCenter::Select(Ref<Qwest> quest) {
+    currentMission = quest;
+    mission_All->SetActive(!quest);
+    mission_Current->SetActive(bool(quest));
+    mission_Cancel->SetActive(false);
+}
+
+void MissionCenter::GetMission(const std::string& name, const std::string& description, const std::string& reward, Ref<Qwest> quest) {
+    current_Name->SetText(name);
+    current_Desc->SetText(description);
+    current_Reward->SetText("任务完成奖励：" + reward);
+    Select(quest);
+
+    // The opening quest goes on running after a cancel, and must not be started a second time.
+    const auto hub = GameEventManager::Instance();
+    if (Contains(hub->ActiveQwests, quest)) return;
+    hub->PlaceQuestOnMap(quest);
+    // TODO(ui): UIMarkManager's static mark follows hub->StartMarkOf(quest) and is activated
+    TaskPanelManager::Instance()->ShowTaskText("跟随指示");
+}
+
+void MissionCenter::CancelMission() {
+    if (!currentMission) return;
+    const auto hub = GameEventManager::Instance();
+    RefreshMission();
+    // TODO(ui): deactivate UIMarkManager's static mark
+    hub->ClearQuestOnMap(currentMission);
+    hub->ToggleQwestMark(currentMission, false);
+    Select(nullptr);
+    if (const auto marked = hub->MarkedQwest; marked && marked->MMMarkId != Qwest::kOpeningMark) {
+        QwestTimerManager::Instance()->QwestCanceled(marked);
+        hub->QwestFailed(marked, true);
+    }
+    TaskPanelManager::Instance()->RefreshTaskText();
+}
+
+void MissionCenter::ResolvedMission() {
+    RefreshMission();
+    Select(nullptr);
+}
+
+}  // namespace Game::GlobalComponent::Qwest

@@ -1,0 +1,60 @@
+#include "game/missions/panels/qwest_complete_panel.hpp"
+
+#include "engine/ui/label.hpp"
+#include "game/foundation/services/gameplay_utils.hpp"
+#include "game/missions/progression/player_info_manager.hpp"
+#include "game/ui/panels/back_button.hpp"
+
+using namespace engine;
+using Game::Character::PlayerInfoManager;
+using Game::Character::PlayerInfoType;
+
+namespace Game::GlobalComponent::Qwest {
+namespace {
+
+constexpr float kShowSeconds = 2;
+
+std::string AmountWithVipShare(PlayerInfoType type, int amount) {
+    if (PlayerInfoManager::VipLevel() <= 0) return std::to_string(amount);
+    return ToText(static_cast<float>(amount) + UniversalReward::VipShare(type, amount));
+}
+
+}  // namespace
+
+DESCRIBE(QwestCompletePanel) {
+    FIELDS(MissionCompletePanel, HeaderText, RewardText);
+    STATE(rewardShow);
+}
+
+Ref<QwestCompletePanel> QwestCompletePanel::Instance() {
+    if (!Service<QwestCompletePanel>::Registered()) throw Error("Qwest Complete Panel Not Find");
+    return Service<QwestCompletePanel>::Registered();
+}
+
+void QwestCompletePanel::ShowCompletedQwestInfo(const std::string&, const UniversalReward& reward) {
+    if (!reward.IsHaveReward()) return;
+    MissionCompletePanel->SetActive(true);
+    BackButton::ChangeBackButtonsStatus(false);
+    HeaderText->SetText("任 务 完 成");
+    // Gems are shown as money too.
+    std::string text;
+    if (reward.MoneyReward > 0) text += "金钱+" + AmountWithVipShare(PlayerInfoType::Money, reward.MoneyReward) + " ";
+    if (reward.ExperienceReward > 0) text += "经验值+" + AmountWithVipShare(PlayerInfoType::Experience, reward.ExperienceReward);
+    RewardText->SetText(text);
+    rewardShow = true;
+    After(kShowSeconds, &QwestCompletePanel::HideQwestInfo);
+}
+
+void QwestCompletePanel::HideQwestInfo() {
+    if (GameplayUtils::OnPause()) GameplayUtils::ResumeGame();
+    BackButton::ChangeBackButtonsStatus(true);
+    MissionCompletePanel->SetActive(false);
+    rewardShow = false;
+}
+
+// The back buttons' switch belongs to the run, and would stay off if the scene ended while the panel shows.
+void QwestCompletePanel::OnDestroy() {
+    if (rewardShow) BackButton::ChangeBackButtonsStatus(true);
+}
+
+}  // namespace Game::GlobalComponent::Qwest

@@ -1,0 +1,75 @@
+#include "engine/ui/ui.hpp"
+#include "game/missions/panels/task_panel_manager.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
+#include "game/missions/quests/qwest_timer_manager.hpp"
+
+using namespace engine;
+
+namespace Game::GlobalComponent::Qwest {
+
+/// A row of the pause menu's quest list.
+class QwestUIRecord final : public Component {
+public:
+    static void Describe(Type<QwestUIRecord>& type);
+
+    /// Makes its quest the marked one.
+    void RecordClick() {
+        const auto hub = GameEventManager::Instance();
+        if (!hub->QwestSelectionAvailable() || !Contains(hub->ActiveQwests, Qwest)) return;
+        hub->MarkedQwest = Qwest;
+        hub->RefreshQwestArrow();
+        TaskPanelManager::Instance()->RefreshTaskText();
+    }
+
+    void CancelQwest() {
+        if (!Qwest) return;
+        QwestTimerManager::Instance()->QwestCanceled(Qwest);
+        GameEventManager::Instance()->QwestFailed(Qwest);
+        TaskPanelManager::Instance()->RefreshTaskText();
+    }
+
+    GameEventManager::QwestRef Qwest;
+};
+
+DESCRIBE(QwestUIRecord) {
+    STATE(Qwest);
+    METHODS(RecordClick, CancelQwest);
+}
+
+/// The pause menu's list of active quests, filled each time it opens.
+class QwestPanelManager final : public Component {
+public:
+    static void Describe(Type<QwestPanelManager>& type);
+
+    void Refresh() {
+        const auto hub = Service<GameEventManager>::Registered();
+        if (!hub) return;
+        for (const auto& record : Records) {
+            record->Qwest = nullptr;
+            record->Host().SetActive(false);
+        }
+        Records.at(0)->Host().SetActive(hub->ActiveQwests.empty());
+        for (int row = 1; const auto& quest : hub->ActiveQwests) {
+            QwestUIRecord& record = *Records.at(row++);
+            record.Qwest = quest;
+            record.Host().SetActive(true);
+            record.FindInChildren<Label>()->SetText(quest->GetQwestStatus());
+            record.Find<Picture>()->SetArt(quest == hub->MarkedQwest ? markSprite : defaultSprite);
+        }
+    }
+
+    Ref<Sprite> markSprite;
+    Ref<Sprite> defaultSprite;
+    /// The first is shown when no quest is active.
+    std::vector<Ref<QwestUIRecord>> Records;
+
+private:
+    void OnEnable() override { Refresh(); }
+};
+
+DESCRIBE(QwestPanelManager) {
+    FIELDS(markSprite, defaultSprite, Records);
+    METHODS(Refresh);
+}
+
+}  // namespace Game::GlobalComponent::Qwest

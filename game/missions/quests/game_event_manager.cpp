@@ -1,0 +1,179 @@
+#include "game/missions/quests/game_event_manager.hpp"
+
+#include "game/character/player/player.hpp"
+#include "game/character/riding/player_interactions_manager.hpp"
+#include "game/character/transformation/transformer.hpp"
+#include "game/foundation/profile/quilo_serializier.hpp"
+#include "game/foundation/sound/point_sound_manager.hpp"
+#include "game/missions/achievements/achievement.hpp"
+#include "game/missions/panels/mission_center.hpp"
+#include "game/missions/quests/qwest_profile.hpp"
+#include "game/missions/quests/qwest_timer_manager.hpp"
+#include "game/missions/quests/updater.hpp"
+#include "game/missions/tasks/base_task.hpp"
+#include "game/ui/hud/ui_game.hpp"
+#include "game/ui/log/in_game_log_manager.hpp"
+
+using namespace engine;
+using Game::Character::PlayerInteractionsManager;
+
+namespace Game::GlobalComponent::Qwest {
+namespace {
+
+constexpr float kTransformationSeconds = 2;
+
+}  // namespace
+
+DESCRIBE(GameEventManager) {
+    FIELDS(SerializedQwests_ZH, MMMark, MapMarksListTransform, Arrow, questPickUps, QwestStartPrefab, QwestPointPrefab, QwestVehiclePointPrefab, QwestBossPointPrefab, achievmentUI, AchievmentsReset);
+    STATE(MarkedQwest, CurrentTimeQwest, MassacreTaskActive, ActiveQwests, MissionCenterQwests, availableQwests, allQwests, activeAchievements, allAchievements);
+    METHODS(StartQwest, QwestFailed, PlaceQuestOnMap, SaveAchievements, MarkedTarget);
+}
+
+void GameEventManager::OnCreate() {
+    const auto display = UI::UIGame::Instance();
+    if (!Service<GameEventManager>::RegisterFirst(this) || !display) return;
+    display->OnExitInMenu.Add(this, &GameEventManager::SaveAchievements);
+    display->OnPausePanelOpen.Add(this, &GameEventManager::SaveAchievements);
+}
+
+void GameEventManager::OnStart() {
+    HideStartMarks();
+    if (SerializedQwests_ZH) LoadQuests();
+    SetUpAchievements();
+    CurrentTimeQwest = nullptr;
+}
+
+void GameEventManager::OnFrame() {
+    UpdateTargetMarks();
+    Updater::Update();
+}
+
+void GameEventManager::OnAppPause(bool paused) {
+    if (paused) SaveAchievements();
+}
+
+// The tasks' subscriptions end by themselves, when the tasks are freed with the hub.
+void GameEventManager::OnDestroy() { Updater::Clear(); }
+
+void GameEventManager::LoadQuests() {
+    allQwests = Within(SerializedQwests_ZH->Path(), [&] { return QuiloSerializier::JSONDeserialize<decltype(allQwests)>(SerializedQwests_ZH->Text); });
+    std::erase(allQwests, nullptr);
+    Log::Info("遍历任务：{}", allQwests.size());
+    const QwestProfile::Status done = QwestProfile::QwestStatus();
+    for (const auto& quest : allQwests) {
+        const auto parent = quest->ParentQwest.lock();
+        if (!done.contains(quest->Name) && (!parent || done.contains(parent->Name))) MissionCenterQwests.emplace_back(quest.get());
+    }
+}
+
+void GameEventManager::SetUpAchievements() {
+    allAchievements = FindAllInChildren<Achievement>();
+    for (const auto& achievement : allAchievements) achievement->Init();
+    if (AchievmentsReset) SaveAchievements();
+    LoadAchievements();
+    activeAchievements = allAchievements;
+    std::erase_if(activeAchievements, [](const auto& achievement) { return achievement->achiveParams.isDone; });
+}
+
+void GameEventManager::SaveAchievements() {
+    for (const auto& achievement : allAchievements) achievement->SaveAchiev();
+    // TODO(foundation): save CollectionPickUpsManager's collections
+}
+
+void GameEventManager::LoadAchievements() {
+    for (const auto& achievement : allAchievements) achievement->LoadAchiev();
+}
+
+bool GameEventManager::StartQwest(QwestRef quest) {
+    if (TimeQwestActive() || MassacreTaskActive) {
+        SoundRefusal();
+        return false;
+    }
+    if (!Contains(availableQwests, quest)) return false;
+    const bool needsRobot = quest->MMMarkId == Qwest::kGuidedShopMark || quest->MMMarkId == Qwest::kGuidedTipMark;
+    if (needsRobot && PlayerInteractionsManager::Instance()->sitInVehicle) {
+        Start(BeginAfterTransformation(quest));
+    } else {
+        Begin(quest);
+    }
+    return true;
+}
+
+void GameEventManager::SoundRefusal() {
+    if (Time::Now() - lastFailAlarmTime <= failAlarmCD) return;
+    PointSoundManager::Instance()->PlaySoundAtPoint(PlayerInteractionsManager::Instance()->GetPlayerPosition(), TypeOfSound::Fail);
+    lastFailAlarmTime = Time::Now();
+}
+
+Routine GameEventManager::BeginAfterTransformation(QwestRef quest) {
+    if (const auto transformer = PlayerInteractionsManager::Instance()->Player()->Transformer) transformer->Transform();
+    co_await RealSeconds(kTransformationSeconds);
+    if (!Contains(availableQwests, quest)) co_return;
+    Begin(quest);
+    // TODO(missions): guide tip 7 when MMMarkId is kGuidedTipMark
+}
+
+void GameEventManager::Begin(QwestRef quest) {
+    ActiveQwests.push_back(quest);
+    RemoveFirst(availableQwests, quest);
+    ToggleQwestMark(quest, false);
+    quest->Init();
+    // Its first task may have ended it already.
+    if (Contains(ActiveQwests, quest)) {
+        MarkedQwest = quest;
+        if (quest->IsTimeQwest()) CurrentTimeQwest = quest;
+        // TODO(foundation): the background music switches to the timed-quest clip when the quest is timed
+    }
+    RefreshQwestArrow();
+    // TODO(missions): GuideManager's missionPoint = 0
+}
+
+void GameEventManager::QwestResolved(QwestRef quest) {
+    if (TimeQwestActive() && CurrentTimeQwest != quest) return;
+    ReleaseTimer(quest);
+    RemoveFirst(ActiveQwests, quest);
+    RemoveFirst(MissionCenterQwests, quest);
+    if (quest->RepeatableQuest) {
+        Offer(quest);
+    } else {
+        QwestProfile::MarkDone(quest->Name);
+        for (const auto& followUp : quest->QwestTree) Offer(followUp.lock().get());
+    }
+    PassMarkOn(quest);
+    MissionCenter::Instance()->ResolvedMission();
+    // TODO(missions): after Qwest::kOpeningName, the guide's transformation button, tip 3 and the mask on that button
+}
+
+void GameEventManager::QwestFailed(QwestRef quest, bool onCenter) {
+    if (!Contains(ActiveQwests, quest)) return;
+    if (const auto task = quest->GetCurrentTask()) task->Failed();
+    RemoveFirst(ActiveQwests, quest);
+    PassMarkOn(quest);
+    InGameLogManager::Instance()->RegisterNewMessage(MessageType::QuestFailed, quest->QwestTitle);
+    PointSoundManager::Instance()->PlaySoundAtPoint(kZero, "QwestFailed");
+    ReleaseTimer(quest);
+    QwestTimerManager::Instance()->EndCountdown();
+    // TODO(missions): UIHighlightsManager's FinishedHighlightQuesst
+    if (!onCenter) MissionCenter::Instance()->CancelMission();
+}
+
+void GameEventManager::Offer(QwestRef quest) {
+    if (!quest || quest->Name == Qwest::kOpeningName) return;
+    const auto sameName = [&](const QwestRef& offered) { return offered->Name == quest->Name; };
+    if (std::none_of(MissionCenterQwests.begin(), MissionCenterQwests.end(), sameName)) MissionCenterQwests.push_back(quest);
+}
+
+void GameEventManager::PassMarkOn(QwestRef from) {
+    if (MarkedQwest != from) return;
+    MarkedQwest = ActiveQwests.empty() ? nullptr : ActiveQwests.front();
+    RefreshQwestArrow();
+}
+
+void GameEventManager::ReleaseTimer(QwestRef quest) {
+    if (CurrentTimeQwest != quest) return;
+    CurrentTimeQwest = nullptr;
+    // TODO(foundation): stop the timed-quest music
+}
+
+}  // namespace Game::GlobalComponent::Qwest
