@@ -3,6 +3,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/character/damage/entity_manager.hpp"
 #include "game/weapons/effects/hit_effects.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
 
 using namespace engine;
 
@@ -77,7 +78,7 @@ void HitEntity::OnDie() {
     Dead = true;
     EntityManager::Instance()->OnDeath(this);
     DiedEvent();
-    // TODO(missions): GameEventManager's NpcKilledEvent(position, Faction, this, LastHitOwner)
+    Game::GlobalComponent::Qwest::GameEventManager::Instance()->Event().NpcKilledEvent(Host().Position(), Faction, this, LastHitOwner);
 }
 
 bool HitEntity::DeadByDamage(float damage) const {
