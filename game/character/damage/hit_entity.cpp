@@ -78,7 +78,8 @@ void HitEntity::OnDie() {
     Dead = true;
     EntityManager::Instance()->OnDeath(this);
     DiedEvent();
-    Game::GlobalComponent::Qwest::GameEventManager::Instance()->Event().NpcKilledEvent(Host().Position(), Faction, this, LastHitOwner);
+    Game::GlobalComponent::Qwest::GameEventManager::Instance()->Event().NpcKilledEvent(Host().Position(), Faction, this,
+                                                                                       LastHitOwner);
 }
 
 bool HitEntity::DeadByDamage(float damage) const {

@@ -10,7 +10,8 @@ public:
 
     void AddItem(T item) {
         itemsArray.push_back(std::move(item));
-        for (std::size_t slot = itemsArray.size() - 1; slot != RootIndex && itemsArray[slot] < itemsArray[Parent(slot)]; slot = Parent(slot)) {
+        for (std::size_t slot = itemsArray.size() - 1; slot != RootIndex && itemsArray[slot] < itemsArray[Parent(slot)];
+             slot = Parent(slot)) {
             std::swap(itemsArray[slot], itemsArray[Parent(slot)]);
         }
     }
@@ -45,7 +46,8 @@ private:
 
     void TrickleDown(std::size_t slot) {
         for (std::size_t left = 2 * slot + 1; left < itemsArray.size(); left = 2 * slot + 1) {
-            const std::size_t lower = left + 1 == itemsArray.size() || itemsArray[left] < itemsArray[left + 1] ? left : left + 1;
+            const std::size_t lower =
+                left + 1 == itemsArray.size() || itemsArray[left] < itemsArray[left + 1] ? left : left + 1;
             if (!(itemsArray[lower] < itemsArray[slot])) return;
             std::swap(itemsArray[slot], itemsArray[lower]);
             slot = lower;

@@ -44,7 +44,8 @@ public:
 private:
     std::vector<engine::Ref<engine::Object>> Candidates() const override {
         std::vector<engine::Ref<engine::Object>> objects;
-        for (const engine::Ref<T>& found : Game::GlobalComponent::PoolManager::Instance()->GetItemInUse<T>(C_ARRAY_SIZE)) {
+        for (const engine::Ref<T>& found :
+             Game::GlobalComponent::PoolManager::Instance()->GetItemInUse<T>(C_ARRAY_SIZE)) {
             if (Condition(*found)) objects.emplace_back(found->Host());
         }
         return objects;

@@ -13,7 +13,9 @@ constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
 /// A damaged save may hold any number; one from these bounds cannot overflow a sum.
 std::int64_t Sane(std::int64_t moment) { return engine::Clamp(moment, 0, std::int64_t{1} << 61); }
 
-std::int64_t TicksLeft(std::int64_t start, int cooldownSeconds) { return Sane(start) + cooldownSeconds * kTicksPerSecond - Now(); }
+std::int64_t TicksLeft(std::int64_t start, int cooldownSeconds) {
+    return Sane(start) + cooldownSeconds * kTicksPerSecond - Now();
+}
 
 std::pair<int, int> LocalDate(std::int64_t moment) {
     const std::time_t unixTime = Sane(moment) / kTicksPerSecond - kSecondsFrom1601To1970;
@@ -24,7 +26,9 @@ std::pair<int, int> LocalDate(std::int64_t moment) {
 
 }  // namespace
 
-std::int64_t Now() { return kSecondsFrom1601To1970 * kTicksPerSecond + std::llround(engine::Time::UnixNow() * kTicksPerSecond); }
+std::int64_t Now() {
+    return kSecondsFrom1601To1970 * kTicksPerSecond + std::llround(engine::Time::UnixNow() * kTicksPerSecond);
+}
 
 bool OnCoolDown(std::int64_t start, int cooldownSeconds) { return TicksLeft(start, cooldownSeconds) > 0; }
 

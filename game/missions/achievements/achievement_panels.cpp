@@ -31,7 +31,8 @@ constexpr ChineseTexts kChinese[] = {
 
 /// Empty texts for a name that the table lacks.
 ChineseTexts InChinese(std::string_view name) {
-    const auto found = std::find_if(std::begin(kChinese), std::end(kChinese), [&](const auto& texts) { return texts.name == name; });
+    const auto found =
+        std::find_if(std::begin(kChinese), std::end(kChinese), [&](const auto& texts) { return texts.name == name; });
     return found == std::end(kChinese) ? ChineseTexts() : *found;
 }
 
@@ -52,7 +53,8 @@ public:
     static void Describe(Type<AchievementPanelItem>& type);
 
     void Init(const Achievement& achievement) {
-        InitInfo({achievement.achievementName, achievement.achievementDiscription, achievement.achievementPicture, achievement.achiveParams});
+        InitInfo({achievement.achievementName, achievement.achievementDiscription, achievement.achievementPicture,
+                  achievement.achiveParams});
     }
 
     void InitInfo(const AchievmentInfo& info) {
@@ -81,7 +83,9 @@ public:
     Ref<Object> NotDoneContainer;
 };
 
-DESCRIBE(AchievementPanelItem) { FIELDS(AchievName, AchievDescription, StatusText, AchievIcon, StatusSlider, DoneContrainer, NotDoneContainer); }
+DESCRIBE(AchievementPanelItem) {
+    FIELDS(AchievName, AchievDescription, StatusText, AchievIcon, StatusSlider, DoneContrainer, NotDoneContainer);
+}
 
 /// Lists the hub's achievements while it is enabled.
 class AchievmentPanel final : public Component {
@@ -121,8 +125,10 @@ public:
 
 private:
     static AchievmentInfo GenerateInfo(const Achievement& achievement) {
-        AchievmentInfo info{achievement.achievementName, achievement.achievementDiscription, achievement.achievementPicture};
-        if (BaseProfile::HasKey(info.id)) info.progress = BaseProfile::ResolveValueWitoutDefault<Achievement::SaveLoadAchievmentStruct>(info.id);
+        AchievmentInfo info{achievement.achievementName, achievement.achievementDiscription,
+                            achievement.achievementPicture};
+        if (BaseProfile::HasKey(info.id))
+            info.progress = BaseProfile::ResolveValueWitoutDefault<Achievement::SaveLoadAchievmentStruct>(info.id);
         return info;
     }
 

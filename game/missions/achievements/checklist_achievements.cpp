@@ -72,7 +72,8 @@ private:
     void GetIntoVehicleEvent(Ref<Game::Vehicle::DrivableVehicle> vehicle) override {
         if (!vehicle->VehicleSpecificPrefab) return;
         const VehicleList model = vehicle->VehicleSpecificPrefab->Name;
-        if (*Game::Managers::GameManager::ShowDebugs && Contains(left, model)) Log::Info("Dude, You stole my {}", EnumName(model));
+        if (*Game::Managers::GameManager::ShowDebugs && Contains(left, model))
+            Log::Info("Dude, You stole my {}", EnumName(model));
         TickOff(model);
     }
 };

@@ -29,7 +29,9 @@ class DieAchievment final : public CountingAchievement<30> {
 
 /// Reach a level. It completes one level after the counter is full.
 class GetLevellAchievement final : public CountingAchievement<25> {
-    void GetLevelEvent(int level) override { TargetReached() ? AchievComplite() : void(achiveParams.achiveCounter = level); }
+    void GetLevelEvent(int level) override {
+        TargetReached() ? AchievComplite() : void(achiveParams.achiveCounter = level);
+    }
 };
 
 /// Buy things.

@@ -31,7 +31,8 @@ private:
     static constexpr int StartTime = 600;
 
     void GetIntoVehicleEvent(Ref<DrivableVehicle> vehicle) override {
-        if (vehicle->VehicleSpecificPrefab && vehicle->VehicleSpecificPrefab->Name == VehicleList::Taxi) isTimerOn = true;
+        if (vehicle->VehicleSpecificPrefab && vehicle->VehicleSpecificPrefab->Name == VehicleList::Taxi)
+            isTimerOn = true;
     }
     void GetOutVehicleEvent(Ref<DrivableVehicle>) override { isTimerOn = false; }
     void PlayerDeadEvent(DethType) override { isTimerOn = false; }

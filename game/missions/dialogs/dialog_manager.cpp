@@ -22,13 +22,16 @@ DESCRIBE(Dialog::DialogReplica) { FIELDS(Actor, Replica); }
 
 DESCRIBE(Dialog) { FIELDS(DialogName, SaveDialog, Replics); }
 
-Dialog Dialog::Parse(const std::string& json) { return GlobalComponent::QuiloSerializier::JSONDeserialize<Dialog>(json); }
+Dialog Dialog::Parse(const std::string& json) {
+    return GlobalComponent::QuiloSerializier::JSONDeserialize<Dialog>(json);
+}
 
 DESCRIBE(DialogManager) {
     FIELDS(Dialogs, ExportedDialog, icons, icon, DialogText, ActorText, DialogPanel, MenuManager);
     GETTERS(Playing);
     METHODS(Continue, ExitFromDialog, ExportDialog, SaveCheckedDialogsAsJson);
-    type.Method("StartDialog", +[](DialogManager& self, int index) { self.StartDialog(index); });
+    type.Method(
+        "StartDialog", +[](DialogManager& self, int index) { self.StartDialog(index); });
 }
 
 Ref<DialogManager> DialogManager::Instance() {

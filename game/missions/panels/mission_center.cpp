@@ -30,7 +30,8 @@ std::string MissionItem::DescParsing(const std::string& dialog) {
     return Replaced(CodePoints(second).size() > CodePoints(first).size() ? second : first, "- ", "");
 }
 
-void MissionItem::Init(const std::string& name, const std::string& dialog, int money, int experience, Ref<Qwest> quest) {
+void MissionItem::Init(const std::string& name, const std::string& dialog, int money, int experience,
+                       Ref<Qwest> quest) {
     mission_Name->SetText(name);
     mission_Desc->SetText(DescParsing(dialog));
     mission_Money->SetText(fmt::format("金钱 +{}", money));
@@ -39,12 +40,14 @@ void MissionItem::Init(const std::string& name, const std::string& dialog, int m
 }
 
 void MissionItem::Clicked(Ref<Object> /*button*/) {
-    MissionCenter::Instance()->GetMission(mission_Name->Text(), mission_Desc->Text(), mission_Money->Text() + mission_Exp->Text(), qwest);
+    MissionCenter::Instance()->GetMission(mission_Name->Text(), mission_Desc->Text(),
+                                          mission_Money->Text() + mission_Exp->Text(), qwest);
     // TODO(missions): GuideManager's GuideClick with the button
 }
 
 DESCRIBE(MissionCenter) {
-    FIELDS(missionObj, missionContent, missionItem, current_Name, current_Desc, current_Reward, mission_All, mission_Current, mission_Cancel);
+    FIELDS(missionObj, missionContent, missionItem, current_Name, current_Desc, current_Reward, mission_All,
+           mission_Current, mission_Cancel);
     STATE(currentMission);
     METHODS(InitMissionCenter, RefreshMission, CancelMission);
 }
@@ -67,7 +70,8 @@ void MissionCenter::RefreshMission() {
     if (!QwestProfile::IsDone(Qwest::kOpeningName)) std::reverse(allMissions.begin(), allMissions.end());
     for (const Ref<Qwest>& quest : allMissions) {
         const UniversalReward& reward = quest->Rewards;
-        CopyOf(missionItem, missionContent)->Init(quest->QwestTitle, quest->StartDialog, reward.MoneyReward, reward.ExperienceReward, quest);
+        CopyOf(missionItem, missionContent)
+            ->Init(quest->QwestTitle, quest->StartDialog, reward.MoneyReward, reward.ExperienceReward, quest);
     }
 }
 
@@ -78,7 +82,8 @@ void MissionCenter::Select(Ref<Qwest> quest) {
     mission_Cancel->SetActive(false);
 }
 
-void MissionCenter::GetMission(const std::string& name, const std::string& description, const std::string& reward, Ref<Qwest> quest) {
+void MissionCenter::GetMission(const std::string& name, const std::string& description, const std::string& reward,
+                               Ref<Qwest> quest) {
     current_Name->SetText(name);
     current_Desc->SetText(description);
     current_Reward->SetText("任务完成奖励：" + reward);

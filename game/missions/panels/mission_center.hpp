@@ -38,7 +38,8 @@ public:
 
     void InitMissionCenter();
     void RefreshMission();
-    void GetMission(const std::string& name, const std::string& description, const std::string& reward, engine::Ref<Qwest> quest);
+    void GetMission(const std::string& name, const std::string& description, const std::string& reward,
+                    engine::Ref<Qwest> quest);
     /// Drops the choice, and fails the marked quest unless that is the opening one.
     void CancelMission();
     void ResolvedMission();

@@ -39,7 +39,8 @@ void QwestCompletePanel::ShowCompletedQwestInfo(const std::string&, const Univer
     // Gems are shown as money too.
     std::string text;
     if (reward.MoneyReward > 0) text += "金钱+" + AmountWithVipShare(PlayerInfoType::Money, reward.MoneyReward) + " ";
-    if (reward.ExperienceReward > 0) text += "经验值+" + AmountWithVipShare(PlayerInfoType::Experience, reward.ExperienceReward);
+    if (reward.ExperienceReward > 0)
+        text += "经验值+" + AmountWithVipShare(PlayerInfoType::Experience, reward.ExperienceReward);
     RewardText->SetText(text);
     rewardShow = true;
     After(kShowSeconds, &QwestCompletePanel::HideQwestInfo);

@@ -43,7 +43,8 @@ private:
             const auto vehicle = player->LastDrivableVehicle;
             Host().SetPosition(vehicle->Host().PointToWorld(vehicle->VehicleSpecificPrefab->ArrowPosOffset) + bob);
         } else if (const Ref<Object> hips = player->Player()->GetRagdollHips()) {
-            Host().SetPosition(Lerp(Host().Position(), hips->Position() + Shift + bob, Time::Delta() * kRagdollFollowRate));
+            Host().SetPosition(
+                Lerp(Host().Position(), hips->Position() + Shift + bob, Time::Delta() * kRagdollFollowRate));
         } else {
             Host().SetPosition(player->Player()->Host().Position() + currShift + bob);
         }

@@ -25,8 +25,10 @@ constexpr float kTransformationSeconds = 2;
 }  // namespace
 
 DESCRIBE(GameEventManager) {
-    FIELDS(SerializedQwests_ZH, MMMark, MapMarksListTransform, Arrow, questPickUps, QwestStartPrefab, QwestPointPrefab, QwestVehiclePointPrefab, QwestBossPointPrefab, achievmentUI, AchievmentsReset);
-    STATE(MarkedQwest, CurrentTimeQwest, MassacreTaskActive, ActiveQwests, MissionCenterQwests, availableQwests, allQwests, activeAchievements, allAchievements);
+    FIELDS(SerializedQwests_ZH, MMMark, MapMarksListTransform, Arrow, questPickUps, QwestStartPrefab, QwestPointPrefab,
+           QwestVehiclePointPrefab, QwestBossPointPrefab, achievmentUI, AchievmentsReset);
+    STATE(MarkedQwest, CurrentTimeQwest, MassacreTaskActive, ActiveQwests, MissionCenterQwests, availableQwests,
+          allQwests, activeAchievements, allAchievements);
     METHODS(StartQwest, QwestFailed, PlaceQuestOnMap, SaveAchievements, MarkedTarget);
 }
 
@@ -57,13 +59,16 @@ void GameEventManager::OnAppPause(bool paused) {
 void GameEventManager::OnDestroy() { Updater::Clear(); }
 
 void GameEventManager::LoadQuests() {
-    allQwests = Within(SerializedQwests_ZH->Path(), [&] { return QuiloSerializier::JSONDeserialize<decltype(allQwests)>(SerializedQwests_ZH->Text); });
+    allQwests = Within(SerializedQwests_ZH->Path(), [&] {
+        return QuiloSerializier::JSONDeserialize<decltype(allQwests)>(SerializedQwests_ZH->Text);
+    });
     std::erase(allQwests, nullptr);
     Log::Info("遍历任务：{}", allQwests.size());
     const QwestProfile::Status done = QwestProfile::QwestStatus();
     for (const auto& quest : allQwests) {
         const auto parent = quest->ParentQwest.lock();
-        if (!done.contains(quest->Name) && (!parent || done.contains(parent->Name))) MissionCenterQwests.emplace_back(quest.get());
+        if (!done.contains(quest->Name) && (!parent || done.contains(parent->Name)))
+            MissionCenterQwests.emplace_back(quest.get());
     }
 }
 
@@ -102,7 +107,8 @@ bool GameEventManager::StartQwest(QwestRef quest) {
 
 void GameEventManager::SoundRefusal() {
     if (Time::Now() - lastFailAlarmTime <= failAlarmCD) return;
-    PointSoundManager::Instance()->PlaySoundAtPoint(PlayerInteractionsManager::Instance()->GetPlayerPosition(), TypeOfSound::Fail);
+    PointSoundManager::Instance()->PlaySoundAtPoint(PlayerInteractionsManager::Instance()->GetPlayerPosition(),
+                                                    TypeOfSound::Fail);
     lastFailAlarmTime = Time::Now();
 }
 
@@ -161,7 +167,8 @@ void GameEventManager::QwestFailed(QwestRef quest, bool onCenter) {
 void GameEventManager::Offer(QwestRef quest) {
     if (!quest || quest->Name == Qwest::kOpeningName) return;
     const auto sameName = [&](const QwestRef& offered) { return offered->Name == quest->Name; };
-    if (std::none_of(MissionCenterQwests.begin(), MissionCenterQwests.end(), sameName)) MissionCenterQwests.push_back(quest);
+    if (std::none_of(MissionCenterQwests.begin(), MissionCenterQwests.end(), sameName))
+        MissionCenterQwests.push_back(quest);
 }
 
 void GameEventManager::PassMarkOn(QwestRef from) {

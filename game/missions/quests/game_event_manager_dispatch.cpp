@@ -23,7 +23,9 @@ public:
     void PickedQwestItemEvent(Vec3 position, QwestPickupType pickupType, BaseTask* task) override {
         ToBoth(&IEvent::PickedQwestItemEvent, position, pickupType, task);
     }
-    void PointReachedEvent(Vec3 position, BaseTask* task) override { ToBoth(&IEvent::PointReachedEvent, position, task); }
+    void PointReachedEvent(Vec3 position, BaseTask* task) override {
+        ToBoth(&IEvent::PointReachedEvent, position, task);
+    }
     void PointReachedByVehicleEvent(Vec3 position, BaseTask* task, VehicleRef vehicle) override {
         ToBoth(&IEvent::PointReachedByVehicleEvent, position, task, vehicle);
     }
@@ -35,13 +37,16 @@ public:
     void VehicleDrawingEvent(VehicleRef vehicle) override { ByByPass(&IEvent::VehicleDrawingEvent, vehicle); }
     void BuyItemEvent(Ref<Items::GameItem> item) override { ByPass(&IEvent::BuyItemEvent, item); }
     void EquipItemEvent(int itemId) override { ByPass(&IEvent::EquipItemEvent, itemId); }
-    void PlayerLeaveZoneEvent(Vec3 position, BaseTask* task) override { ByPass(&IEvent::PlayerLeaveZoneEvent, position, task); }
+    void PlayerLeaveZoneEvent(Vec3 position, BaseTask* task) override {
+        ByPass(&IEvent::PlayerLeaveZoneEvent, position, task);
+    }
 
 private:
     /// To the current tasks.
     void ByPass(auto event, const auto&... arguments) {
         for (const QwestRef& quest : std::vector(hub_.ActiveQwests)) {
-            const bool hears = Contains(hub_.ActiveQwests, quest) && (!hub_.CurrentTimeQwest || hub_.CurrentTimeQwest == quest);
+            const bool hears =
+                Contains(hub_.ActiveQwests, quest) && (!hub_.CurrentTimeQwest || hub_.CurrentTimeQwest == quest);
             if (IEvent* task = quest->GetCurrentTask().Get(); task && hears) (task->*event)(arguments...);
         }
     }

@@ -54,7 +54,8 @@ void GameEventManager::UpdateTargetMarks() {
     if (!MMMark) return;
     MMMark->SetActive(true);
     if (const Ref<Object> target = MarkedTarget()) MMMark->SetPosition(target->Position());
-    // TODO(ui): with a target show MMMark's icon and call GPSManager's SetQwestPointPosition, else hide it and DeleteQwestPoint
+    // TODO(ui): with a target show MMMark's icon and call GPSManager's SetQwestPointPosition, else hide it and
+    // DeleteQwestPoint
 }
 
 }  // namespace Game::GlobalComponent::Qwest

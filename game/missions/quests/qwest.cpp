@@ -12,7 +12,8 @@ using namespace engine;
 namespace Game::GlobalComponent::Qwest {
 
 DESCRIBE(Qwest) {
-    FIELDS(Name, QwestTitle, Rewards, ShowQwestCompletePanel, TimerValue, RepeatableQuest, MMMarkId, TasksList, ParentQwest, QwestTree, StartPosition, AdditionalStartPointRadius, StartDialog, EndDialog);
+    FIELDS(Name, QwestTitle, Rewards, ShowQwestCompletePanel, TimerValue, RepeatableQuest, MMMarkId, TasksList,
+           ParentQwest, QwestTree, StartPosition, AdditionalStartPointRadius, StartDialog, EndDialog);
     STATE(currentTask);
     METHODS(GetQwestStatus, GetQwestTarget);
 }

@@ -11,8 +11,12 @@ DESCRIBE(QwestProfile) {
     METHODS(IsDone, MarkDone);
 }
 
-QwestProfile::Status QwestProfile::QwestStatus() { return BaseProfile::ResolveValue(EnumName(QwestProfileList::QwestStatus), Status()); }
-void QwestProfile::SetQwestStatus(const Status& status) { BaseProfile::StoreValue(status, EnumName(QwestProfileList::QwestStatus)); }
+QwestProfile::Status QwestProfile::QwestStatus() {
+    return BaseProfile::ResolveValue(EnumName(QwestProfileList::QwestStatus), Status());
+}
+void QwestProfile::SetQwestStatus(const Status& status) {
+    BaseProfile::StoreValue(status, EnumName(QwestProfileList::QwestStatus));
+}
 
 void QwestProfile::MarkDone(const std::string& questName) {
     Status status = QwestStatus();

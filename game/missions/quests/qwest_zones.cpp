@@ -44,11 +44,13 @@ void QwestPoint::OnTriggerBegin(Collider& other) {
 void QwestVehiclePoint::OnTriggerBegin(Collider& other) {
     const auto player = PlayerInteractionsManager::Instance();
     if (!other.Find<CharacterSource>() || !player->IsDrivingAVehicle()) return;
-    GameEventManager::Instance()->Event().PointReachedByVehicleEvent(Host().Position(), Task.Get(), player->LastDrivableVehicle);
+    GameEventManager::Instance()->Event().PointReachedByVehicleEvent(Host().Position(), Task.Get(),
+                                                                     player->LastDrivableVehicle);
 }
 
 void QwestBossPoint::OnTriggerEnd(Collider& other) {
-    if (other.Find<CharacterSource>()) GameEventManager::Instance()->Event().PlayerLeaveZoneEvent(Host().Position(), Task.Get());
+    if (other.Find<CharacterSource>())
+        GameEventManager::Instance()->Event().PlayerLeaveZoneEvent(Host().Position(), Task.Get());
 }
 
 }  // namespace Game::GlobalComponent::Qwest

@@ -65,4 +65,6 @@ void UniversalReward::GiveReward() const {
     }
 }
 
-bool UniversalReward::IsHaveReward() const { return MoneyReward > 0 || ExperienceReward > 0 || FindItem(ItemRewardID) || !RelationRewards.empty(); }
+bool UniversalReward::IsHaveReward() const {
+    return MoneyReward > 0 || ExperienceReward > 0 || FindItem(ItemRewardID) || !RelationRewards.empty();
+}

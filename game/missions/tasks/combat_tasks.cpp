@@ -22,7 +22,9 @@ namespace {
 /// After a massacre, the ragdolls beyond this many metres are cleared away.
 constexpr float kRagdollClearRadius = 100;
 
-Ref<Items::GameItemWeapon> WeaponItem(int id) { return Items::ItemsManager::Instance()->GetItem(id).As<Items::GameItemWeapon>(); }
+Ref<Items::GameItemWeapon> WeaponItem(int id) {
+    return Items::ItemsManager::Instance()->GetItem(id).As<Items::GameItemWeapon>();
+}
 
 int SlotFor(const Items::GameItemWeapon& item) {
     const auto weapons = PlayerManager::Instance()->WeaponController;
@@ -37,8 +39,10 @@ DESCRIBE(CollectItemsTask) {
 }
 
 void CollectItemsTask::TaskStart() {
-    Search<QuestPickUp>(MarksCount, MarksTypePickUp, [wanted = PickupType](auto& pickUp) { return pickUp.type == wanted; });
-    Search<Enemy::HumanoidStatusNPC>(MarksCount, MarksTypeNPC, [wanted = TargetFaction](auto& npc) { return npc.Faction == wanted; });
+    Search<QuestPickUp>(MarksCount, MarksTypePickUp,
+                        [wanted = PickupType](auto& pickUp) { return pickUp.type == wanted; });
+    Search<Enemy::HumanoidStatusNPC>(MarksCount, MarksTypeNPC,
+                                     [wanted = TargetFaction](auto& npc) { return npc.Faction == wanted; });
     BaseTask::TaskStart();
     itemsCollected = 0;
 }
@@ -46,13 +50,16 @@ void CollectItemsTask::TaskStart() {
 void CollectItemsTask::NpcKilledEvent(Vec3 position, Faction npcFaction, Ref<HitEntity>, Ref<HitEntity>) {
     if (npcFaction != TargetFaction) return;
     const auto hub = GameEventManager::Instance();
-    const auto prefab = std::find_if(hub->questPickUps.begin(), hub->questPickUps.end(),
-                                     [&](const Ref<Object>& other) { return other->Find<QuestPickUp>()->type == PickupType; });
+    const auto prefab = std::find_if(hub->questPickUps.begin(), hub->questPickUps.end(), [&](const Ref<Object>& other) {
+        return other->Find<QuestPickUp>()->type == PickupType;
+    });
     if (prefab == hub->questPickUps.end()) return;
 
     const Vec2 scatter = Random().InCircle();
-    const auto pickUp = PoolManager::Instance()->GetFromPool<QuestPickUp>(*prefab, position + Vec3(scatter.x, QuestPickUp::QuestItemSpawnY, scatter.y));
-    PoolManager::Instance()->AddBeforeReturnEvent(pickUp, {pickUp, "task", [pickUp](Ref<Object>) { pickUp->DeInit(); }});
+    const auto pickUp = PoolManager::Instance()->GetFromPool<QuestPickUp>(
+        *prefab, position + Vec3(scatter.x, QuestPickUp::QuestItemSpawnY, scatter.y));
+    PoolManager::Instance()->AddBeforeReturnEvent(pickUp,
+                                                  {pickUp, "task", [pickUp](Ref<Object>) { pickUp->DeInit(); }});
     pickUp->Host().SetParent(hub->Host());
     pickUp->RelatedTask = this;
 }
@@ -66,7 +73,9 @@ void CollectItemsTask::PlayerDeadEvent(DethType) {
     StepBack();
 }
 
-std::string CollectItemsTask::TaskStatus() const { return fmt::format("{}\nItem collected {}/{}", TaskText, itemsCollected, InitialCountToCollect); }
+std::string CollectItemsTask::TaskStatus() const {
+    return fmt::format("{}\nItem collected {}/{}", TaskText, itemsCollected, InitialCountToCollect);
+}
 
 DESCRIBE(ComboTask) {
     FIELDS(WeaponDependent, RequiredWeapon, RequiredComboCount);
@@ -76,7 +85,8 @@ DESCRIBE(ComboTask) {
 void ComboTask::TaskStart() {
     BaseTask::TaskStart();
     maxComboAchieved = 0;
-    // TODO(character): OnCombo listens to ComboManager's WeaponComboEvent when WeaponDependent, else to OverallComboEvent
+    // TODO(character): OnCombo listens to ComboManager's WeaponComboEvent when WeaponDependent, else to
+    // OverallComboEvent
 }
 
 void ComboTask::Release() {
@@ -85,14 +95,16 @@ void ComboTask::Release() {
 
 void ComboTask::OnCombo(WeaponNameList weapon, int multiplier) {
     const bool counts = !WeaponDependent || RequiredWeapon == WeaponNameList::Any || weapon == RequiredWeapon;
-    // TODO(character): the combo meter shows the multiplier and the weapon's name when it counts, and goes off otherwise
+    // TODO(character): the combo meter shows the multiplier and the weapon's name when it counts, and goes off
+    // otherwise
     if (!counts || multiplier <= maxComboAchieved) return;
     maxComboAchieved = multiplier;
     if (maxComboAchieved == RequiredComboCount) MoveOn();
 }
 
 std::string ComboTask::TaskStatus() const {
-    return fmt::format("{}\nMax combo achieved with {}: X{}/{}", TaskText, EnumName(RequiredWeapon), maxComboAchieved, RequiredComboCount);
+    return fmt::format("{}\nMax combo achieved with {}: X{}/{}", TaskText, EnumName(RequiredWeapon), maxComboAchieved,
+                       RequiredComboCount);
 }
 
 DESCRIBE(MassacreTask) {
@@ -136,6 +148,8 @@ void MassacreTask::OnPlayerKill(Ref<HitEntity> victim) {
     EntityManager::Instance()->ReturnAllLivingRagdollsAroundPoint(player, kRagdollClearRadius);
 }
 
-std::string MassacreTask::TaskStatus() const { return fmt::format("{}\nKilled  {}/{}", TaskText, currVictimsCount, RequiredVictimsCount); }
+std::string MassacreTask::TaskStatus() const {
+    return fmt::format("{}\nKilled  {}/{}", TaskText, currVictimsCount, RequiredVictimsCount);
+}
 
 }  // namespace Game::GlobalComponent::Qwest

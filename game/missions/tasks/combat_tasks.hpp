@@ -11,7 +11,8 @@ public:
     static void Describe(engine::Type<CollectItemsTask>& type);
 
     void TaskStart() override;
-    void NpcKilledEvent(engine::Vec3 position, Faction npcFaction, engine::Ref<HitEntity> victim, engine::Ref<HitEntity> killer) override;
+    void NpcKilledEvent(engine::Vec3 position, Faction npcFaction, engine::Ref<HitEntity> victim,
+                        engine::Ref<HitEntity> killer) override;
     void PickedQwestItemEvent(engine::Vec3 position, QwestPickupType pickupType, BaseTask* relatedTask) override;
     void PlayerDeadEvent(DethType deathKind) override;
     std::string TaskStatus() const override;

@@ -38,7 +38,8 @@ public:
     static void Describe(engine::Type<BossTask>& type);
 
     void TaskStart() override;
-    void NpcKilledEvent(engine::Vec3 position, Faction npcFaction, engine::Ref<HitEntity> victim, engine::Ref<HitEntity> killer) override;
+    void NpcKilledEvent(engine::Vec3 position, Faction npcFaction, engine::Ref<HitEntity> victim,
+                        engine::Ref<HitEntity> killer) override;
     void PlayerLeaveZoneEvent(engine::Vec3 position, BaseTask* task) override;
     void PlayerDeadEvent(DethType deathKind) override;
 

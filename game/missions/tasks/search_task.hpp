@@ -13,7 +13,8 @@ protected:
         auto process = std::make_unique<SearchProcess<T>>(std::move(condition));
         process->countMarks = countMarks;
         process->markType = markType;
-        if (!searchGo) searchGo = engine::Object::Create("SearchProcessing_" + engine::Instance::Of(*this).type->Name());
+        if (!searchGo)
+            searchGo = engine::Object::Create("SearchProcessing_" + engine::Instance::Of(*this).type->Name());
         const auto search = searchGo->Add<SearchProcessing>();
         search->process = std::move(process);
         search->Init();

@@ -16,7 +16,8 @@ void BuyGameItemTask::TaskStart() {
     BaseTask::TaskStart();
     const auto targetItem = Items::ItemsManager::Instance()->GetItem(ItemID);
     if (targetItem->ShopVariables.MaxAmount == 1 && Shop::ShopManager::BoughtAlredy(targetItem)) return MoveOn();
-    // TODO(missions): when MissionCenter's currentMission has kGuidedShopMark, GuideManager's buyTime = 0 and the mask on the shop button
+    // TODO(missions): when MissionCenter's currentMission has kGuidedShopMark, GuideManager's buyTime = 0 and the mask
+    // on the shop button
 }
 
 void BuyGameItemTask::BuyItemEvent(Ref<Items::GameItem> item) {

@@ -27,7 +27,8 @@ bool WantedVehicle::Matches(const DrivableVehicle& vehicle) const {
 DESCRIBE(StealAVehicleTask) { FIELDS(countVisualMarks, markVisualType); }
 
 void StealAVehicleTask::TaskStart() {
-    Search<DrivableVehicle>(countVisualMarks, markVisualType, [wanted = WantedVehicle(*this)](auto& vehicle) { return wanted.Matches(vehicle); });
+    Search<DrivableVehicle>(countVisualMarks, markVisualType,
+                            [wanted = WantedVehicle(*this)](auto& vehicle) { return wanted.Matches(vehicle); });
     BaseTask::TaskStart();
 }
 

@@ -57,12 +57,16 @@ TEST_F(ProfileTest, ValuesAreStoredInTheFixedFormatAndReadBack) {
     ExpectStoredAs(0.1f, R"({"$content":0.1,"$type":"System.Single"})");
     ExpectStoredAs(1.0, R"({"$content":1.0,"$type":"System.Double"})");
     ExpectStoredAs(2.5e-5, R"({"$content":2.5E-05,"$type":"System.Double"})");
-    ExpectStoredAs("\"\\\a\n\0\x01任😀"s, R"({"$content":"\"\\\a\n\0)" "\x01" R"(\u4efb\ud83d\ude00","$type":"System.String"})");
+    ExpectStoredAs("\"\\\a\n\0\x01任😀"s, R"({"$content":"\"\\\a\n\0)"
+                                          "\x01"
+                                          R"(\u4efb\ud83d\ude00","$type":"System.String"})");
     ExpectStoredAs(Ride::Ball, R"({"$content":"Ball","$type":"Saved.Ride"})");
-    ExpectStoredAs(OrderedMap<std::string, bool>{{"b", true}, {"a", false}},
-                   R"({"$content":{"b":true,"a":false},"$type":"System.Collections.Generic.Dictionary`2[[System.String],[System.Boolean]]"})");
-    ExpectStoredAs(OrderedMap<int, int>{{7, 2}},
-                   R"({"$content":[{"Key":7,"Value":2}],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"})");
+    ExpectStoredAs(
+        OrderedMap<std::string, bool>{{"b", true}, {"a", false}},
+        R"({"$content":{"b":true,"a":false},"$type":"System.Collections.Generic.Dictionary`2[[System.String],[System.Boolean]]"})");
+    ExpectStoredAs(
+        OrderedMap<int, int>{{7, 2}},
+        R"({"$content":[{"Key":7,"Value":2}],"$type":"System.Collections.Generic.Dictionary`2[[System.Int32],[System.Int32]]"})");
 
     BaseProfile::SetSoundVolume(0.5f);
     BaseProfile::SetMusicVolume(0.5f);
@@ -80,14 +84,16 @@ TEST_F(ProfileTest, RecordsKeepTheirClassesAndWhatTheyShare) {
     const auto read = QuiloSerializier::JSONDeserialize<Crate>(text);
     EXPECT_EQ(read.Lids.at(0)->Next.lock(), read.Lids.at(1));
     EXPECT_TRUE(dynamic_cast<Crate::Hinged*>(read.Lids[1].get()));
-    EXPECT_EQ(QuiloSerializier::JSONDeserialize<std::vector<std::vector<int>>>(R"([{"$id":"0","$content":[4]},{"$ref":"0"}])"),
+    EXPECT_EQ(QuiloSerializier::JSONDeserialize<std::vector<std::vector<int>>>(
+                  R"([{"$id":"0","$content":[4]},{"$ref":"0"}])"),
               (std::vector<std::vector<int>>{{4}, {4}}));
 }
 
 TEST_F(ProfileTest, UnusableTextsGiveTheDefaultWhichIsWrittenBack) {
-    for (const char* text : {"", "null", "{", "garbage", "[1]", R"({"$content":"many","$type":"System.String"})",
-                             R"({"$content":3000000000,"$type":"System.Int64"})", R"({"$content":1e300,"$type":"System.Double"})",
-                             R"({"Carrier":"Bus","$type":"Saved.Crate"})", R"({"$content":null,"$type":"System.Int32"})"}) {
+    for (const char* text :
+         {"", "null", "{", "garbage", "[1]", R"({"$content":"many","$type":"System.String"})",
+          R"({"$content":3000000000,"$type":"System.Int64"})", R"({"$content":1e300,"$type":"System.Double"})",
+          R"({"Carrier":"Bus","$type":"Saved.Crate"})", R"({"$content":null,"$type":"System.Int32"})"}) {
         SCOPED_TRACE(text);
         Preferences::SetString("v1_3_K", text);
         EXPECT_THROW(BaseProfile::GetValue<int>("K"), BaseProfile::NullValueStoredExeption);

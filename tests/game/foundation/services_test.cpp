@@ -34,7 +34,8 @@ TEST_F(FoundationTest, TheQueueRunsFiveCallbacksAFrameAcrossScenes) {
     LoadScene(kScene);
     LoadScene(kScene);
     std::string order;
-    for (const char mark : std::string("abcdefg")) MainThreadExecuter::Instance()->Run([&order, mark] { order += mark; });
+    for (const char mark : std::string("abcdefg"))
+        MainThreadExecuter::Instance()->Run([&order, mark] { order += mark; });
     RunFrames();
     EXPECT_EQ(order, "abcde");
     RunFrames();
@@ -56,8 +57,11 @@ TEST_F(FoundationTest, ASingletonIsMadeOnFirstUseAndNotAgainAfterItsEnd) {
 
 TEST_F(FoundationTest, AnEventAssetReachesEnabledListenersNewestFirst) {
     Pack::Provide("bell.json", R"({"$type": "Game.Events.GameEvent"})");
-    Pack::Provide("ear.json", R"({"Probe": {}, "GameEventListener": {"Event": "bell", "Response": {"call": "Note", "with": "Heard"}}})");
-    LoadScene(R"({"A": {"extends": "ear"}, "B": {"extends": "ear", "GameEventListener": {"enabled": false}}, "C": {"extends": "ear"}})");
+    Pack::Provide(
+        "ear.json",
+        R"({"Probe": {}, "GameEventListener": {"Event": "bell", "Response": {"call": "Note", "with": "Heard"}}})");
+    LoadScene(
+        R"({"A": {"extends": "ear"}, "B": {"extends": "ear", "GameEventListener": {"enabled": false}}, "C": {"extends": "ear"}})");
     Probe::Take();
     Assets::Load<Game::Events::GameEvent>("bell")->Raise();
     EXPECT_EQ(Probe::Take(), "C.Heard A.Heard");

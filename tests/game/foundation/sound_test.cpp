@@ -17,7 +17,8 @@ using VolumeTest = RunTest;
 TEST_F(VolumeTest, APauseSilencesOnlyGameSoundsAndDoesNotNest) {
     const auto speakers = Build(R"({"children": {
         "Engine": {"Speaker": {}, "BaseSoundController": {"IsInGameSound": true, "VolumeEffect": 0.5}},
-        "Click": {"Speaker": {}, "BaseDinamicSoundController": {"sources": ["."]}}}})")->FindAllInChildren<Speaker>();
+        "Click": {"Speaker": {}, "BaseDinamicSoundController": {"sources": ["."]}}}})")
+                              ->FindAllInChildren<Speaker>();
     Time::SetScale(0.5f);
     GameplayUtils::PauseGame();
     GameplayUtils::PauseGame();

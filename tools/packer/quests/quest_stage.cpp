@@ -28,7 +28,8 @@ void Translate(Json& json, const char* language) {
 void WriteDialogs(Json& record, const std::string& owner) {
     for (auto& [key, value] : record.AsObject()) {
         if (key.find("Dialog") == key.npos) continue;
-        const Game::DialogSystem::Dialog dialog{owner + '.' + key, false, ValueReader().Read<decltype(dialog.Replics)>(value)};
+        const Game::DialogSystem::Dialog dialog{owner + '.' + key, false,
+                                                ValueReader().Read<decltype(dialog.Replics)>(value)};
         if (dialog.Replics.empty()) throw Error("{} has no line", key);
         value = ToJson(ValueOf(dialog)).Dump();
     }
@@ -57,7 +58,8 @@ void ReadTasks(Qwest& quest, Json tasks) {
         for (const auto& [link, label] : links[i].AsObject()) {
             if (label.IsNull()) continue;
             const FieldInfo* field = task.type->FindField(link);
-            if (!field || !labelled.contains(label.AsString())) throw Error("task {}: cannot link {} to {}", i + 1, link, label.Dump());
+            if (!field || !labelled.contains(label.AsString()))
+                throw Error("task {}: cannot link {} to {}", i + 1, link, label.Dump());
             *static_cast<std::weak_ptr<BaseTask>*>(field->In(task.data)) = labelled[label.AsString()];
         }
     }
@@ -89,14 +91,16 @@ void PackQuests(Job& job) {
         Json source = job.SourceJson();
         Translate(source, language);
         Quests quests;
-        for (const Json& quest : source.AsArray()) Within(quest.At("Name").AsString(), [&] { ReadQuest(quest, quests); });
+        for (const Json& quest : source.AsArray())
+            Within(quest.At("Name").AsString(), [&] { ReadQuest(quest, quests); });
         const Json written = QuiloSerializier::JSONDeserialize(QuiloSerializier::JSONSerialize(quests));
         job.Write(job.Name() + variant + ".text.json", written.At("$content").Dump());
     }
 }
 
 const StageRegistration kQuests({.suffix = ".quests.json",
-                                 .code = {"tools/packer/quests", "game/missions/quests", "game/missions/tasks", "game/foundation/profile"},
+                                 .code = {"tools/packer/quests", "game/missions/quests", "game/missions/tasks",
+                                          "game/foundation/profile"},
                                  .build = PackQuests,
                                  .needsRun = true});
 
