@@ -2,8 +2,8 @@
 
 #include "engine/physics/collider.hpp"
 #include "game/character/damage/entity_manager.hpp"
-#include "game/weapons/effects/hit_effects.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
+#include "game/weapons/effects/hit_effects.hpp"
 
 using namespace engine;
 
