@@ -6,6 +6,7 @@
 #include "game/character/climbing/tweener.hpp"
 #include "game/character/locomotion/animation_controller.hpp"
 #include "game/character/rope/rope.hpp"
+#include "game/character/sensors/surface_sensor.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
 
 using namespace engine;
@@ -33,7 +34,8 @@ bool AnimationController::IsClimbAngle(Vec3 normal) const { return std::abs(norm
 void AnimationController::WallClimbCheck() {
     if (AnimOnGround) {
         SetHasWall(false);
-    } else if (climbingSensors) {
+    } else if (climbingSensors && !SurfaceSensor->AboveGround()) {
+        // Taking hold any lower would end a jump at the foot of a wall before it had left the ground.
         CheckClimbingSensors();
     }
 

@@ -1,6 +1,6 @@
 #include "game/character/climbing/tweener.hpp"
 
-#include "game/foundation/services/service.hpp"
+#include "game/camera_input/utilities/camera_instance.hpp"
 
 using namespace engine;
 
@@ -8,10 +8,7 @@ namespace Game::Character {
 
 REGISTER_TYPE(Tweener);
 
-Ref<Tweener> Tweener::Instance() {
-    const auto registered = Service<Tweener>::Registered();
-    return registered ? registered : Object::Create("Tweener")->Add<Tweener>();
-}
+Ref<Tweener> Tweener::Instance() { return Utils::CameraInstance::ServiceOf<Tweener>("Tweener"); }
 
 void Tweener::OnCreate() { Service<Tweener>::Register(this); }
 
