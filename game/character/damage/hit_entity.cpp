@@ -3,6 +3,7 @@
 #include "engine/physics/collider.hpp"
 #include "game/character/damage/entity_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
+#include "game/platform/bridge/constant.hpp"
 #include "game/weapons/effects/hit_effects.hpp"
 
 using namespace engine;
@@ -83,6 +84,5 @@ void HitEntity::OnDie() {
 }
 
 bool HitEntity::DeadByDamage(float damage) const {
-    // TODO(platform): only while Constant::getReward()
-    return damage >= Health->Current;
+    return Constant::Instance()->getReward() && damage >= Health->Current;
 }
