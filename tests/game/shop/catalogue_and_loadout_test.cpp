@@ -1,0 +1,67 @@
+#include "engine/os/preferences.hpp"
+#include "game/foundation/profile/base_profile.hpp"
+#include "game/shop/items/items_manager.hpp"
+#include "game/shop/loadout/player_store_profile.hpp"
+#include "tests/support/run_test.hpp"
+
+using namespace engine;
+using namespace Game::Items;
+using namespace Game::Shop;
+
+namespace {
+
+using CatalogueTest = RunTest;
+using LoadoutTest = RunTest;
+
+TEST_F(CatalogueTest, TheFirstItemKeepsAContestedIdAndHiddenOnesAreNotRegistered) {
+    const Ref<Object> root = Build(R"({"ItemsManager": {}, "children": {
+        "First": {"GameItem": {"ID": 7}, "children": {"Second": {"GameItem": {"ID": 7}}}},
+        "Hidden": {"active": false, "GameItem": {"ID": 8}}}})");
+    const auto catalogue = ItemsManager::Instance();
+    catalogue->Init();
+    root->FindChild("Hidden")->SetActive(true);
+    catalogue->Init();
+
+    const auto second = root->FindChild("First/Second")->Find<GameItem>();
+    EXPECT_EQ(catalogue->GetItem(7)->Host().Name(), "First");
+    EXPECT_EQ(catalogue->GetItem(second->ID), second);
+    EXPECT_FALSE(catalogue->GetItem(8));
+    EXPECT_FALSE(catalogue->GetItem(0));
+}
+
+TEST_F(LoadoutTest, ComesBackAfterARestartAndStartsAnewAfterAResetOrDamage) {
+    PlayerStoreProfile::CurrentLoadout().PasiveSuperpowers.Conteiner[0] = 41;
+    PlayerStoreProfile::CurrentLoadout().Weapons[Loadout::KeyFromWeaponSlot(2)] = 0;
+    PlayerStoreProfile::CurrentLoadout().Skin[Loadout::KeyFromSkinSlot(SkinSlot::Thighs)] = 12;
+    PlayerStoreProfile::SaveLoadout();
+    PlayerStoreProfile::SavePlayerChangerID(5);
+
+    Restart();
+    PlayerStoreProfile::LoadLoadout();
+    const Loadout& loadout = PlayerStoreProfile::CurrentLoadout();
+    EXPECT_EQ(loadout.PasiveSuperpowers.Conteiner, (std::vector{41, 0, 0, 0, 0}));
+    EXPECT_EQ(loadout.Weapons, (OrderedMap<std::string, int>{{"WeaponSlot2", 0}}));
+    EXPECT_EQ(loadout.Skin.size(), 23u);
+    EXPECT_EQ(loadout.Skin.at("UpperLegsID"), 12);
+    EXPECT_FALSE(Logged("Cant find saved loadout"));
+
+    BaseProfile::ClearBaseProfileWithoutSystemSettings();
+    EXPECT_EQ(PlayerStoreProfile::LoadPlayerChangerID(), 0);
+    PlayerStoreProfile::LoadLoadout();
+    EXPECT_TRUE(Logged("Cant find saved loadout. Creating new one."));
+    EXPECT_EQ(loadout.AllValues(), std::vector<int>(23));
+
+    Preferences::SetString("v1_3_Loadout", "{\"Weapons\":");
+    PlayerStoreProfile::LoadLoadout();
+    TakeErrors();
+    EXPECT_EQ(loadout.AllValues(), std::vector<int>(23));
+}
+
+TEST_F(LoadoutTest, KeysLeadBackToTheirSlots) {
+    for (const SkinSlot slot : EnumValues<SkinSlot>())
+        EXPECT_EQ(Loadout::SkinSlotFromKey(Loadout::KeyFromSkinSlot(slot)), slot);
+    EXPECT_EQ(Loadout::WeaponSlotFromKey("WeaponSlot12"), 12);
+    EXPECT_THROW(Loadout::WeaponSlotFromKey("WeaponSlotX"), Error);
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+-- Progress shows on the display and in the panels, survives a restart, and ends with a new game; the volumes stay.
+local menus = require "menus"
+local press, expectText = menus.press, menus.expectText
+
+local function healthRank() return object("Rows/Health/Pips"):get("Slider").Value end
+local function soundVolume() return object("Sound/Slider"):get("Slider").Value end
+
+local function openPage(tab)
+  tap("Escape")
+  press(tab)
+  wait(0.3)
+end
+
+startIn("Menu")
+menus.play()
+assert(not shown("UpgradeButton"), "there is no point to spend yet")
+
+find("PlayerInfoManager"):ChangeInfoValue("Money", 750, false)
+find("InGameLogManager"):RegisterNewMessage("Money", "750")
+find("LevelManager"):AddExperience(2000, false)
+expectText("750")
+expectText("750 cash", 2)
+expectText("900/1210")
+screenshot("profile_display")
+
+press("UpgradeButton")
+assertEqual(timeScale(), 0, "the time scale in a panel")
+expectText("Skill Points: 1")
+expectText("Level: 2")
+press("Rows/Health/Raise")
+expectText("Skill Points: 0")
+assertEqual(healthRank(), 1, "the rank of health")
+screenshot("profile_upgrades")
+
+press("SettingsTab")
+press("Sound/Slider")
+assertNear(soundVolume(), 0.5, 0.05, "the volume after a click in the slider's middle")
+tap("Escape")
+assertEqual(timeScale(), 1, "the time scale after resuming")
+
+restart()
+menus.play()
+expectText("750")
+expectText("900/1210")
+openPage("UpgradeTab")
+assertEqual(healthRank(), 1, "the rank of health after a restart")
+
+press("ExitButton")
+wait(0.3)
+tap("Escape")
+assert(shown("ResumeButton") and not shown("YesButton"), "Escape closes the dialog and nothing else")
+press("ExitButton")
+expectText("Are you sure?")
+press("YesButton")
+menus.expectScene("Menu")
+press("NewGameButton")
+press("YesButton")
+menus.expectScene("Game")
+expectText("0/1100")
+assertEqual(menus.count("750"), 0, "displays of the old money")
+openPage("UpgradeTab")
+assertEqual(healthRank(), 0, "the rank of health in a new game")
+press("SettingsTab")
+wait(0.3)
+assertNear(soundVolume(), 0.5, 0.05, "the volume in a new game")

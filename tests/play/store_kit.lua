@@ -1,0 +1,62 @@
+-- The desktop's store kit: its video and tips, the buttons of each channel, and the bridge's test switch.
+local menus = require "menus"
+local press, expectText = menus.press, menus.expectText
+
+startIn("Menu")
+menus.play()
+press("PauseButton")
+press("UpgradeTab")
+press("PointsForVideo")
+local video = screenPoint("PointsForVideo")
+wait(1)
+expectText("Your reward follows this video")
+screenshot("store_kit_video")
+mouseTo(video.x, video.y)
+tap("Mouse1")
+wait(1.5)
+assertEqual(find("PlayerInfoManager").UpgradePoints, 0, "points during the video")
+expectText("Gain additional skill points")
+wait(0.2)
+screenshot("store_kit_tip")
+wait(4)
+expectText("Skill Points: 5")
+assertEqual(menus.count("Gain additional skill points"), 0, "tips after four seconds")
+
+local bridge = find("Constant")
+bridge.isTest = true
+assertEqual(bridge:getReward(), false, "getReward under the test switch")
+assertEqual(bridge:getChannel(), "none", "getChannel under the test switch")
+press("PointsForVideo")
+expectText("Skill Points: 10", 0.1)
+
+local function openMenuOn(channel)
+  useChannel(channel)
+  wait(0.3)
+end
+
+for _, case in ipairs {
+  {"overseas", ""},
+  {"oppo", "MoreGames Privacy Support Age"},
+  {"hwedu", "Privacy Support"},
+  {"hw", "Privacy Language Age"},
+} do
+  openMenuOn(case[1])
+  local names = {}
+  for _, button in ipairs(object("ChannelButtons").childObjects) do
+    if button.active then table.insert(names, button.name) end
+  end
+  assertEqual(table.concat(names, " "), case[2], "the buttons on " .. case[1])
+end
+press("Language")
+expectText("开始游戏")
+
+-- Logging off leaves no progress, although the wallet outlives the reload.
+openMenuOn("hwiaa")
+find("PlayerInfoManager").Money = 4321
+find("PlayerInfoManager").Gems = 9
+press("LogOff")
+wait(0.3)
+restart()
+assertEqual(find("PlayerInfoManager").Money, 0, "money after logging off")
+assertEqual(find("PlayerInfoManager").Gems, 0, "gems after logging off")
+assertEqual(stored("lang"), "zh", "the language after logging off")
