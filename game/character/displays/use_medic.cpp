@@ -33,7 +33,7 @@ void UseMedic::OnStart() {
     UpdateValueText();
 }
 
-int UseMedic::MedicCount() const { return Shop::ShopManager::GetBIValue(MedicineGameItem->ID); }
+int UseMedic::MedicCount() const { return MedicineGameItem ? Shop::ShopManager::GetBIValue(MedicineGameItem->ID) : 0; }
 
 void UseMedic::SetMedicCount(int count) const { Shop::ShopManager::SetBIValue(MedicineGameItem->ID, count); }
 

@@ -1,0 +1,139 @@
+-- What a person does in the game, with keys and the mouse. A target is a vector, an object or a component.
+
+local player = {}
+
+-- Mouse pixels in a frame for each degree that the view is off: gentle enough not to overshoot.
+local PIXELS_PER_DEGREE = 2
+
+local function positionOf(target)
+  return type(target) == "table" and target.x and vec(target.x, target.y, target.z) or target.position
+end
+
+local function yawOf(direction) return math.deg(math.atan(direction.x, direction.z)) end
+local function pitchOf(direction) return math.deg(math.atan(direction.y, direction:flat():length())) end
+
+-- Degrees to the right from one direction to another, -180 to 180.
+local function turnBetween(from, to) return (yawOf(to) - yawOf(from) + 180) % 360 - 180 end
+
+local function release(...)
+  for _, name in ipairs({...}) do key(name, false) end
+end
+
+-- The current `Player`.
+function player.hero() return find("PlayerManager").Player end
+
+-- The game's `Camera`.
+function player.camera() return find("CameraManager").ViewCamera end
+
+-- The vehicle that the hero sits in, or nil.
+function player.vehicle()
+  local riding = find("PlayerInteractionsManager")
+  return riding.inVehicle and riding.LastDrivableVehicle or nil
+end
+
+-- The position of one of the city's markers, such as "Hospital" or "Ports/Beach".
+function player.marker(name) return object("City/Markers/" .. name).position end
+
+local function waitUntilStanding()
+  frames(3)
+  waitUntil(function() return player.hero().animController.AnimOnGround end, 5, "the hero to stand")
+end
+
+-- From launch to standing in the city. The timed gift is put off, so that it interrupts nothing.
+function player.startGame()
+  if scene() ~= "Game" then loadScene("Game") end
+  find("PopupReward").timer = 1e6
+  waitUntilStanding()
+end
+
+-- Becomes another hero of "characters/heroes/" on the spot, without the shop.
+function player.switchTo(name)
+  find("PlayerManager"):SwitchPlayer("@characters/heroes/" .. name, player.hero().position)
+  waitUntilStanding()
+end
+
+-- The hero who swims, takes the city's vehicles and can be knocked down.
+function player.switchToPlainHero() player.switchTo("runner") end
+
+-- Puts the hero somewhere, at rest. With a yaw, it and the view face that way.
+function player.placeAt(target, yaw)
+  local hero = player.hero()
+  hero.position = positionOf(target)
+  hero.rigidbody.Velocity = vec(0, 0, 0)
+  if yaw then
+    hero.euler = vec(0, yaw, 0)
+    player.lookAlong(hero.forward)
+  end
+  frames(2)
+end
+
+-- Turns the view towards a direction, without tilting it.
+function player.lookAlong(direction)
+  waitUntil(function()
+    local turn = turnBetween(player.camera().forward, direction)
+    look(turn * PIXELS_PER_DEGREE, 0)
+    return math.abs(turn) < 1
+  end, 5, "the view to turn")
+end
+
+-- Moves the mouse until the target is in the middle of the view. A character is aimed at where enemies aim.
+function player.aimAt(target)
+  local body = type(target) ~= "table" and target:get("HitEntity")
+  waitUntil(function()
+    local view = player.camera()
+    local way = positionOf(target) + (body and body.NPCShootVectorOffset or vec(0, 0, 0)) - view.position
+    local right, up = turnBetween(view.forward, way), pitchOf(way) - pitchOf(view.forward)
+    if math.abs(right) < 0.4 and math.abs(up) < 0.4 then return true end
+    look(right * PIXELS_PER_DEGREE, up * PIXELS_PER_DEGREE)
+  end, 6, "the view to reach its target")
+end
+
+-- Runs straight at a target until it is within `range` metres (1).
+function player.walkTo(target, range)
+  local function way() return (positionOf(target) - player.hero().position):flat() end
+  player.lookAlong(way())
+  key("W", true)
+  waitUntil(function()
+    look(turnBetween(player.camera().forward, way()) * PIXELS_PER_DEGREE, 0)
+    return way():length() <= (range or 1)
+  end, 5 + way():length() / 2, "the hero to arrive")
+  release("W")
+  frames(1)
+end
+
+-- Gets into a vehicle that is near enough to be on offer, and waits until the hero can drive and get out again.
+function player.getIn()
+  waitUntil(function() return shown("GetInVehicleButton") end, 6, "the get-in button")
+  tap("E")
+  waitUntil(function() return shown("GetOutButton/Button") and find("PlayerInteractionsManager"):IsPossibleGetOut() end, 20,
+            "the hero to sit")
+  return player.vehicle()
+end
+
+function player.getOut()
+  tap("E")
+  waitUntil(function() return not player.vehicle() and not find("PlayerManager").IsGettingInOrOut end, 6,
+            "the hero to be out")
+end
+
+-- Drives straight at a target until it is within `range` metres (5), at up to `speed` metres a second (14).
+function player.driveTo(target, range, speed)
+  local vehicle = assert(player.vehicle(), "the hero sits in no vehicle")
+  local function way() return (positionOf(target) - vehicle.position):flat() end
+  waitUntil(function()
+    local turn = turnBetween(vehicle.forward, way())
+    local wanted = math.min(speed or 14, math.abs(turn) > 25 and 6 or math.huge, 4 + way():length() / 2)
+    local current = vehicle:get("Body").Speed
+    key("W", current < wanted)
+    key("S", current > wanted + 3)
+    key("A", turn < -3)
+    key("D", turn > 3)
+    return way():length() <= (range or 5)
+  end, 15 + way():length() / 3, "the vehicle to arrive")
+  release("W", "S", "A", "D")
+end
+
+-- Lets the store kit's video play to its end.
+function player.watchVideo() wait(3.3) end
+
+return player
