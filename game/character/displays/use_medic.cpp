@@ -23,7 +23,7 @@ void HealFully() { Hero().AddHealth(Hero().Health->Max); }
 }  // namespace
 
 DESCRIBE(UseMedic) {
-    FIELDS(t_MedicCount, MedicineGameItem, MenuPanelManager, UI, PausePanel, Buttons);
+    FIELDS(useMedicine, t_MedicCount, MedicineGameItem, MenuPanelManager, UI, PausePanel, Buttons);
     PROPERTIES(MedicCount);
     METHODS(Use, UpdateValueText);
 }

@@ -28,6 +28,8 @@ public:
     void SetMedicCount(int count) const;
     void UpdateValueText() const;
 
+    /// Health packs give a kit instead of healing at once.
+    bool useMedicine = true;
     engine::Ref<engine::Label> t_MedicCount;
     engine::Ref<Items::GameItem> MedicineGameItem;
     engine::Ref<::MenuPanelManager> MenuPanelManager;

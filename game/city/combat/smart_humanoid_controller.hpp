@@ -103,9 +103,13 @@ protected:
     void Search();
     void UpdateEnemyState(float squaredRange);
     bool FollowPathTo(engine::Vec3 point);
+    bool IsOnLastLeg() const;
     bool TargetInSightLine() const;
+    void CalmDown(Entity target);
     void UpdateAttack(AttackState& attackState);
+    void SmoothAim(AttackState& attackState);
     void DropGunOnDeath();
+    void ForgetTheFight();
 
     // Moving
     void TurnOnTheSpot(Steering& steering);

@@ -57,6 +57,8 @@ private:
     WeaponRef FirstUsable(Archetype archetype) const;
     void PutWeaponAway();
     void InstallHandlers();
+    void PerformAttackEvent(WeaponRef weapon) const;
+    void RechargeStartedEvent(WeaponRef weapon) const;
 
     engine::Ref<HitEntity> controllerOwner;
     engine::Ref<WeaponForSmartHumanoidNPC> currentInitedWeapons;

@@ -47,6 +47,9 @@ public:
     engine::Ref<DummyNPCSensor> ObstacleSensor;
     engine::Vec3 MovePoint;
 
+protected:
+    bool HasArrived() const;
+
 private:
     void OnFrame() override;
 

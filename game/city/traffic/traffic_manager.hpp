@@ -120,7 +120,7 @@ public:
     bool DebugShowLines = false;
 
 private:
-    enum class PilotKind { WildTransformer, Helicopter, Police, Civilian };
+    enum class PilotKind { Transformer, Helicopter, Police, Civilian };
 
     /// The templates for one vehicle.
     struct Dispatch {
@@ -144,17 +144,19 @@ private:
 
     static constexpr float kSpawnPeriod = 0.5f;
 
+    void OnCreate() override;
+    void OnStep() override;
+
     // The deferred start
     void AwakeDeferred();
     void MixPedestriansAround(const CivilianWeightObject& weight);
     void BlendPedestriansOf(int sector);
     void PreInitPrefabs() const;
-    std::vector<VehicleRef> AllVehiclePrefabs() const;
 
     // Spawning
     void SpawnTick();
     int SpawnTraffic(int countToSpawn, const PointsBySector& sectorToPoints, SpawnAtPoint spawnAtPoint);
-    std::optional<Lane> FindFreeLane(RoadMap& map, LaneGeometry geometry, Point from, Point to, float radius) const;
+    std::optional<Lane> FindFreeLane(RoadMap& map, LaneGeometry geometry, Point from, float radius) const;
     bool SpawnPedestrtianAtPoint(Point point);
     void ListNpc(engine::Ref<Enemy::BaseNPC> npc);
     bool SpawnVehicleAtPoint(Point point);
@@ -162,9 +164,10 @@ private:
     Dispatch ChooseDispatch();
     VehicleRef PlaceVehicle(VehicleRef prefab, const Lane& lane);
     ObjectRef TakePilot(ObjectRef prefab, VehicleRef vehicle) const;
-    void SeatDriver(VehicleRef vehicle, VehicleRef prefab) const;
+    void SeatDriver(VehicleRef vehicle, VehicleRef prefab);
+    void ReleasePilotWith(VehicleRef vehicle, ObjectRef pilot);
     void StartTransformer(ObjectRef pilot, VehicleRef vehicle, bool police);
-    void StartHelicopter(ObjectRef pilot, VehicleRef vehicle, VehicleRef prefab);
+    void StartHelicopter(ObjectRef pilot, VehicleRef vehicle);
     void StartPoliceCar(ObjectRef pilot, VehicleRef vehicle);
     void StartCivilian(ObjectRef pilot, VehicleRef vehicle, const Lane& lane);
 

@@ -31,6 +31,8 @@ public:
     /// Counts it as dropped, which may push out the oldest.
     void RegisterPickup(engine::Ref<PickUp> pickUp);
     void OnTakedPickup(engine::Ref<PickUp> pickUp);
+    /// For one that the pools have handed out again.
+    void MarkUntaken(engine::Ref<PickUp> pickUp) { engine::RemoveFirst(takedPickup, pickUp); }
     /// For one that leaves the world without being taken.
     void ForgetPickup(engine::Ref<PickUp> pickUp) { engine::RemoveFirst(dropedPickup, pickUp); }
     /// Also true for one that newer drops pushed out.

@@ -12,7 +12,7 @@ using namespace Game::GlobalComponent;
 using Game::Enemy::BaseNPC;
 
 DESCRIBE(ObjectRespawner) {
-    FIELDS(ObjectPrefab, ObjectType, RespawnTime, SpawnGuardNpc, SpawnManiacNpc);
+    FIELDS(ObjectPrefab, ObjectType, RespawnTime, SpawnGuardNpc, SpawnManiacNpc, SpawnWalkingNpc);
     STATE(controlledObject, isTaken);
 }
 
@@ -41,7 +41,7 @@ void ObjectRespawner::OnEnable() {
 void ObjectRespawner::Spawn() {
     const auto pools = PoolManager::Instance();
     controlledObject = pools->GetFromPool(ObjectPrefab, Host().Position(), Host().Rotation());
-    // TODO(foundation): a reused pick-up must leave PickUpManager's takedPickup here
+    if (const auto pickUp = controlledObject->Find<PickUp>()) PickUpManager::Instance()->MarkUntaken(pickUp);
     if (ObjectType == RespawnedObjectType::Entity) SetUpNpc();
     pools->AddBeforeReturnEvent(controlledObject, {this, "lost", [this](Ref<Object>) {
                                                        if (WasUsedUp()) lostControllTime = Time::Now();
@@ -52,8 +52,9 @@ void ObjectRespawner::Spawn() {
 void ObjectRespawner::SetUpNpc() const {
     const auto npc = controlledObject->Find<BaseNPC>();
     if (!npc) return;
-    npc->QuietControllerType = BaseNPC::NPCControllerType::Simple;
-    npc->ChangeController(SpawnGuardNpc ? BaseNPC::NPCControllerType::Smart : BaseNPC::NPCControllerType::Simple);
+    using enum BaseNPC::NPCControllerType;
+    npc->QuietControllerType = SpawnWalkingNpc ? Pedestrian : Simple;
+    npc->ChangeController(SpawnGuardNpc ? Smart : npc->QuietControllerType);
     const auto mind = npc->SmartController();
     if (!mind) return;
     if (!SpawnGuardNpc) mind->InitBackToDummyLogic();

@@ -18,6 +18,8 @@ public:
     float RespawnTime = 60;
     bool SpawnGuardNpc = false;
     bool SpawnManiacNpc = false;
+    /// Its character strolls off along the pavements instead of standing here.
+    bool SpawnWalkingNpc = false;
     /// A collection item that was collected.
     bool isTaken = false;
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/engine.hpp"
+
+namespace Game::Traffic {
+
+/// Sweeps to and fro through red, yellow and green by the game's clock, so that all lights keep one phase.
+class TrafficLight final : public engine::Component {
+public:
+    enum class TrafficLightColor { None = -1, Red, Yellow, Green };
+
+    /// What is switched on with one colour, and for how many seconds.
+    struct LightObjects {
+        static void Describe(engine::Type<LightObjects>& type);
+
+        TrafficLightColor TrafficLight = TrafficLightColor::Red;
+        float ActiveTime = 0;
+        std::vector<engine::Ref<engine::Object>> Objects;
+    };
+
+    /// Where a sweep stands.
+    struct Signal {
+        TrafficLightColor color = TrafficLightColor::None;
+        float secondsLeft = 0;
+        /// Whether it leads from red to green.
+        bool upward = false;
+    };
+
+    static void Describe(engine::Type<TrafficLight>& type);
+
+    void ActivateLight(TrafficLightColor trafficLightType);
+    /// Gives the colour's seconds; 0 when it has no entry.
+    float SetLightObjectsStatus(TrafficLightColor trafficLightType, bool activate);
+    Signal CalculateCurrentColor(float phaseTime, bool evenCycle) const;
+    void NextSignal();
+    int CalculateNextLightIndex() const { return static_cast<int>(currentTrafficLight) + (redPhase ? 1 : -1); }
+
+    /// Lights that differ in this show opposite colours.
+    bool RedFirst = false;
+    /// In the order of the colours.
+    std::vector<LightObjects> LightAndObjects;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStep() override;
+
+    TrafficLightColor currentTrafficLight = TrafficLightColor::Red;
+    float lastSignalChangeTime = 0;
+    float currentSignalLength = 0;
+    /// The sweep leads from red to green.
+    bool redPhase = false;
+    /// Seconds for one sweep.
+    float cycleTime = 0;
+};
+
+}  // namespace Game::Traffic
