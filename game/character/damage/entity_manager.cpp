@@ -33,7 +33,8 @@ bool AreFriends(const HitEntity& one, const HitEntity& other) {
 }
 
 bool HeedsEveryAlarm(const BaseStatusNPC& npc) {
-    return npc.Faction == Faction::Police || npc.BaseNPC->SpecificNpcLinks->SmartActionType == Enemy::ActionType::Coward;
+    return npc.Faction == Faction::Police ||
+           npc.BaseNPC->SpecificNpcLinks->SmartActionType == Enemy::ActionType::Coward;
 }
 
 Routine EndRagdollSoon(Ref<RagdollStatus> ragdoll) {
@@ -92,7 +93,8 @@ bool EntityManager::MayAlarm(Entity disturber) {
     return true;
 }
 
-std::vector<Ref<HitEntity>> EntityManager::FindAllClosestNPCs(Vec3 position, float radius, bool onPlayerSignlineOnly) const {
+std::vector<Ref<HitEntity>> EntityManager::FindAllClosestNPCs(Vec3 position, float radius,
+                                                              bool onPlayerSignlineOnly) const {
     std::vector<Entity> found = ActiveWithin(position, radius);
     std::erase_if(found, [&](const Entity& entity) {
         if (!entity.As<BaseStatusNPC>() || entity->Faction == Faction::Player) return true;

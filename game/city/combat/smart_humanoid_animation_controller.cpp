@@ -103,10 +103,13 @@ bool SmartHumanoidAnimationController::HasRobotInFront() const {
     return tag == "Player" || tag == "Robot";
 }
 
-void SmartHumanoidAnimationController::Smash(Ref<HitEntity> owner, const std::vector<Ref<Object>>& ignoredObjects) const {
+void SmartHumanoidAnimationController::Smash(Ref<HitEntity> owner,
+                                             const std::vector<Ref<Object>>& ignoredObjects) const {
     if (!SmashPrefab) return;
     const Vec3 ahead = Host().Position() + Host().Forward();
-    GlobalComponent::PoolManager::Instance()->GetFromPool<Effects::Explosion>(SmashPrefab, ahead)->Init(owner, ignoredObjects);
+    GlobalComponent::PoolManager::Instance()
+        ->GetFromPool<Effects::Explosion>(SmashPrefab, ahead)
+        ->Init(owner, ignoredObjects);
 }
 
 void SmartHumanoidAnimationController::OnRootMotion(const RootMotion& motion) {

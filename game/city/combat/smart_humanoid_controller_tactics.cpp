@@ -146,7 +146,9 @@ bool SmartHumanoidController::TargetInSightLine() const {
     if (enemyTarget.As<Vehicle::VehicleStatus>() || enemyTarget.As<DriverStatus>())
         blockers = blockers & ~LayerMask::Of({"BigDynamic"});
     if (enemyTarget.As<RagdollDamageReciever>()) blockers = blockers & ~LayerMask::Of({"SmallDynamic"});
-    const auto aimPoint = [](const HitEntity& entity) { return entity.Host().Position() + entity.NPCShootVectorOffset(); };
+    const auto aimPoint = [](const HitEntity& entity) {
+        return entity.Host().Position() + entity.NPCShootVectorOffset();
+    };
     return !Physics::CastLine(aimPoint(*currentStatus), aimPoint(*enemyTarget), blockers, Triggers::Skip);
 }
 
@@ -161,7 +163,8 @@ void SmartHumanoidController::RunAwayFromTarget(Entity target) {
         startRunTime = Time::Now();
         CurrentControlledNpc->TryTalk(PhraseType::RunOut);
     }
-    if (!GlobalComponent::SectorManager::Instance()->IsInActiveSector(rootTransform->Position())) return CalmDown(target);
+    if (!GlobalComponent::SectorManager::Instance()->IsInActiveSector(rootTransform->Position()))
+        return CalmDown(target);
 
     const bool sprinting = Time::Now() - startRunTime < SprintDurationTime;
     previousAim = false;

@@ -85,7 +85,8 @@ Ref<HitEntity> SmartHumanoidController::NearestOf(Targets candidates, float& ran
 
 float SmartHumanoidController::SquaredRangeTo(const HitEntity& entity) const {
     const Vec3 here = rootTransform->Position();
-    const Vec3 there = entity.MainCollider ? entity.MainCollider->WorldBounds().Nearest(here) : entity.Host().Position();
+    const Vec3 there =
+        entity.MainCollider ? entity.MainCollider->WorldBounds().Nearest(here) : entity.Host().Position();
     return LengthSquared(there - here);
 }
 

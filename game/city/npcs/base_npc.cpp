@@ -70,7 +70,8 @@ Ref<SmartHumanoidController> BaseNPC::BecomeSmart() {
 }
 
 void BaseNPC::OnAlarm(Ref<HitEntity> disturber) {
-    if (FactionsManager::Instance()->GetRelations(disturber->Faction, StatusNpc->Faction) == Relations::Friendly) return;
+    if (FactionsManager::Instance()->GetRelations(disturber->Faction, StatusNpc->Faction) == Relations::Friendly)
+        return;
     if (const auto smart = BecomeSmart()) {
         smart->AddPersonalTarget(disturber);
         smart->InitBackToDummyLogic();

@@ -65,7 +65,8 @@ PrefabDistribution PrefabDistribution::AverageDistanceDistribution(Distances dis
 
 std::string PrefabDistribution::GetStatusForLog() const {
     std::string status;
-    for (const Chance& chance : Chances) status += fmt::format("{0}% - {1}\n", ToText(chance.Percent), chance.Prefab->Name());
+    for (const Chance& chance : Chances)
+        status += fmt::format("{0}% - {1}\n", ToText(chance.Percent), chance.Prefab->Name());
     return status;
 }
 

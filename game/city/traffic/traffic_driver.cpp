@@ -183,7 +183,8 @@ TrafficDriver::Heading TrafficDriver::FollowLane() const {
     const Vec3 along = Normalized(target - startLine);
     const Vec3 direction = Normalized(target - body.Position());
     const float alignment = Dot(direction, body.Forward());
-    const bool onLane = Length(Cross(direction, along)) <= TrafficManager::Instance()->RoadLineSize * LineFollowAccuracy;
+    const bool onLane =
+        Length(Cross(direction, along)) <= TrafficManager::Instance()->RoadLineSize * LineFollowAccuracy;
     if (onLane) return {direction, alignment};
 
     const Vec3 side = Cross(along, kUp);
@@ -204,9 +205,12 @@ void TrafficDriver::Accelerate(float alignment) {
     const bool braking = Sign(pedal) * Sign(speed) < 0;
 
     accelerationImitation = cruise == 0 ? 0 : Lerp(accelerationImitation, 1, seconds * AccelerationImitationRate);
-    onBrakeForceMultiplier = braking ? Lerp(onBrakeForceMultiplier, OnBrakeForceMultiplier, seconds * OnBrakeForceRate) : 0;
-    RootBody->AddLocalForce(kForward * (pedal * pullForce * seconds * (braking ? onBrakeForceMultiplier : accelerationImitation)));
-    for (const auto& wheel : wheels) wheel->MotorTorque = accelerationImitation * seconds * pedal * engineTorque / Count(wheels);
+    onBrakeForceMultiplier =
+        braking ? Lerp(onBrakeForceMultiplier, OnBrakeForceMultiplier, seconds * OnBrakeForceRate) : 0;
+    RootBody->AddLocalForce(kForward *
+                            (pedal * pullForce * seconds * (braking ? onBrakeForceMultiplier : accelerationImitation)));
+    for (const auto& wheel : wheels)
+        wheel->MotorTorque = accelerationImitation * seconds * pedal * engineTorque / Count(wheels);
 }
 
 void TrafficDriver::ProceedEnginePitchSound() const {

@@ -98,7 +98,8 @@ void TrafficManager::TakePedestrianSlot(Ref<Enemy::BaseNPC> npc) {
 
 void TrafficManager::ListNpc(Ref<Enemy::BaseNPC> npc) {
     AddOnce(spawnedNpcs, npc);
-    PoolManager::Instance()->AddBeforeReturnEvent(npc, {this, "unlist", [this, npc](ObjectRef) { RemoveFirst(spawnedNpcs, npc); }});
+    PoolManager::Instance()->AddBeforeReturnEvent(
+        npc, {this, "unlist", [this, npc](ObjectRef) { RemoveFirst(spawnedNpcs, npc); }});
 }
 
 void TrafficManager::CalmDownCops() {

@@ -80,7 +80,8 @@ std::optional<TrafficManager::Lane> TrafficManager::FindFreeLane(RoadMap& map, L
 
 bool TrafficManager::SpawnPedestrtianAtPoint(Point point) {
     if (point->links.empty()) return false;
-    const auto lane = FindFreeLane(*m_RoadMapPedestrian, &TrafficManager::CalcTargetSidewalkPoint, point, kPedestrianClearance);
+    const auto lane =
+        FindFreeLane(*m_RoadMapPedestrian, &TrafficManager::CalcTargetSidewalkPoint, point, kPedestrianClearance);
     if (!lane) return false;
     const int sector = SectorManager::Instance()->GetSector(point->Point);
     const auto prefab = sectorToPedestrianDestribution.at(sector).GetRandomPrefab()->Find<BaseNPC>();

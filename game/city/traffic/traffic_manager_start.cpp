@@ -51,7 +51,8 @@ void PrepareVehicle(Ref<Vehicle::DrivableVehicle> prefab) {
     Prepare(prefab);
     Prepare(prefab->VehicleSpecificPrefab);
     Prepare(prefab->VehicleControllerPrefab);
-    if (const auto status = prefab->FindInChildren<Vehicle::VehicleStatus>(Inactive::Include)) Prepare(status->DestroyReplace);
+    if (const auto status = prefab->FindInChildren<Vehicle::VehicleStatus>(Inactive::Include))
+        Prepare(status->DestroyReplace);
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ void TrafficManager::MixPedestriansAround(const CivilianWeightObject& weight) {
         if (chance.Prefab->Find<Enemy::BaseNPC>()) {
             PoolManager::Instance()->InitPoolingPrefab(chance.Prefab, kPedestrianPoolSize);
         } else {
-            Log::Error("Weight object '{0}' contains not suitable prefab = {1}", weight.Host().Name(), chance.Prefab->Name());
+            Log::Error("Weight object '{0}' contains not suitable prefab = {1}", weight.Host().Name(),
+                       chance.Prefab->Name());
         }
     }
     const auto sectors = SectorManager::Instance();
@@ -116,8 +118,9 @@ void TrafficManager::BlendPedestriansOf(int sector) {
 
 void TrafficManager::PreInitPrefabs() const {
     for (const ObjectRef& pilot : {TrafficDriverPrefab, AutopilotPrefab, TransformerAutopilotPrefab}) Prepare(pilot);
-    for (const auto* vehicles : {&VehiclesPrefab, &CopCarsPrefab, &CopJeepsPrefab, &CopHelicoptersPrefab, &CopTanksPrefab,
-                                 &CopTransformersPrefab, &TransformerVehiclesPrefab, &OnlyPlayerVehicles})
+    for (const auto* vehicles :
+         {&VehiclesPrefab, &CopCarsPrefab, &CopJeepsPrefab, &CopHelicoptersPrefab, &CopTanksPrefab,
+          &CopTransformersPrefab, &TransformerVehiclesPrefab, &OnlyPlayerVehicles})
         std::ranges::for_each(*vehicles, PrepareVehicle);
     for (const auto& weight : civilianWeightObjects) {
         for (const auto& chance : weight->Distribution.Chances) PreparePedestrian(*chance.Prefab);

@@ -28,7 +28,8 @@ constexpr int kTopStars = 5;
 constexpr int kExperiencedLevel = 12;
 
 /// Has `action` run when the object next goes back to its pool.
-void BeforeReturn(TrafficManager* owner, GlobalComponent::ObjectOrComponent object, Tag tag, std::function<void()> action) {
+void BeforeReturn(TrafficManager* owner, GlobalComponent::ObjectOrComponent object, Tag tag,
+                  std::function<void()> action) {
     PoolManager::Instance()->AddBeforeReturnEvent(object, {owner, tag, [action](Ref<Object>) { action(); }});
 }
 
@@ -75,14 +76,17 @@ TrafficManager::Dispatch TrafficManager::ChooseDispatch() {
     if (currStarsCount == 0) currentTransformersCount = 0;
 
     if (wildWanted && !TransformerVehiclesPrefab.empty())
-        return {PilotKind::Transformer, Random().Pick(TransformerVehiclesPrefab), TransformerAutopilotPrefab, copsWanted};
+        return {PilotKind::Transformer, Random().Pick(TransformerVehiclesPrefab), TransformerAutopilotPrefab,
+                copsWanted};
     if (helicopterWanted && !CopHelicoptersPrefab.empty())
         return {PilotKind::Helicopter, Random().Pick(CopHelicoptersPrefab), HelicopterAutopilotPrefab, copsWanted};
 
-    const Ref<SpawnVehicleList> list = copsWanted ? m_CopsSpawnList.GetListByStar(currStarsCount) : m_CitizenSpawnVehicles;
+    const Ref<SpawnVehicleList> list =
+        copsWanted ? m_CopsSpawnList.GetListByStar(currStarsCount) : m_CitizenSpawnVehicles;
     PilotKind kind = PilotKind::Civilian;
     if (copsWanted)
-        kind = list->m_AutoPilotPrefab->Find<Vehicle::TransformerAutopilot>() ? PilotKind::Transformer : PilotKind::Police;
+        kind =
+            list->m_AutoPilotPrefab->Find<Vehicle::TransformerAutopilot>() ? PilotKind::Transformer : PilotKind::Police;
     return {kind, list->m_VehicleList->GetRandomVehicle(), list->m_AutoPilotPrefab, copsWanted};
 }
 
@@ -106,8 +110,8 @@ Ref<Object> TrafficManager::TakePilot(ObjectRef prefab, VehicleRef vehicle) cons
 
 void TrafficManager::SeatDriver(VehicleRef vehicle, VehicleRef prefab) {
     Object& body = vehicle->Host();
-    const auto driver =
-        PoolManager::Instance()->GetFromPool(VehicleDriversWeight->GetVehicleDriver(prefab), body.Position(), body.Rotation());
+    const auto driver = PoolManager::Instance()->GetFromPool(VehicleDriversWeight->GetVehicleDriver(prefab),
+                                                             body.Position(), body.Rotation());
     BeforeReturn(this, driver, "deinit", [driver] { driver->DeInitDriver(); });
     driver->Host().SetParent(body);
     BeforeReturn(this, vehicle, "driver", [driver, vehicle] { ReturnIfAboard(driver->Host(), vehicle); });

@@ -26,7 +26,9 @@ constexpr std::array healthPacksValue{0.2f, 0.4f, 0.8f};
 
 Character::Player& Hero() { return *Character::PlayerManager::Instance()->Player; }
 
-void Announce(MessageType type, const std::string& text) { InGameLogManager::Instance()->RegisterNewMessage(type, text); }
+void Announce(MessageType type, const std::string& text) {
+    InGameLogManager::Instance()->RegisterNewMessage(type, text);
+}
 
 void Pay(int amount, bool withVipBonus) {
     Announce(MessageType::Money, std::to_string(amount));
