@@ -1,5 +1,6 @@
 -- Progress shows on the display and in the panels, survives a restart, and ends with a new game; the volumes stay.
 local menus = require "menus"
+local player = require "player"
 local press, expectText = menus.press, menus.expectText
 
 local function healthRank() return object("Rows/Health/Pips"):get("Slider").Value end
@@ -21,7 +22,10 @@ find("LevelManager"):AddExperience(2000, false)
 expectText("750")
 expectText("750 cash", 2)
 expectText("900/1210")
+assert(object("LevelUp/Effect").active, "the hero celebrates")
+wait(0.6)
 screenshot("profile_display")
+local plainHealth = player.hero().Health.Max
 
 press("UpgradeButton")
 assertEqual(timeScale(), 0, "the time scale in a panel")
@@ -30,7 +34,18 @@ expectText("Level: 2")
 press("Rows/Health/Raise")
 expectText("Skill Points: 0")
 assertEqual(healthRank(), 1, "the rank of health")
+assert(player.hero().Health.Max > plainHealth, "the upgrade reaches the hero")
+wait(0.3)
 screenshot("profile_upgrades")
+
+-- Looking at the chart of forms twice counts their use once.
+local function countedUse()
+  press("StatisticsTab")
+  expectText("CrossCoupe : 100%")
+  press("MapTab")
+  return find("StatisticsManager"):GetStatistics("CrossCoupeTransformer")
+end
+assertEqual(countedUse(), countedUse(), "the use of the form")
 
 press("SettingsTab")
 press("Sound/Slider")
@@ -44,6 +59,7 @@ expectText("750")
 expectText("900/1210")
 openPage("UpgradeTab")
 assertEqual(healthRank(), 1, "the rank of health after a restart")
+assert(player.hero().Health.Max > plainHealth, "the hero keeps the upgrade")
 
 press("ExitButton")
 wait(0.3)
