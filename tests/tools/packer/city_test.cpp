@@ -76,7 +76,8 @@ TEST_F(IslandTest, EveryLaneIsOnLevelRoadAndFree) {
             for (const Vec3& wheel : {kLeft, kRight, kForward, kBack})
                 ASSERT_NEAR(GroundBelow(point + wheel)->point.y, 0, 0.005f) << Text(point);
         }
-        ASSERT_TRUE(Physics::InCapsule(start + kUp, end + kUp, 1.2f).empty()) << Text(start);
+        const LayerMask butStopLines = ~LayerMask::Of({"TrafficPseudoObstacles"});
+        ASSERT_TRUE(Physics::InCapsule(start + kUp, end + kUp, 1.2f, butStopLines).empty()) << Text(start);
     });
 }
 
