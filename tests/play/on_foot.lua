@@ -1,0 +1,92 @@
+-- Both heroes run, sprint, jump and take a kerb and a ramp by keys; two fingers do the same.
+local player = require "player"
+
+local function speed() return player.hero().rigidbody.Velocity:flat():length() end
+local function grounded() return player.hero().animController.AnimOnGround end
+
+-- Charges a jump with `press`, and tells how high it went. The hero must come down on its feet and unhurt.
+local function jump(press, seconds)
+  local hero = player.hero()
+  local floor, health = hero.position.y, hero.Health.Current
+  local top = floor
+  press(true); wait(seconds); press(false)
+  waitUntil(function() return not grounded() end, 0.2, "the take-off")
+  waitUntil(function()
+    top = math.max(top, hero.position.y)
+    return grounded()
+  end, 6, "the landing")
+  wait(1.2)
+  assert(hero.active and hero.Health.Current >= health, "the landing hurt")
+  return top - floor
+end
+
+local function space(down) key("Space", down) end
+
+-- Runs straight on until `arrived`, never slowing down or leaving the ground on the way.
+local function runWithoutCatching(from, yaw, arrived, what)
+  player.placeAt(from, yaw)
+  key("W", true)
+  wait(0.6)
+  local last = player.hero().position
+  frames(1)
+  waitUntil(function()
+    local here = player.hero().position
+    assert(distance(here, last) * 60 > 4, "caught on " .. what)
+    assert(grounded(), "lost the ground on " .. what)
+    last = here
+    return arrived(here)
+  end, 6, what)
+  key("W", false)
+  wait(0.5)
+end
+
+local function playByKeys()
+  local stamina = player.hero().stats.stamina
+  player.placeAt(player.marker("Start"), 0)
+  key("W", true)
+  wait(1)
+  assertNear(speed(), 5, 0.3, "running speed")
+  stamina.Current = 16
+  key("Left Shift", true)
+  wait(1)
+  assertNear(speed(), 8, 0.3, "sprinting speed")
+  screenshot("sprint")
+  waitUntil(function()
+    if reachable("NoButton") then tap("Escape") end  -- The offer of more stamina.
+    return speed() < 6
+  end, 3, "the sprint to end")
+  assert(stamina.Current < stamina.Max * 0.1, "the sprint ended with stamina left")
+  key("Left Shift", false); key("W", false)
+  waitUntil(function() return speed() < 0.05 end, 0.8, "the hero to stop")
+
+  stamina.Current = stamina.Max
+  player.placeAt(player.marker("Start"), 0)
+  local short = jump(space, 0.05)
+  assert(short > 1.5 and short < 4, "a short jump rose " .. short)
+  local full = jump(space, 1.1)
+  assert(full > 12 and full < 30, "a full jump rose " .. full)
+
+  runWithoutCatching(vec(0, 0, -318), 0, function(at) return at.z > -310 and at.y > 0.1 end, "the kerb")
+  local ramp = player.marker("Ramp")
+  runWithoutCatching(ramp + vec(3, 0, 0), 270, function(at) return at.y > ramp.y + 1.5 end, "the ramp")
+end
+
+local function playByFingers()
+  player.placeAt(player.marker("Start"), 0)
+  local stick, button = screenPoint("OnGroundControls/Move"), screenPoint("OnGroundControls/Jump")
+  touch(1, "down", stick.x, stick.y)
+  frames(2)
+  touch(1, "move", stick.x, stick.y + 150)
+  wait(1)
+  assertNear(speed(), 5, 0.3, "running speed by the stick")
+  assert(jump(function(down) touch(2, down and "down" or "up", button.x, button.y) end, 0.3) > 4, "the finger's jump was low")
+  assert(speed() > 4, "lifting the second finger stopped the run")
+  touch(1, "up", stick.x, stick.y + 150)
+  waitUntil(function() return speed() < 0.05 end, 1, "the hero to stop")
+end
+
+player.startGame()
+playByKeys()
+playByFingers()
+player.switchToPlainHero()
+playByKeys()

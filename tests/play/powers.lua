@@ -1,0 +1,140 @@
+-- The rope, climbing, gliding, flight, the shield and the kick, each played by keys.
+local player = require "player"
+player.startGame()
+
+local hero = player.hero()
+local moves = hero.animController
+local stamina = hero.stats.stamina
+moves.useRope, moves.EnableClimbWalls, moves.UseSuperFly = true, true, true
+
+local function standAt(position, yaw)
+  player.placeAt(position, yaw)
+  stamina.Current = stamina.Max
+  waitUntil(function() return moves.AnimOnGround and shown("RopeButton") end, 3, "the rope button")
+  wait(1.1)
+end
+
+local function scaleTower()
+  standAt(vec(-45, 0, -160), 0)
+  -- A high jump earlier must not keep the rope from lifting the hero off.
+  moves.jumpPower = 45
+  player.aimAt(vec(-64, 33, -122))
+  tap("R")
+  assert(not moves.AnimOnGround and stamina.Current < stamina.Max, "the shot lifts the hero and costs stamina")
+  wait(0.8)
+  screenshot("powers_rope")
+  waitUntil(function() return moves.animState == "WallClimb" end, 3, "the rope to reach the wall")
+  assert(hero.position.y > 25 and not shown("OnGroundControls/Sprint"), "the hero hangs high on the wall")
+
+  key("W", true)
+  wait(1)
+  screenshot("powers_climb")
+  waitUntil(function() return moves.AnimOnGround end, 8, "the pull onto the roof")
+  key("W", false)
+  wait(0.5)
+  assert(hero.position.y > 38 and moves.animState == "Move", "the hero stands on the roof")
+end
+
+local function glideDown()
+  local roof = hero.position
+  player.lookAlong(vec(1, 0, -1))
+  key("Space", true); wait(0.6); key("W", true); wait(0.1); key("Space", false)
+  waitUntil(function() return moves.IsGliding end, 5, "the glide")
+  wait(0.8)
+  screenshot("powers_glide")
+  waitUntil(function() return not moves.IsGliding end, 8, "the landing")
+  key("W", false)
+  assert((hero.position - roof):flat():length() > 35 and not hero.Dead, "the glide carried the hero away")
+end
+
+local function flyAcrossDowntown()
+  standAt(vec(45, 0, -160), 0)
+  tap("F")
+  player.aimAt(vec(45, 60, -100))
+  key("W", true)
+  waitUntil(function() return hero.position.y > 25 end, 4, "the ascent")
+  player.aimAt(vec(45, 30, 400))
+  screenshot("powers_hover")
+  key("Left Shift", true)
+  wait(1.5)
+  screenshot("powers_dash")
+  waitUntil(function() return hero.position.z > 200 end, 12, "the far side of downtown")
+  key("Left Shift", false); key("W", false)
+  wait(3)
+  local height = hero.position.y
+  wait(1)
+  assertNear(hero.position.y, height, 0.5, "the height of a hovering hero")
+  tap("F")
+  waitUntil(function() return moves.AnimOnGround and not moves.IsSuperFlying end, 10, "the landing after the flight")
+end
+
+local start = player.marker("Start")
+
+-- What the rope and the kick are tried on: its template, how high to aim, and the thing that then flies.
+local things = {
+  {name = "prop", template = "city/props/bin", height = 0.6, flying = function(prop) return prop end},
+  {name = "person", template = "people/tourist", height = 1.2, flying = function(person)
+    return waitUntil(function() return person:get("HumanoidStatusNPC"):GetRagdollHips() end, 2, "the person to fall")
+  end},
+  {name = "car", template = "vehicles/cars/pipit", height = 0.7, flying = function(car) return car end},
+}
+
+local function put(thing, metresAhead)
+  local made = find("PoolManager"):GetFromPool("@" .. thing.template, start + vec(0, 0, metresAhead))
+  made.euler = vec(0, 90, 0)
+  local status = made:get("HumanoidStatusNPC")
+  if status then status.Health.Max, status.Health.Current = 500, 500 end
+  return made
+end
+
+local function drag(thing)
+  standAt(start, 0)
+  local target = put(thing, 16)
+  wait(0.5)
+  player.aimAt(target.position + vec(0, thing.height, 0))
+  tap("R")
+  wait(0.35)
+  screenshot("powers_drag_" .. thing.name)
+  local flying = thing.flying(target)
+  waitUntil(function() return flying.position.z < start.z + 10 end, 2, "the " .. thing.name .. " to be dragged")
+  flying.position = vec(0, 1, -200)
+end
+
+local function kick(thing)
+  standAt(start, 0)
+  assert(not shown("SuperKickButton"), "the kick is offered with nothing to kick")
+  local target = put(thing, thing.name == "car" and 2.2 or 1.3)
+  waitUntil(function() return shown("SuperKickButton") end, 4, "the kick button")
+  tap("K")
+  assertNear(stamina.Current, stamina.Max - 50, 1, "the stamina after a kick")
+  wait(0.55)
+  screenshot("powers_kick_" .. thing.name)
+  local flying = thing.flying(target)
+  waitUntil(function() return flying.position.z > start.z + 8 end, 2, "the " .. thing.name .. " to be thrown")
+  assert(not statics("SuperKick").isInKickState, "the kick is over")
+end
+
+local function breakShield()
+  standAt(start, 0)
+  local shield = hero:getInChildren("PowerShield")
+  shield:SetActivePowerShield(true)
+  shield:SetUp()
+  shield.Health.Current = 40
+  hero.Health.Current = hero.Health.Max
+  local gunman = put({template = "people/soldier"}, 8)
+  frames(2)
+  gunman:get("HumanoidStatusNPC"):OnHit("MeleeHit", hero, 1, start, start, 0)
+  waitUntil(function() return shield.Health.Current < 40 end, 10, "a shot at the shield")
+  screenshot("powers_shield")
+  assert(shown("ShieldBar") and hero.Health.Current == hero.Health.Max, "the shield takes the hit in the hero's place")
+  waitUntil(function() return not shown("ShieldBar") end, 20, "the shield to break")
+  waitUntil(function() return hero.Health.Current < hero.Health.Max end, 10, "the shots to come through")
+end
+
+scaleTower()
+glideDown()
+flyAcrossDowntown()
+for _, thing in ipairs(things) do drag(thing) end
+hero:getInChildren("SuperKick").Enabled = true
+for _, thing in ipairs(things) do kick(thing) end
+breakShield()
