@@ -11,6 +11,15 @@ fail() {
     exit 1
 }
 
+# Starts the test again on a display of its own, without sound. Call it first.
+use_own_display() {
+    export ALSOFT_DRIVERS=null
+    [[ -z ${OWN_DISPLAY:-} ]] || return 0
+    rm -rf "$scratch"
+    # The window system's libraries leak.
+    OWN_DISPLAY=yes ASAN_OPTIONS=detect_leaks=0 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' bash "$0"
+}
+
 # make_pack NAME SCENE: a pack that holds just this first scene. Prints its folder.
 make_pack() {
     mkdir -p "$scratch/$1/scenes"

@@ -1,10 +1,6 @@
 # The real programs in a real window, worked by a real keyboard and mouse.
-if [[ -z ${OWN_DISPLAY:-} ]]; then
-    # The window system's libraries leak.
-    OWN_DISPLAY=yes ASAN_OPTIONS=detect_leaks=0 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' bash "$0"
-fi
 source tests/program/support.sh
-export ALSOFT_DRIVERS=null
+use_own_display
 
 "$BUILD/boltwalker" --size 640x360 --frames 20 --screenshot "$scratch/game.png" 2>"$scratch/said" ||
     fail "the game failed: $(cat "$scratch/said")"

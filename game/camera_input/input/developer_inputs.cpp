@@ -15,7 +15,6 @@ constexpr float kZoomPerKey = 0.1f;
 constexpr float kPanDelaySeconds = 0.01f;
 
 Vec2 LookStick() { return {InputWrapper::GetAxis("Horizontal_R"), InputWrapper::GetAxis("Vertical_R")}; }
-Vec2 MouseAxes() { return {InputWrapper::GetAxis("Mouse X"), InputWrapper::GetAxis("Mouse Y")}; }
 bool Triggered(std::string_view name) {
     return InputWrapper::GetAxis(name) > kTriggerThreshold || InputWrapper::GetButton(name);
 }
@@ -50,7 +49,7 @@ DESCRIBE(FPSInput) { FIELDS(AlwaysAim); }
 
 void FPSInput::UpdateInput(InputArray& inputs) {
     const bool byMouse = LookStick() == Vec2() && *Utils::CursorLocking::IsLocked;
-    SetInput(inputs, InputType::Rotate, byMouse ? MouseAxes() : LookStick());
+    SetInput(inputs, InputType::Rotate, byMouse ? InputWrapper::MouseAxes() : LookStick());
     ReadMoveStick(inputs);
     SetInput(inputs, InputType::Aim, AlwaysAim || Triggered("Aim"));
     SetInput(inputs, InputType::Fire, Triggered("Fire"));
@@ -72,7 +71,7 @@ void OrbitInput::UpdateInput(InputArray& inputs) {
     if (InputWrapper::GetButton("Pan")) SetInput(inputs, InputType::Pan, mouse);
     SetUnlessZero(inputs, InputType::Zoom, InputWrapper::GetAxis("Mouse ScrollWheel"));
     SetUnlessZero(inputs, InputType::Rotate, LookStick());
-    if (Keys::Held("Mouse2")) SetInput(inputs, InputType::Rotate, MouseAxes());
+    if (Keys::Held("Mouse2")) SetInput(inputs, InputType::Rotate, InputWrapper::MouseAxes());
     SetInput(inputs, InputType::Reset, MiddleDoubleClicked() || Keys::Held("R"));
     ReadMoveStick(inputs);
 }
@@ -87,7 +86,7 @@ DESCRIBE(TopDownInput) { FIELDS(MouseRotateDirection); }
 void TopDownInput::ReadMouseTurnAndZoom(InputArray& inputs) const {
     if (InputWrapper::GetButton("RotatePan")) {
         const int direction = static_cast<int>(MouseRotateDirection);
-        const float motion = std::abs(direction) == 1 ? MouseAxes().x : MouseAxes().y;
+        const float motion = std::abs(direction) == 1 ? InputWrapper::MouseAxes().x : InputWrapper::MouseAxes().y;
         SetInput(inputs, InputType::Rotate, Vec2(direction < 0 ? -motion : motion, 0));
     }
     if (SetUnlessZero(inputs, InputType::Zoom, InputWrapper::GetAxis("Mouse ScrollWheel"))) return;

@@ -11,6 +11,8 @@ public:
     static inline engine::PerRun<bool> Mobile;
 
     static float GetAxis(std::string_view key);
+    /// "Mouse X" and "Mouse Y".
+    static engine::Vec2 MouseAxes() { return {GetAxis("Mouse X"), GetAxis("Mouse Y")}; }
     static bool GetButton(std::string_view key);
     static bool GetButtonDown(std::string_view key);
     static bool GetButtonUp(std::string_view key);

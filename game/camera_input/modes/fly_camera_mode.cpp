@@ -49,7 +49,7 @@ void FlyCameraMode::PlaceCamera() {
     if (RidesAircraft()) {
         PlaceOnAircraft();
     } else {
-        PlaceView(angles.Direction());
+        PlaceClearOfWalls(angles.Direction());
     }
     UpdateRollback();
     lastTargetPos = targetPos;

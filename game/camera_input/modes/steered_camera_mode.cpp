@@ -56,6 +56,7 @@ bool SteeredCameraMode::ResetIsDue(float seconds) {
 }
 
 float SteeredCameraMode::UpdateCollision(float wantedDistance) {
+    lastWantedDistance = wantedDistance;
     const CameraCollision::Room room =
         collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), View().Forward(), wantedDistance);
 
@@ -67,6 +68,16 @@ float SteeredCameraMode::UpdateCollision(float wantedDistance) {
         currCollisionTargetDist <= fraction ? collision->GetReturnTargetSpeed() : collision->GetTargetClipSpeed();
     currCollisionTargetDist = SmoothDamp(currCollisionTargetDist, fraction, collisionTargetVelocity, seconds);
     return room.distance;
+}
+
+void SteeredCameraMode::PlaceClearOfWalls(Vec3 direction) {
+    // The step tested the last frame's pivot and direction, and a run or a quick turn has moved both since.
+    if (collision->GetClipSpeed() >= 1 && lastWantedDistance > 0) {
+        const float room =
+            collision->ProcessCollision(cameraTarget, cameraTarget, direction, lastWantedDistance).distance;
+        if (room < lastWantedDistance) targetDistance = std::min(targetDistance, room);
+    }
+    PlaceView(direction);
 }
 
 }  // namespace Game::Character

@@ -25,6 +25,8 @@ protected:
     bool ResetIsDue(float seconds);
     /// One physics step of the pivot's way round the walls. Returns how far they let the camera stand back.
     float UpdateCollision(float wantedDistance);
+    /// `PlaceView`, but no further back than the walls allow now if "ClipSpeed" asks it to give way at once.
+    void PlaceClearOfWalls(engine::Vec3 direction);
     float TargetYaw() const { return ViewAngles::Of(Target->Forward()).rotX; }
 
     ViewAngles angles;
@@ -37,6 +39,7 @@ protected:
 private:
     float activateTimeout = 0;
     float resetTimeout = 0;
+    float lastWantedDistance = 0;
     /// The pivot's share of the way from the head to its full offset.
     float currCollisionTargetDist = 0;
     float collisionTargetVelocity = 0;

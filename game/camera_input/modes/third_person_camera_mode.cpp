@@ -75,7 +75,7 @@ void ThirdPersonCameraMode::UpdateDir() {
     HoldBehindTarget(DefaultPitch());
     Vec3 direction = angles.Direction();
     UpdateAutoReset(direction);
-    PlaceView(direction);
+    PlaceClearOfWalls(direction);
     lastTargetPos = targetPos;
 }
 

@@ -31,7 +31,7 @@ void VehicleCameraMode::FixedStepUpdate() {
 void VehicleCameraMode::UpdateDir() {
     UpdateAngles();
     UpdateRollback();
-    PlaceView(angles.Direction());
+    PlaceClearOfWalls(angles.Direction());
 }
 
 }  // namespace Game::Character

@@ -1,0 +1,65 @@
+-- The camera behind the hero: the mouse, walls, see-through things and the pause.
+local player = require "player"
+player.startGame()
+local view = player.camera()
+wait(1.2)
+
+local function turned(before) return (view.euler.y - before + 180) % 360 - 180 end
+
+-- The captured mouse turns the view, and the free one does not.
+assert(mouseCaptured())
+local yaw = view.euler.y
+look(200, 100); frames(3)
+assertNear(turned(yaw), 45, 2, "the turn to the right")
+assert(view.forward.y > 0.1, "the view tilts up")
+
+key("Left Alt", true); frames(2)
+yaw = view.euler.y
+look(200, 0); frames(3)
+assert(not mouseCaptured())
+assertNear(turned(yaw), 0, 0.01, "the turn with a free mouse")
+key("Left Alt", false)
+player.aimAt(player.hero().position + vec(0, -3, 30))
+
+-- Backing into a wall, and looking round there, never puts the camera inside it.
+local wallZ = player.hero().position.z - 7
+local wall = build([[{"layer": "SimpleStaticObject", "scale": [30, 12, 1], "BoxCollider": {}, "MeshView": {"Mesh": "shapes#Cube"}}]])
+wall.position = vec(0, 6, wallZ - 0.5)
+local function staysOutside(frameCount, pixels)
+  for _ = 1, frameCount do
+    look(pixels, 0); frames(1)
+    assert(view.position.z > wallZ + 0.1, "the camera is in the wall")
+  end
+end
+key("S", true); staysOutside(180, 0); key("S", false)
+assert(player.hero().position.z < wallZ + 1, "the hero reached the wall")
+screenshot("camera_wall")
+staysOutside(140, 12)
+staysOutside(30, -170)
+wall:destroy()
+
+-- A sign between camera and hero fades instead of pushing the camera in, and comes back.
+player.placeAt(player.marker("Start"), 0)
+wait(1.5)
+local place = view.position
+local sign = spawn("city/props/road_sign", place:flat() + view.forward:flat() * 2, vec(0, 0, 0))
+wait(0.6)
+local fading = find("TransparencyManager")
+assertNear(fading:GetAlpha(sign), 0.5, 0.02, "the sign's alpha")
+assertNear(view.position, place, 0.05, "the camera")
+screenshot("camera_see_through")
+look(300, 0)
+waitUntil(function() return fading:GetAlpha(sign) == 1 end, 3, "the sign to come back")
+
+-- Nothing moves in a pause, not even in the middle of a shake.
+find("Stomp"):Play()
+tap("Escape")
+assertEqual(timeScale(), 0, "the time scale")
+assert(not mouseCaptured())
+local forward
+place, forward = view.position, view.forward
+key("W", true); look(100, 50); wait(0.5); key("W", false)
+assertEqual(view.position, place, "the camera's place")
+assertEqual(view.forward, forward, "the camera's direction")
+tap("Escape")
+waitUntil(mouseCaptured, 1, "the mouse to steer again")
