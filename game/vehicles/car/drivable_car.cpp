@@ -25,6 +25,8 @@ void DrivableCar::OnCreate() {
 }
 
 void DrivableCar::DeInit() {
+    // Whoever takes it from the pool next may leave it parked.
+    SetMotorTorque(wheels, 0);
     ReturnDoorModel();
     DrivableVehicle::DeInit();
 }
