@@ -77,6 +77,13 @@ TEST_F(CameraConfigTest, AnInvalidTextIsLoggedAndChangesNothing) {
     }
 }
 
+TEST_F(CameraConfigTest, EachTextOfThePackIsValidAndNamedAfterAClass) {
+    const Ref<Object> rig = Build(R"({"extends": "camera/developer_rig"})");
+    const auto configs = rig->FindAllInChildren<Config>(Inactive::Include);
+    const auto withText = std::ranges::count_if(configs, [](Ref<Config> config) { return bool(config->ResourceAsset); });
+    EXPECT_EQ(withText, Count(Pack::List("Config", ".text.json")));
+}
+
 TEST_F(CameraConfigTest, AFileInTheDataFolderComesBeforeTheAsset) {
     const std::string outer = Device::DataFolder();
     const std::string folder = testing::TempDir() + "camera-config-" + std::to_string(getpid());
