@@ -80,7 +80,8 @@ TEST_F(CameraConfigTest, AnInvalidTextIsLoggedAndChangesNothing) {
 TEST_F(CameraConfigTest, EachTextOfThePackIsValidAndNamedAfterAClass) {
     const Ref<Object> rig = Build(R"({"extends": "camera/developer_rig"})");
     const auto configs = rig->FindAllInChildren<Config>(Inactive::Include);
-    const auto withText = std::ranges::count_if(configs, [](Ref<Config> config) { return bool(config->ResourceAsset); });
+    const auto withText =
+        std::ranges::count_if(configs, [](Ref<Config> config) { return bool(config->ResourceAsset); });
     EXPECT_EQ(withText, Count(Pack::List("Config", ".text.json")));
 }
 
