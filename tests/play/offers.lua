@@ -2,6 +2,8 @@
 local player = require "player"
 
 player.startGame()
+-- Facing the open sea, where shots provoke nobody.
+player.placeAt(player.marker("Ports/Beach") + vec(0, 0, -20), 180)
 local hero, popups, offers = player.hero(), find("PopupReward"), find("HelpfullAdsManager")
 local function owned(kind) return function() return find("PlayerInfoManager"):GetInfoValue(kind) end end
 
@@ -43,11 +45,47 @@ gift("Money", "Money", 1000, "gift")
 gift("Gems", "Gems", 20)
 popups.timer = 1e6
 
-help({name = "free money", open = function() offers:OfferAssistance("FreeMoney") end, amount = owned("Money"), gain = 300})
+help({name = "free money", amount = owned("Money"), gain = 300, open = function()
+  waitUntil(function() return shown("FreeMoney/Button") end, 2, "the free-money button")
+  click("FreeMoney/Button")
+end})
 help({name = "free gems", open = function() offers:OfferAssistance("FreeGems") end, amount = owned("Gems"), gain = 5})
 help({name = "a second breath", shot = "stamina_help", gain = 50, drift = 1,
       open = function() hero.stats.stamina.Current, hero.StaminaRefillDelay = 0, 100 end,
       amount = function() return hero.stats.stamina.Current end})
+
+local clock = find("QwestTimerManager")
+-- The clock runs on during the video.
+help({name = "more time", gain = 25 - 3.3, drift = 0.5, amount = function() return clock.currentTimerValue end,
+      open = function()
+        clock:StartCountdown(100, nil)
+        clock.currentTimerValue = 4
+      end})
+clock:EndCountdown()
+
+-- Pulling the trigger of an exhausted weapon. The click that closes the popup is no shot, or it would come back.
+local function exhausted(name, slot, popup, offer)
+  local holder = hero.weaponController
+  for _, item in ipairs(findAll("GameItemWeapon")) do
+    if item.Weapon.name == name then holder:EquipWeapon(item, slot, false) end
+  end
+  holder:ChooseSlot(slot)
+  offer.name, offer.shot = "the " .. popup .. " popup", popup:lower()
+  offer.take, offer.close = popup .. "/Body/Get", popup .. "/Close"
+  offer.open = function()
+    wait(1)
+    assert(not shown(offer.take), offer.name .. " came by itself")
+    if offer.exhaust then offer.exhaust() end
+    key("Mouse1", true)
+    waitUntil(function() return shown(offer.take) end, 25, offer.name)
+    key("Mouse1", false)
+  end
+  check(offer)
+end
+
+exhausted("minigun", 4, "Ammo", {gain = 200, amount = function() return hero.weaponController.currentWeapon.AmmoCount end})
+exhausted("glare", 3, "Stamina", {gain = 100, drift = 8, amount = function() return hero.stats.stamina.Current end,
+                               exhaust = function() hero.stats.stamina.Current = 0 end})
 
 -- Refusing the revive is death.lua's matter.
 hero.Health.Current = 20

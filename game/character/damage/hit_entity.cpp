@@ -2,6 +2,9 @@
 
 #include "engine/physics/collider.hpp"
 #include "game/character/damage/entity_manager.hpp"
+#include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
+#include "game/character/transformation/transformer.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/platform/bridge/constant.hpp"
 #include "game/weapons/effects/hit_effects.hpp"
@@ -59,8 +62,9 @@ void HitEntity::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage,
 }
 
 bool HitEntity::IsPlayerInMidTransformation() const {
-    // TODO(character): Faction is Player and the current player's Transformer is transforming
-    return false;
+    const auto heroes = Faction == ::Faction::Player ? Game::Character::PlayerManager::Instance() : nullptr;
+    const auto transformer = heroes ? heroes->Player->Transformer : nullptr;
+    return transformer && transformer->transformating;
 }
 
 void HitEntity::SpecifficEffect(Vec3 hitPos) {

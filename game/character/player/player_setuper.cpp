@@ -10,6 +10,8 @@
 #include "game/character/powers/super_kick.hpp"
 #include "game/character/sensors/water_sensor.hpp"
 #include "game/character/transformation/transformer.hpp"
+#include "game/missions/progression/stat_records.hpp"
+#include "game/missions/progression/upgrade_manager.hpp"
 #include "game/ui/hud/ui_game.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
 
@@ -100,7 +102,7 @@ void SetUpManagers(const PlayerSetuperHelper& helper, ObjectRef ui) {
     if (!ui) ui = UI::UIGame::Instance()->Host();
     CameraManager::Instance()->SetCameraTarget(helper.PlayerScript->Host());
     // TODO(ui): the MiniMap's Target becomes the player
-    // UPGRADES
+    if (const auto tabs = ui->Find<Stats::UISetUpHelper>()) Stats::UpgradeManager::Instance()->Panels = tabs->Panels;
 }
 
 void SetUpUI(const PlayerSetuperHelper& helper, const PlayerSetuperHelper& defaultHelper, ObjectRef ui) {

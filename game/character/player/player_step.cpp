@@ -39,6 +39,8 @@ void Player::OnStep() {
     UpdateStamina();
     Health->DoFixedUpdate();
     MoveToCar ? WalkToVehicle() : SteerByCamera();
+    // The walk may have ended in the seat.
+    if (!Live()) return;
     Footsteps();
     LimitMove();
     if (Dead) CameraManager::Instance()->SetMode(Modes::Type::Dead);

@@ -29,6 +29,8 @@ constexpr float DistanceForDoor = 0.5f;
 constexpr float kJumpOutVelocityFactor = 3;
 constexpr float kJumpOutLift = 0.2f;
 
+bool IsOnTheRight(const Vehicle::DrivableVehicle& vehicle, Vec3 point) { return vehicle.PointOnTheLeft(point); }
+
 }  // namespace
 
 void Player::DisableAgent() const {
@@ -94,7 +96,7 @@ void Player::GetIn(bool force, VehicleRef vehicle) {
     } else {
         vehicle->AnimateGetInOut = true;
         animController->GetInOutVehicle(vehicle->GetVehicleType(), true, force,
-                                        vehicle->PointOnTheLeft(Host().Position()));
+                                        !IsOnTheRight(*vehicle, Host().Position()));
     }
 }
 
@@ -107,9 +109,9 @@ void Player::GetOut(bool force, VehicleRef vehicle, bool crash) {
         ForcedOutOfTheVehicle(offset, vehicle);
     } else {
         vehicle->AnimateGetInOut = true;
-        const bool side = vehicle->PointOnTheLeft(Host().Position() + offset);
-        if (!IsTransformer) Host().SetPosition(vehicle->GetExitPosition(side));
-        animController->GetInOutVehicle(vehicle->GetVehicleType(), false, force, side);
+        const bool onTheRight = IsOnTheRight(*vehicle, Host().Position() + offset);
+        if (!IsTransformer) Host().SetPosition(vehicle->GetExitPosition(onTheRight));
+        animController->GetInOutVehicle(vehicle->GetVehicleType(), false, force, !onTheRight);
     }
     vehicle->ResetDriver();
 }

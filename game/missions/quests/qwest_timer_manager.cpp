@@ -17,6 +17,7 @@ constexpr float kOfferHelpBelowSeconds = 5;
 DESCRIBE(QwestTimerManager) {
     FIELDS(TimerText);
     STATE(countdown, currentTimerValue);
+    METHODS(StartCountdown, EndCountdown);
 }
 
 Ref<QwestTimerManager> QwestTimerManager::Instance() {

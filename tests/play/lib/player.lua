@@ -104,6 +104,8 @@ end
 -- Gets into a vehicle that is near enough to be on offer, and waits until the hero can drive and get out again.
 function player.getIn()
   waitUntil(function() return shown("GetInVehicleButton") end, 6, "the get-in button")
+  -- Any steering, even what is left of a key just released, calls the walk to the door off.
+  wait(0.3)
   tap("E")
   waitUntil(function() return shown("GetOutButton/Button") and find("PlayerInteractionsManager"):IsPossibleGetOut() end, 20,
             "the hero to sit")

@@ -1,0 +1,98 @@
+#include "engine/ui/controls.hpp"
+#include "game/character/player/player_die_manager.hpp"
+#include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/ragdolls/ragdoll_wake_uper.hpp"
+#include "game/city/statuses/driver_status.hpp"
+#include "game/foundation/pools/pool_manager.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
+#include "game/vehicles/body/drivable_vehicle.hpp"
+#include "game/vehicles/tank/drivable_tank.hpp"
+#include "tests/support/hero_test.hpp"
+
+using namespace engine;
+using namespace Game::Character;
+using namespace Game::Vehicle;
+
+namespace {
+
+class RidingTest : public HeroTest {
+protected:
+    RidingTest() { SwitchToPlainHero(); }
+
+    static PlayerInteractionsManager& Riding() { return *PlayerInteractionsManager::Instance(); }
+
+    static Ref<DrivableVehicle> ParkCar(Vec3 position) {
+        return Game::GlobalComponent::PoolManager::Instance()->GetFromPool<DrivableVehicle>(Assets::Template("vehicles/cars/pipit"), position);
+    }
+
+    Ref<DrivableVehicle> SitInCar() {
+        const auto car = ParkCar({3, 0, 0});
+        RunFrames(2);
+        Riding().InstantEnterVehicle(car, false);
+        EXPECT_TRUE(RunUntil([] { return Riding().IsPossibleGetOut(); }, 2));
+        return car;
+    }
+};
+
+TEST_F(RidingTest, TheLastVehicleNoFartherThanTheFirstIsOffered) {
+    const std::vector cars{ParkCar({5, 0, 0}), ParkCar({-3.8f, 0, 0}), ParkCar({0, 0, 4.8f}), ParkCar({0, 0, -5.5f})};
+    RunFrames(2);
+    Riding().ClearNearestVehicle();
+    for (const auto& car : cars) Riding().NewNearestVehicle(car);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Riding().LastDrivableVehicle, cars[2]);
+    EXPECT_TRUE(Riding().GetInVehicleButton->Host().Active());
+}
+
+TEST_F(RidingTest, TheHeroClimbsInFromTheDoorTowardsTheSeat) {
+    Riding().LastDrivableVehicle = ParkCar({1.5f, 0, 0});
+    RunFrames(2);
+    Riding().InteractionWithVehicle();
+    ASSERT_TRUE(RunUntil([] { return Riding().sitInVehicle; }, 3));
+    EXPECT_TRUE(Near(Hero().GetHips()->Position(), Riding().DriverHips()->Position(), 0.3f));
+    EXPECT_FALSE(Riding().IsPossibleGetOut()) << "not while settling into the seat";
+}
+
+TEST_F(RidingTest, ATankThatIsRefusedLeavesTheHeroVisible) {
+    Riding().LastDrivableVehicle = Build(R"({"extends": "vehicles/cars/pipit", "position": [4, 0, 0]})")->Add<DrivableTank>();
+    Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive = true;
+    Riding().GetIntoVehicle();
+    EXPECT_FALSE(Riding().inVehicle);
+    EXPECT_TRUE(Hero().rootModel->Active());
+}
+
+TEST_F(RidingTest, ADriverIsAimedAtInTheSeatAndIgnoresCollisions) {
+    const auto car = SitInCar();
+    EXPECT_EQ(Heroes().PlayerAsTarget(), Ref<HitEntity>(car->CurrentDriver));
+    Hurt(50, DamageType::Collision);
+    EXPECT_EQ(Hero().Health->Current, Hero().Health->Max);
+
+    Heroes().ResetPlayer();
+    RunSeconds(1);
+    EXPECT_FALSE(Riding().inVehicle || Riding().IsDrivingAVehicle());
+}
+
+TEST_F(RidingTest, LeavingACarIsCalmBelowFifteenMetresASecondAndAFallFromThere) {
+    for (const float speed : {14.9f, 15.0f}) {
+        const auto car = SitInCar();
+        car->MainRigidbody()->SetVelocity(kForward * speed);
+        Riding().GetOutFromVehicle(false);
+        RunSeconds(speed < 15 ? 4 : 1.2f);
+        EXPECT_EQ(bool(Hero().CurrentRagdoll()), speed == 15);
+        EXPECT_EQ(Hero().Live(), speed < 15);
+        EXPECT_FALSE(Hero().Host().Parent());
+        Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(car);
+    }
+}
+
+TEST_F(RidingTest, DeathAtSpeedEndsAsACorpseAndThenAtTheHospital) {
+    SitInCar()->MainRigidbody()->SetVelocity(kForward * 20.0f);
+    Hurt(1000);
+    ASSERT_TRUE(RunUntil([] { return bool(Hero().CurrentRagdoll()); }, 1.5f));
+    EXPECT_FALSE(Hero().CurrentRagdoll()->FindInChildren<Game::Enemy::RagdollWakeUper>());
+    RunSeconds(3);
+    EXPECT_TRUE(Hero().Live() && !Hero().Dead);
+    EXPECT_TRUE(Near(Hero().GetHips()->Position(), {20, 0.95f, 0}, 0.3f));
+}
+
+}  // namespace
