@@ -74,6 +74,11 @@ DESCRIBE(SkinnedMeshView) {
     METHODS(Rebind);
 }
 
+void SkinnedMeshView::OnEnable() {
+    MeshDrawer::OnEnable();
+    Bones();
+}
+
 void SkinnedMeshView::Rebind() { boundMesh_ = nullptr; }
 
 const std::vector<Ref<Object>>& SkinnedMeshView::Bones() const {

@@ -72,6 +72,9 @@ public:
     Ref<Object> Skeleton;
 
 private:
+    /// Finds its bones at once, so that it keeps them if they are lent to another parent before it is first drawn.
+    void OnEnable() override;
+
     mutable std::vector<Ref<Object>> bones_;
     mutable Ref<engine::Mesh> boundMesh_;
     mutable Ref<Object> boundSkeleton_;

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_view.hpp"
 #include "engine/ui/controls.hpp"
 #include "game/character/player/player_die_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
@@ -50,6 +51,7 @@ TEST_F(RidingTest, TheHeroClimbsInFromTheDoorTowardsTheSeat) {
     Riding().InteractionWithVehicle();
     ASSERT_TRUE(RunUntil([] { return Riding().sitInVehicle; }, 3));
     EXPECT_TRUE(Near(Hero().GetHips()->Position(), Riding().DriverHips()->Position(), 0.3f));
+    EXPECT_TRUE(Contains(Hero().FindInChildren<SkinnedMeshView>()->Bones(), Hero().GetHips())) << "the skin goes along";
     EXPECT_FALSE(Riding().IsPossibleGetOut()) << "not while settling into the seat";
 }
 
