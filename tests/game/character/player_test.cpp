@@ -28,13 +28,23 @@ protected:
     /// Tells the hero of a blow from another's object, along z.
     void Bump(float speedAlongZ) {
         const Ref<Object> other = Build(R"({"layer": "BigDynamic", "position": [50, 0, 50], "SphereCollider": {}})");
-        Hero().OnCollisionBegin({.object = other, .collider = other->Find<Collider>(), .contacts = {{kZero, kForward * Sign(speedAlongZ)}}, .relativeVelocity = kForward * speedAlongZ});
+        Hero().OnCollisionBegin({.object = other,
+                                 .collider = other->Find<Collider>(),
+                                 .contacts = {{kZero, kForward * Sign(speedAlongZ)}},
+                                 .relativeVelocity = kForward * speedAlongZ});
     }
 };
 
 TEST_F(PlayerTest, ReviveIsOfferedForRawDamageThatLeavesOneOrLess) {
-    struct Case { float damage; bool videos, immortal, offered; float health; };
-    for (const Case c : {Case{49, true, false, false, 2}, {50, true, false, true, 51}, {50, false, false, false, 1}, {500, true, true, false, 51}}) {
+    struct Case {
+        float damage;
+        bool videos, immortal, offered;
+        float health;
+    };
+    for (const Case c : {Case{49, true, false, false, 2},
+                         {50, true, false, true, 51},
+                         {50, false, false, false, 1},
+                         {500, true, true, false, 51}}) {
         SetVideos(c.videos);
         Hero().Immortal = c.immortal;
         Hero().Health->Current = 51;
@@ -93,7 +103,8 @@ TEST_F(PlayerTest, TheLastHitLaunchesTheRagdollUpToALimitButNeverARobot) {
     SwitchToPlainHero();
     Hero().OnHit(DamageType::Instant, nullptr, 80, kZero, kRight);
     Hero().ReplaceOnRagdoll(true, false);
-    for (const auto& bone : Hero().CurrentRagdoll()->FindAllInChildren<Body>()) EXPECT_TRUE(Near(bone->Velocity(), {7, 0, 0}));
+    for (const auto& bone : Hero().CurrentRagdoll()->FindAllInChildren<Body>())
+        EXPECT_TRUE(Near(bone->Velocity(), {7, 0, 0}));
 }
 
 TEST_F(PlayerTest, StaminaRefillsOnlyAfterARestAndSprintNeedsASecondsWorth) {
@@ -163,8 +174,15 @@ TEST_F(PlayerTest, TheSightLineLooksOnlyAsFarAsItIsAsked) {
 TEST_F(PlayerTest, TheLastHitDecidesWhereTheHeroComesBackAndAtWhatPrice) {
     HurryDeaths();
     const auto officer = Build(R"({"HitEntity": {"Faction": "Police"}})")->Find<HitEntity>();
-    struct Case { DamageType damage; Ref<HitEntity> killer; Vec3 point; int fee; };
-    for (const Case& c : {Case{DamageType::Water, officer, {0, 0, 30}, 500}, {DamageType::Bullet, officer, {40, 0, 0}, 1000}, {DamageType::Bullet, nullptr, {20, 0, 0}, 500}}) {
+    struct Case {
+        DamageType damage;
+        Ref<HitEntity> killer;
+        Vec3 point;
+        int fee;
+    };
+    for (const Case& c : {Case{DamageType::Water, officer, {0, 0, 30}, 500},
+                          {DamageType::Bullet, officer, {40, 0, 0}, 1000},
+                          {DamageType::Bullet, nullptr, {20, 0, 0}, 500}}) {
         const int before = PlayerInfoManager::Money();
         Hurt(1000, c.damage, c.killer);
         EXPECT_TRUE(Hero().Dead) << "even without a fade, the hero is not back within the hit";

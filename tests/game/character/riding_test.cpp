@@ -23,7 +23,8 @@ protected:
     static PlayerInteractionsManager& Riding() { return *PlayerInteractionsManager::Instance(); }
 
     static Ref<DrivableVehicle> ParkCar(Vec3 position) {
-        return Game::GlobalComponent::PoolManager::Instance()->GetFromPool<DrivableVehicle>(Assets::Template("vehicles/cars/pipit"), position);
+        return Game::GlobalComponent::PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+            Assets::Template("vehicles/cars/pipit"), position);
     }
 
     Ref<DrivableVehicle> SitInCar() {
@@ -56,7 +57,8 @@ TEST_F(RidingTest, TheHeroClimbsInFromTheDoorTowardsTheSeat) {
 }
 
 TEST_F(RidingTest, ATankThatIsRefusedLeavesTheHeroVisible) {
-    Riding().LastDrivableVehicle = Build(R"({"extends": "vehicles/cars/pipit", "position": [4, 0, 0]})")->Add<DrivableTank>();
+    Riding().LastDrivableVehicle =
+        Build(R"({"extends": "vehicles/cars/pipit", "position": [4, 0, 0]})")->Add<DrivableTank>();
     Game::GlobalComponent::Qwest::GameEventManager::Instance()->MassacreTaskActive = true;
     Riding().GetIntoVehicle();
     EXPECT_FALSE(Riding().inVehicle);

@@ -25,7 +25,9 @@ protected:
 
     Ref<RagdollWakeUper> Waker() const { return ragdoll->FindInChildren<RagdollWakeUper>(); }
     Ref<Object> Bone(const char* name) const { return ragdoll->FindDescendant(name); }
-    void HitBone(const char* name, float damage) const { Bone(name)->Find<HitEntity>()->OnHit(DamageType::Bullet, nullptr, damage, kZero, kZero); }
+    void HitBone(const char* name, float damage) const {
+        Bone(name)->Find<HitEntity>()->OnHit(DamageType::Bullet, nullptr, damage, kZero, kZero);
+    }
 
     Ref<HumanoidStatusNPC> npc;
     Ref<Object> ragdoll;
