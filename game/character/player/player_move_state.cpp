@@ -80,7 +80,8 @@ void Player::ConfigureCameraForState() const {
         case MoveState::FlySprint: return SelectCameraSet("SuperFlySprint");
         case MoveState::Aim:
         case MoveState::FlyAim:
-            if (attackState.RangedAttackState != RangedAttackState::None) return SelectCameraSet("Aim");
+            // By the weapon, not by its attack: aiming may begin before the first shot.
+            if (GetWeaponType() == Weapons::WeaponArchetype::Ranged) return SelectCameraSet("Aim");
             if (attackState.MeleeAttackState != MeleeAttackState::None) SelectCameraSet("MeleeAim");
     }
 }

@@ -107,6 +107,8 @@ private:
     void AddToReserve(int amount);
     void StoreReserve() const;
     void OfferRefill();
+    /// The muzzle, or the player's chest while the barrel pokes into something, which the shot would otherwise miss.
+    engine::Vec3 ShotOrigin() const;
     int BulletsPerShot() const;
     void ResolveBullet(engine::Ref<HitEntity> owner, const CastResult& result, engine::Vec3 direction);
     /// The scatter radius of shots at the player, which grows with the player's speed and distance.

@@ -1,4 +1,4 @@
-#include "engine/physics/body.hpp"
+#include "engine/physics/physics.hpp"
 #include "game/character/damage/entity_manager.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
@@ -35,7 +35,7 @@ void RangedWeapon::Attack(Ref<HitEntity> owner, Vec3 direction) {
     if (!PrepareAttack() || !aiming) return;
     for (int bullet = 0; bullet < BulletsPerShot(); ++bullet) {
         const Vec3 scattered = Normalized(direction + GetScatterVector());
-        const CastResult result = Muzzle ? aiming->ShootFromAt(owner, Muzzle->Position(), scattered, AttackDistance)
+        const CastResult result = Muzzle ? aiming->ShootFromAt(owner, ShotOrigin(), scattered, AttackDistance)
                                          : aiming->ShootAt(owner, scattered, AttackDistance);
         ResolveBullet(owner, result, scattered);
     }
@@ -48,8 +48,15 @@ void RangedWeapon::Attack(Ref<HitEntity> owner, Ref<HitEntity> victim) {
     }
     if (victim.As<Character::Player>()) victimIsPlayer = true;
     const Vec3 feet = victim->Host().Position();
-    Attack(owner, Muzzle ? Normalized(feet + victim->NPCShootVectorOffset() - Muzzle->Position())
-                         : feet - owner->Host().Position());
+    Attack(owner,
+           Muzzle ? Normalized(feet + victim->NPCShootVectorOffset() - ShotOrigin()) : feet - owner->Host().Position());
+}
+
+Vec3 RangedWeapon::ShotOrigin() const {
+    const auto aiming = TargetManager::Instance();
+    if (!player || !aiming) return Muzzle->Position();
+    const Vec3 chest = player->Host().Position() + aiming->HumanoidWeaponHoldPosition;
+    return Physics::CastLine(chest, Muzzle->Position(), aiming->ShootingLayerMask) ? chest : Muzzle->Position();
 }
 
 int RangedWeapon::BulletsPerShot() const {
