@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/assets/asset_library.hpp"
 #include "engine/assets/pack.hpp"
 #include "engine/core/lists.hpp"
 #include "engine/core/text.hpp"
@@ -90,7 +91,9 @@ private:
         }
         std::set<std::string> usedByBases;
         for (const Json& base : bases.IsArray() ? bases.AsArray() : Json::Array{bases}) {
-            ApplyFile(target, base.AsString(), values, usedByBases);
+            // A language's variant may extend the very file that it stands in for.
+            const std::string variant = LanguageVariant(base.AsString());
+            ApplyFile(target, Contains(open_, variant) ? base.AsString() : variant, values, usedByBases);
         }
         for (const Json::Member& value : values.AsObject()) {
             if (usedByBases.contains(value.first)) {

@@ -72,3 +72,7 @@ hero.stats.stamina.Current = 0
 hero.Health.Current = 10
 refuseRevive()
 comeBackAt("Ports/Beach")
+
+store("lang", "zh")
+loadScene("Game")
+assert(find("PlayerDieManager").DeadMessage:find("倒下了"), "the message follows the language")

@@ -60,6 +60,9 @@ void Player::Revive(DamageType heldHit) {
         vehicle->Repair(vehicle->Health->Max);
         if (heldHit != DamageType::Water) return;
         PlayerDieManager::Instance()->ResetPlayerPos(true);
+        // The sensors would report water for one more step, and the hero has no health left for that.
+        animController->SurfaceSensor->Reset();
+        if (const auto sensor = vehicle->rootDrivableVehicle->WaterSensor) sensor->Reset();
         vehicle->UpdateSmokeState();
     } else {
         AddHealth(kRevivedHealthShare * Health->Max);

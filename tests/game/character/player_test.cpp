@@ -5,6 +5,8 @@
 #include "game/foundation/services/gameplay_utils.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/platform/rewards/popup_reward.hpp"
+#include "game/shop/items/game_item_weapon.hpp"
+#include "game/weapons/holder/weapon_controller.hpp"
 #include "game/ui/hud/danger_indicator.hpp"
 #include "tests/support/hero_test.hpp"
 
@@ -162,6 +164,18 @@ TEST_F(PlayerTest, SwitchingCarriesTheConditionOverAndBack) {
     RunFrames(2);
     EXPECT_FALSE(runner);
     EXPECT_TRUE(Near(Position(), {5, 0, 5}, 0.1f));
+}
+
+TEST_F(PlayerTest, TheNextHeroHoldsWhatTheLastOneHeld) {
+    const auto pistol = Build(R"({"GameItemWeapon": {"ID": 7, "Weapon": "@weapons/pistol"}})")->Find<Game::Items::GameItemWeapon>();
+    Heroes().WeaponController->EquipWeapon(pistol, 2);
+    SwitchToPlainHero();
+    EXPECT_FALSE(Heroes().WeaponController->WeaponSlotIsEmpty(2));
+
+    Heroes().WeaponController->UnEquipWeapon(2);
+    Heroes().ResetPlayer();
+    EXPECT_TRUE(Heroes().WeaponController->WeaponSlotIsEmpty(2));
+    EXPECT_FALSE(Heroes().WeaponController->WeaponSlotIsEmpty(0));
 }
 
 TEST_F(PlayerTest, TheSightLineLooksOnlyAsFarAsItIsAsked) {

@@ -6,6 +6,8 @@
 #include "game/city/statuses/driver_status.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
+#include "game/foundation/services/gameplay_utils.hpp"
+#include "game/platform/rewards/popup_reward.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/tank/drivable_tank.hpp"
 #include "tests/support/hero_test.hpp"
@@ -87,6 +89,18 @@ TEST_F(RidingTest, LeavingACarIsCalmBelowFifteenMetresASecondAndAFallFromThere) 
         EXPECT_FALSE(Hero().Host().Parent());
         Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(car);
     }
+}
+
+TEST_F(RidingTest, AReviveInASunkenCarBringsItToTheNearestPortForGood) {
+    const auto car = SitInCar();
+    SetVideos(true);
+    Hero().Health->Current = 5;
+    car->Host().SetPosition(AddSea() + kDown * 3.0f);
+    ASSERT_TRUE(RunUntil(GameplayUtils::OnPause, 2));
+    PopupReward::Instance()->GetReward();
+    RunSeconds(1);
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    EXPECT_NEAR(car->Host().Position().z, 90, 2);
 }
 
 TEST_F(RidingTest, DeathAtSpeedEndsAsACorpseAndThenAtTheHospital) {

@@ -75,6 +75,15 @@ TEST_F(RagdollsTest, ARagdollsDeathKillsItsOwnerOnceAndLeavesOneCorpseForAWhile)
     EXPECT_FALSE(ragdoll->ActiveInScene());
 }
 
+TEST_F(RagdollsTest, APedestrianKnockedIntoTheSeaDrownsAndFloats) {
+    KnockDownPedestrian(kZero);
+    const Vec3 surface = AddSea();
+    ragdoll->SetPosition(surface);
+    RunSeconds(5);
+    EXPECT_TRUE(npc->Dead);
+    EXPECT_NEAR(Bone("hips")->Position().y, surface.y, 1);
+}
+
 TEST_F(RagdollsTest, EndingALivingRagdollRunsItsOwnersDeath) {
     KnockDownPedestrian(kForward);
     Waker()->DeInitRagdoll(true, true, false);
