@@ -27,7 +27,8 @@ protected:
     /// Deep water beyond the floor's edge, with its surface at the returned point.
     static engine::Vec3 AddSea() {
         return Build(R"({"layer": "Water", "position": [0, -3, 230],
-                         "BoxCollider": {"IsTrigger": true, "Center": [0, -50, 0], "Size": [50, 100, 50]}})")->Position();
+                         "BoxCollider": {"IsTrigger": true, "Center": [0, -50, 0], "Size": [50, 100, 50]}})")
+            ->Position();
     }
 
     void SwitchToPlainHero() {

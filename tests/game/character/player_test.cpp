@@ -6,8 +6,8 @@
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/platform/rewards/popup_reward.hpp"
 #include "game/shop/items/game_item_weapon.hpp"
-#include "game/weapons/holder/weapon_controller.hpp"
 #include "game/ui/hud/danger_indicator.hpp"
+#include "game/weapons/holder/weapon_controller.hpp"
 #include "tests/support/hero_test.hpp"
 
 using namespace engine;
@@ -167,7 +167,8 @@ TEST_F(PlayerTest, SwitchingCarriesTheConditionOverAndBack) {
 }
 
 TEST_F(PlayerTest, TheNextHeroHoldsWhatTheLastOneHeld) {
-    const auto pistol = Build(R"({"GameItemWeapon": {"ID": 7, "Weapon": "@weapons/pistol"}})")->Find<Game::Items::GameItemWeapon>();
+    const auto pistol =
+        Build(R"({"GameItemWeapon": {"ID": 7, "Weapon": "@weapons/pistol"}})")->Find<Game::Items::GameItemWeapon>();
     Heroes().WeaponController->EquipWeapon(pistol, 2);
     SwitchToPlainHero();
     EXPECT_FALSE(Heroes().WeaponController->WeaponSlotIsEmpty(2));
