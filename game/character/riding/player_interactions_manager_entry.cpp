@@ -8,6 +8,7 @@
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/ui/log/in_game_log_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
+#include "game/vehicles/car/wheels.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
@@ -37,7 +38,7 @@ void Unroll(Object& vehicle) { vehicle.SetEuler({vehicle.Euler().x, vehicle.Eule
 void StandUp(DrivableVehicle& motorbike) {
     Object& frame = motorbike.Host();
     if (frame.Up().y <= kLyingUpHeight) frame.Move(kUp * kLiftHeight);
-    // TODO(vehicles): reset the collider of each of a motorbike's wheel controllers
+    for (const auto& wheel : motorbike.FindAllInChildren<SimpleWheelController>()) wheel->ResetWheelCollider();
     frame.SetForward(frame.Forward());
     motorbike.MainRigidbody()->Locks = {.Z = true};
     motorbike.MainRigidbody()->SetVelocity(kZero);

@@ -119,7 +119,8 @@ function player.getOut()
 end
 
 -- Drives straight at a target until it is within `range` metres (5), at up to `speed` metres a second (14).
-function player.driveTo(target, range, speed)
+-- `watch`, if given, is called in every frame.
+function player.driveTo(target, range, speed, watch)
   local vehicle = assert(player.vehicle(), "the hero sits in no vehicle")
   local function way() return (positionOf(target) - vehicle.position):flat() end
   waitUntil(function()
@@ -130,6 +131,7 @@ function player.driveTo(target, range, speed)
     key("S", current > wanted + 3)
     key("A", turn < -3)
     key("D", turn > 3)
+    if watch then watch() end
     return way():length() <= (range or 5)
   end, 15 + way():length() / 3, "the vehicle to arrive")
   release("W", "S", "A", "D")

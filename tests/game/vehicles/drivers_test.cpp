@@ -1,0 +1,164 @@
+#include "engine/audio/speaker.hpp"
+#include "game/city/factions/factions_manager.hpp"
+#include "game/city/npcs/base_npc.hpp"
+#include "game/city/npcs/specific_npc_links.hpp"
+#include "game/city/ragdolls/ragdoll_wake_uper.hpp"
+#include "game/city/statuses/driver_status.hpp"
+#include "game/city/statuses/humanoid_status_npc.hpp"
+#include "game/city/traffic/traffic_manager.hpp"
+#include "game/vehicles/autopilot/autopilot.hpp"
+#include "game/vehicles/drivers/dummy_driver.hpp"
+#include "game/vehicles/parts/police_siren.hpp"
+#include "tests/support/vehicle_test.hpp"
+
+using namespace engine;
+using namespace Game::Enemy;
+using namespace Game::Vehicle;
+
+namespace {
+
+class SeatedDriverTest : public VehicleTest {
+protected:
+    SeatedDriverTest() {
+        Build(R"({"TrafficManager": {"enabled": false, "m_RoadMapCars": "city/grid/cars", "m_RoadMapPedestrian": "city/grid/pedestrians"}})");
+        Build(R"({"extends": "scenes/game/pickups"})");
+        SetVideos(true);
+        Hero().Immortal = true;
+    }
+
+    static Ref<DummyDriver> Seat(Car car, const std::string& person = "clerk") {
+        const auto driver = Take<DummyDriver>("vehicles/drivers/" + person + "_driver");
+        Mount(driver->Host(), car->Host());
+        driver->InitDriver(car);
+        return driver;
+    }
+
+    static Ref<Autopilot> StartChase(Car car) {
+        const auto pilot = Take<Autopilot>("vehicles/autopilot");
+        Mount(pilot->Host(), car->VehiclePoints.TrafficDriverPosition);
+        pilot->InitChase(car->MainRigidbody());
+        return pilot;
+    }
+
+    static bool IsSolid(const BaseNPC& npc) {
+        return !npc.NPCRigidbody->Kinematic && !npc.SpecificNpcLinks->ModelColliders.front()->IsTrigger();
+    }
+    static float PoliceRelation() { return FactionsManager::Instance()->GetPlayerRelationsValue(Faction::Police); }
+};
+
+TEST_F(SeatedDriverTest, GetsOutWithHisWoundsAndOnlyForceIsACrime) {
+    for (const bool force : {false, true}) {
+        const auto car = TakeCar({force ? 30 : 20, 0, 0});
+        const auto driver = Seat(car);
+        driver->DriverStatus->Health->Current = 7;
+        const float relation = PoliceRelation();
+        driver->InitOutOfVehicle(force, Hero());
+        const auto status = driver->InitedStatusNPC();
+        RunSeconds(2.3f);
+        EXPECT_FALSE(IsSolid(*status->BaseNPC));
+        EXPECT_TRUE(Near(status->Host().Position(), car->GetExitPosition(false), 0.05f));
+
+        RunSeconds(0.9f);
+        EXPECT_TRUE(IsSolid(*status->BaseNPC));
+        EXPECT_FALSE(status->Host().IsUnder(car->Host()));
+        EXPECT_EQ(status->Health->Current, 7);
+        EXPECT_EQ(PoliceRelation() < relation, force);
+        EXPECT_FALSE(car->CurrentDriver || car->DummyDriver);
+        EXPECT_EQ(InUse("clerk_driver") + InUse("driver_status"), 0);
+    }
+}
+
+TEST_F(SeatedDriverTest, AnExplosionSparesWhoeverReusesADeadDriversStatus) {
+    const auto car = TakeCar({30, 0, 0});
+    const auto first = Seat(car)->DriverStatus;
+    first->Die();
+    const auto second = Seat(TakeCar({-30, 0, 0}));
+    ASSERT_EQ(second->DriverStatus, first);
+    Damage(car, 1e6f);
+    EXPECT_FALSE(second->DriverDead);
+}
+
+TEST_F(SeatedDriverTest, WhoeverIsHalfWayOutOfACarThatGoesIsReusedSolid) {
+    for (const bool explodes : {false, true}) {
+        const auto car = TakeCar({30, 0, 0});
+        const auto driver = Seat(car);
+        driver->InitOutOfVehicle(false, {});
+        const auto npc = driver->InitedStatusNPC()->BaseNPC;
+        RunSeconds(1);
+        explodes ? Damage(car, 1e6f) : void(Pools().ReturnToPool(car));
+        EXPECT_FALSE(npc->Host().Active() || npc->Host().IsUnder(car->Host()));
+        EXPECT_TRUE(IsSolid(*npc));
+        Pools().ReturnToPool(driver);
+    }
+}
+
+TEST_F(SeatedDriverTest, IsThrownOutAsARagdollUnlessImmortal) {
+    for (const bool mortal : {true, false}) {
+        SetVideos(mortal);
+        const auto car = TakeCar({mortal ? 30 : 20, 0, 0});
+        Seat(car)->DropRagdoll(Hero(), kLeft);
+        EXPECT_FALSE(car->DummyDriver);
+        EXPECT_EQ(Count(Scenes::FindAll<RagdollWakeUper>()), 1);
+    }
+}
+
+TEST_F(SeatedDriverTest, ASinkingCarLosesItsDriver) {
+    const auto car = TakeCar({30, 0, 0});
+    Seat(car);
+    Build(R"({"layer": "Water", "position": [30, 1, 0], "BoxCollider": {"IsTrigger": true, "Center": [0, -2, 0], "Size": [9, 4, 9]}})");
+    RunSeconds(1);
+    EXPECT_FALSE(car->DummyDriver || car->CurrentDriver);
+    EXPECT_EQ(car->GetVehicleStatus()->Faction, Faction::NoneFaction);
+}
+
+TEST_F(SeatedDriverTest, TheSirenRunsUntilTheOfficerIsOutEvenIfHeIsDead) {
+    const auto parked = TakeCar({20, 0, 0}, "patrol"), car = TakeCar({30, 0, 0}, "patrol");
+    const auto driver = Seat(car, "police_officer");
+    const auto pilot = StartChase(car);
+    const PoliceSiren& siren = *car->Find<PoliceSiren>();
+    RunSeconds(0.3f);
+    const bool red = siren.RedLight->Active();
+    RunSeconds(siren.ChangeLightTime);
+    EXPECT_NE(siren.RedLight->Active(), red);
+    EXPECT_EQ(siren.BlueLight->Active(), red);
+    EXPECT_TRUE(siren.SirenAudioSource->Playing());
+    EXPECT_FALSE(parked->Find<PoliceSiren>()->SirenAudioSource->Playing());
+
+    driver->DriverStatus->Die();
+    EXPECT_TRUE(pilot->DriverExit && pilot->DriverWasKilled);
+    RunSeconds(2);
+    EXPECT_FALSE(siren.RedLight->Active() || siren.BlueLight->Active() || siren.SirenAudioSource->Playing());
+}
+
+TEST_F(SeatedDriverTest, AWildTransformersCarCannotBeEnteredAndFreesItsSlotWhenDestroyed) {
+    using Game::Traffic::TrafficManager;
+    const FieldInfo& field = *TypeOf<TrafficManager>().FindField("currentTransformersCount");
+    int& count = *static_cast<int*>(field.In(TrafficManager::Instance().Get())) = 2;
+    const auto car = Take("vehicles/wild_car", {30, 0, 0});
+    EXPECT_FALSE(car->IsAbleToEnter());
+    Damage(car, 1e6f);
+    EXPECT_EQ(count, 1);
+}
+
+using AutopilotTest = SeatedDriverTest;
+
+TEST_F(AutopilotTest, BacksAwayFromAWallThatHoldsIt) {
+    const auto car = TakeCar({0, 0, -28});
+    Wall({0, 1, -25}, {60, 2, 1});
+    StartChase(car);
+    car->MainRigidbody()->SetVelocity(kZero);
+    EXPECT_TRUE(RunUntil([&] { return car->Host().Position().z < -29.5f; }, 6));
+    EXPECT_TRUE(RunUntil([&] { return car->Speed() > 3; }, 2));
+}
+
+TEST_F(AutopilotTest, LetsGoOnceThePlayerTakesTheWheel) {
+    const auto car = TakeCar({0, 0, -28});
+    const auto pilot = StartChase(car);
+    pilot->MaxDistanceToDrop = 0;
+    SitIn(car);
+    RunSeconds(2);
+    EXPECT_NEAR(car->Speed(), 0, 0.5f);
+    pilot->ChangeDropedCopKillEvent();
+}
+
+}  // namespace
