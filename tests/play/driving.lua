@@ -100,8 +100,9 @@ player.placeAt(vec(-6, 0.12, -294), 30)
 local status = car:GetVehicleStatus()
 local holder = find("PlayerManager").WeaponController
 for _, item in ipairs(findAll("GameItemWeapon")) do
-  if item.Weapon and item.Weapon.WeaponNameInList == "Rifle" then holder:ChooseSlot(holder:EquipWeapon(item, 3, false)) end
+  if item.Weapon and item.Weapon.WeaponNameInList == "Rifle" then holder:EquipWeapon(item, 3, false) end
 end
+holder:ChooseSlot(3)
 player.aimAt(status)
 hold("Mouse1", function() return status.currentSmokeState == "Medium" end, 20, "smoke")
 hold("Mouse1", function() return status.burned end, 20, "fire")

@@ -23,7 +23,9 @@ protected:
     static Game::Character::PlayerInteractionsManager& Riding() {
         return *Game::Character::PlayerInteractionsManager::Instance();
     }
-    static int InUse(const std::string& pool) { return Pools().GetConfig(pool) ? Pools().GetConfig(pool)->ItemsInUse : 0; }
+    static int InUse(const std::string& pool) {
+        return Pools().GetConfig(pool) ? Pools().GetConfig(pool)->ItemsInUse : 0;
+    }
 
     template <class T = Game::Vehicle::DrivableCar>
     static engine::Ref<T> Take(const std::string& path, engine::Vec3 position = {}, float yaw = 0) {

@@ -88,7 +88,9 @@ TEST_F(VehicleBodyTest, FarFromTheViewOnlyAnEmptyVehicleIsPutAway) {
 }
 
 TEST_F(VehicleBodyTest, ACollisionDamagesByTheSpeedOfImpact) {
-    const auto lost = [](Car car) { return car->GetVehicleStatus()->Health->Max - car->GetVehicleStatus()->Health->Current; };
+    const auto lost = [](Car car) {
+        return car->GetVehicleStatus()->Health->Max - car->GetVehicleStatus()->Health->Current;
+    };
     Wall({0, 1, 13.5f}, {200, 4, 2});
     const auto gentle = TakeCar({10, 0, 10}), hard = TakeCar({20, 0, 10});
     const auto rammer = TakeCar({30, 0, -10}), rammed = TakeCar({30, 0, -5});

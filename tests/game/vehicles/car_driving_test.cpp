@@ -86,7 +86,8 @@ TEST_F(CarDrivingTest, ACarThatIsLeftAtFullThrottleStaysWhereItIs) {
 TEST_F(CarDrivingTest, DeepWaterStopsTheEngineAndWarns) {
     const auto car = SitIn(TakeCar());
     Hero().Immortal = true;
-    Build(R"({"layer": "Water", "position": [0, 1, 0], "BoxCollider": {"IsTrigger": true, "Center": [0, -2, 0], "Size": [99, 4, 99]}})");
+    Build(
+        R"({"layer": "Water", "position": [0, 1, 0], "BoxCollider": {"IsTrigger": true, "Center": [0, -2, 0], "Size": [99, 4, 99]}})");
     RunSeconds(1);
     Hold({"W"});
     RunSeconds(1);

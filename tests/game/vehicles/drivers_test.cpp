@@ -20,7 +20,8 @@ namespace {
 class SeatedDriverTest : public VehicleTest {
 protected:
     SeatedDriverTest() {
-        Build(R"({"TrafficManager": {"enabled": false, "m_RoadMapCars": "city/grid/cars", "m_RoadMapPedestrian": "city/grid/pedestrians"}})");
+        Build(
+            R"({"TrafficManager": {"enabled": false, "m_RoadMapCars": "city/grid/cars", "m_RoadMapPedestrian": "city/grid/pedestrians"}})");
         Build(R"({"extends": "scenes/game/pickups"})");
         SetVideos(true);
         Hero().Immortal = true;
@@ -105,7 +106,8 @@ TEST_F(SeatedDriverTest, IsThrownOutAsARagdollUnlessImmortal) {
 TEST_F(SeatedDriverTest, ASinkingCarLosesItsDriver) {
     const auto car = TakeCar({30, 0, 0});
     Seat(car);
-    Build(R"({"layer": "Water", "position": [30, 1, 0], "BoxCollider": {"IsTrigger": true, "Center": [0, -2, 0], "Size": [9, 4, 9]}})");
+    Build(
+        R"({"layer": "Water", "position": [30, 1, 0], "BoxCollider": {"IsTrigger": true, "Center": [0, -2, 0], "Size": [9, 4, 9]}})");
     RunSeconds(1);
     EXPECT_FALSE(car->DummyDriver || car->CurrentDriver);
     EXPECT_EQ(car->GetVehicleStatus()->Faction, Faction::NoneFaction);

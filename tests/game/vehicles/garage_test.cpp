@@ -13,7 +13,8 @@ protected:
     static constexpr Vec3 kSpot{0, 0, 20};
 
     GarageTest() {
-        Build(R"({"position": [0, 0, 20], "GarageManager": {"MainRespawner": "Respawner", "GarageSensor": "Sensor"}, "children": {
+        Build(
+            R"({"position": [0, 0, 20], "GarageManager": {"MainRespawner": "Respawner", "GarageSensor": "Sensor"}, "children": {
             "Respawner": {"ControlableObjectRespawner": {"ObjectPrefab": "@vehicles/cars/pipit"}},
             "Sensor": {"layer": "GarageSensor", "BoxCollider": {"IsTrigger": true, "Size": [4, 4, 7]},
                        "GarageSensor": {"GarageRespawner": "../Respawner"}}}})");
