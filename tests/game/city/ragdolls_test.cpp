@@ -4,6 +4,7 @@
 #include "game/city/ragdolls/ragdoll_wake_uper.hpp"
 #include "game/city/statuses/humanoid_status_npc.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
+#include "game/platform/rewards/popup_reward.hpp"
 #include "tests/support/hero_test.hpp"
 
 using namespace engine;
@@ -89,6 +90,21 @@ TEST_F(RagdollsTest, EndingALivingRagdollRunsItsOwnersDeath) {
     Waker()->DeInitRagdoll(true, true, false);
     EXPECT_TRUE(npc->Dead);
     EXPECT_FALSE(PoolManager::Instance()->PrefabOf(npc));
+}
+
+TEST_F(RagdollsTest, AHeroKilledOnTheGroundComesBackWhetherOrNotTheReviveIsTaken) {
+    SwitchToPlainHero();
+    SetVideos(true);
+    for (const bool taken : {false, true}) {
+        Hero().ReplaceOnRagdoll(true, false);
+        ragdoll = Hero().CurrentRagdoll();
+        RunFrames(2);
+        HitBone("head", 100);
+        taken ? PopupReward::Instance()->GetReward() : PopupReward::Instance()->ClosePopup();
+        EXPECT_EQ(Hero().Dead, !taken);
+        ASSERT_TRUE(RunUntil([] { return Hero().Live(); }, 8));
+        EXPECT_NEAR(Hero().Health->Current, Hero().Health->Max * (taken ? 0.5f : 1), 1);
+    }
 }
 
 TEST_F(RagdollsTest, AHeroWhoCannotRestIsHurtEverySecondAfterTen) {
