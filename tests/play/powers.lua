@@ -83,7 +83,10 @@ local function put(thing, metresAhead)
   local made = find("PoolManager"):GetFromPool("@" .. thing.template, start + vec(0, 0, metresAhead))
   made.euler = vec(0, 90, 0)
   local status = made:get("HumanoidStatusNPC")
-  if status then status.Health.Max, status.Health.Current = 500, 500 end
+  if status then
+    status.Health.Max, status.Health.Current = 500, 500
+    made:get("BaseNPC"):ChangeController("Simple")
+  end
   return made
 end
 
