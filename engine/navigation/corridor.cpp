@@ -14,12 +14,12 @@ Vec3 ToVec3(const float* point) { return {point[0], point[1], point[2]}; }
 
 Corridor::Corridor() { polygons_.init(kMaxPolygons); }
 
-bool Corridor::Plan(WalkMesh& mesh, Vec3 from, Vec3 to, AreaMask areas) {
+bool Corridor::Plan(WalkMesh& mesh, Vec3 from, Vec3 to, AreaMask areas, AreaMask preferred) {
     const auto start = mesh.Nearest(from, WalkMesh::kReach, areas);
     const auto goal = mesh.Nearest(to, WalkMesh::kReach, areas);
     if (!start || !goal) return false;
 
-    filter_ = mesh.Filter(areas);
+    filter_ = mesh.Filter(areas, preferred);
     std::array<dtPolyRef, kMaxPolygons - 1> path;
     int count = 0;
     mesh.Query().findPath(start->polygon, goal->polygon, &start->position.x, &goal->position.x, &filter_, path.data(),

@@ -11,8 +11,8 @@ class Corridor {
 public:
     Corridor();
 
-    /// False when either end is far from the map.
-    bool Plan(WalkMesh& mesh, Vec3 from, Vec3 to, AreaMask areas);
+    /// False when either end is far from the map. It goes far out of its way to keep to the `preferred` areas.
+    bool Plan(WalkMesh& mesh, Vec3 from, Vec3 to, AreaMask areas, AreaMask preferred = 0);
     /// Whether the mesh is still the one that it was planned on.
     bool Fits(const WalkMesh& mesh) const { return mesh.Version() == meshVersion_; }
     bool Complete() const { return complete_; }

@@ -14,6 +14,12 @@ constexpr float kCornerReach = 0.3f;
 
 PerRun<std::vector<Ref<PathAgent>>> agents;
 
+AreaMask MaskOf(const std::vector<std::string>& areaNames) {
+    AreaMask areas = 0;
+    for (const std::string& name : areaNames) areas |= Navigation::AreaNamed(name);
+    return areas;
+}
+
 void AdvanceAgents() {
     for (const Ref<PathAgent>& agent : std::vector(*agents)) {
         if (agent) Guarded(agent.Get(), [&] { agent->Advance(Time::Delta()); });
@@ -25,7 +31,7 @@ const PhaseWork advancing(Phase::Navigation, "advance agents", AdvanceAgents);
 }  // namespace
 
 DESCRIBE(PathAgent) {
-    FIELDS(Speed, Acceleration, TurnSpeed, StoppingDistance, MovesObject, TurnsObject, AvoidedAreas);
+    FIELDS(Speed, Acceleration, TurnSpeed, StoppingDistance, MovesObject, TurnsObject, AvoidedAreas, PreferredAreas);
     PROPERTIES(Stopped);
     GETTERS(Destination, OnMap, HasPath, PathComplete, Corners, SteeringTarget, DesiredVelocity, RemainingDistance);
     METHODS(SetDestination, ClearPath);
@@ -111,16 +117,12 @@ void PathAgent::Advance(float seconds) {
     if (HasPath() && MovesObject) Walk(seconds);
 }
 
-AreaMask PathAgent::Areas() const {
-    AreaMask areas = kAllAreas;
-    for (const std::string& name : AvoidedAreas) areas &= ~Navigation::AreaNamed(name);
-    return areas;
-}
+AreaMask PathAgent::Areas() const { return ~MaskOf(AvoidedAreas); }
 
 bool PathAgent::Plan() {
     WalkMesh* mesh = WalkMesh::Current();
     if (!corridor_) corridor_ = std::make_unique<Corridor>();
-    if (!mesh || !corridor_->Plan(*mesh, Host().Position(), goal_, Areas())) {
+    if (!mesh || !corridor_->Plan(*mesh, Host().Position(), goal_, Areas(), MaskOf(PreferredAreas))) {
         ClearPath();
         return false;
     }

@@ -25,6 +25,8 @@ public:
     bool TurnsObject = false;
     /// The names of the areas that it keeps out of.
     std::vector<std::string> AvoidedAreas;
+    /// The names of the areas that it leaves only where it must.
+    std::vector<std::string> PreferredAreas;
 
     /// Plans at once. False, and no path, when disabled or when either end is far from the map.
     bool SetDestination(Vec3 destination);

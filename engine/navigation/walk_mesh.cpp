@@ -37,10 +37,14 @@ WalkMesh::WalkMesh(WalkFile file) : file_(std::move(file)), version_(++*lastVers
     }
 }
 
-dtQueryFilter WalkMesh::Filter(AreaMask areas) const {
+dtQueryFilter WalkMesh::Filter(AreaMask areas, AreaMask preferred) const {
+    constexpr float kElsewhereFactor = 8;
     dtQueryFilter filter;
     filter.setIncludeFlags(static_cast<unsigned short>(areas));
-    for (int area = 0; area < Count(file_.areaCosts); ++area) filter.setAreaCost(area, file_.areaCosts[area]);
+    for (int area = 0; area < Count(file_.areaCosts); ++area) {
+        const bool elsewhere = preferred != 0 && (preferred >> area & 1) == 0;
+        filter.setAreaCost(area, file_.areaCosts[area] * (elsewhere ? kElsewhereFactor : 1));
+    }
     return filter;
 }
 

@@ -30,7 +30,7 @@ public:
     /// Differs for each mesh that a run loads, and after each change of its holes.
     int Version() const { return version_; }
     dtNavMeshQuery& Query() { return query_; }
-    dtQueryFilter Filter(AreaMask areas) const;
+    dtQueryFilter Filter(AreaMask areas, AreaMask preferred = 0) const;
     AreaMask AreaNamed(std::string_view name) const;
     AreaMask AreaOf(dtPolyRef polygon) const;
     std::optional<Spot> Nearest(Vec3 position, float maxDistance, AreaMask areas) const;

@@ -57,7 +57,7 @@ constexpr float kSpawnGraceSeconds = 2;
 
 DESCRIBE(TrafficDriver) {
     FIELDS(EngineAudioSource);
-    STATE(RootBody, IsControlled, startLine, target, cruiseVel, speed, steer, roadBlocked);
+    STATE(RootBody, IsControlled, initTime, startLine, target, cruiseVel, speed, steer, roadBlocked);
 }
 
 void TrafficDriver::Init(Ref<RoadMap> map, Ref<Body> rb, Ref<Object> initialPoint, Point from, Point to,

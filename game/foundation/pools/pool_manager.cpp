@@ -78,6 +78,9 @@ void PoolManager::ForgetDestroyed(PoolConfig& pool) {
 }
 
 void PoolManager::ServeFirstRequest() {
+    // Requests pile up during a rush. Serving them once the pool has plenty again would grow it for minutes.
+    while (!fillRequests.empty() && Count(fillRequests.front().Config->VacantObjects) >= kRefillCount)
+        fillRequests.pop_front();
     if (fillRequests.empty() || !FillOne(*fillRequests.front().Config)) return;
     if (--fillRequests.front().ToFillCount <= 0) fillRequests.pop_front();
 }

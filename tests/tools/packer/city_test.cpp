@@ -1,4 +1,4 @@
-#include "engine/navigation/navigation.hpp"
+#include "engine/navigation/path_agent.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
 #include "tests/engine/physics/physics_test.hpp"
 #include "tools/packer/city/street_grid.hpp"
@@ -79,6 +79,14 @@ TEST_F(IslandTest, EveryLaneIsOnLevelRoadAndFree) {
         const LayerMask butStopLines = ~LayerMask::Of({"TrafficPseudoObstacles"});
         ASSERT_TRUE(Physics::InCapsule(start + kUp, end + kUp, 1.2f, butStopLines).empty()) << Text(start);
     });
+}
+
+TEST_F(IslandTest, AnAgentThatPrefersRoadsGoesRoundThePlaza) {
+    const auto agent =
+        Build(R"({"position": [45, 0, -170], "PathAgent": {"PreferredAreas": ["Road"]}})")->Find<PathAgent>();
+    ASSERT_TRUE(agent->SetDestination({-41, 0, -290}));
+    for (float metres = 10; metres < agent->RemainingDistance(); metres += 5)
+        EXPECT_NEAR(GroundBelow(agent->PointAhead(metres)->position)->point.y, 0, 0.005f) << metres;
 }
 
 TEST_F(IslandTest, NothingStandsInThePedestriansWay) {

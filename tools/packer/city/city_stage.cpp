@@ -64,6 +64,11 @@ std::string BakeWalkMap(const Island& island) {
                 baker.AddTriangle(a, b, c, (a + b + c).y / 3 < level ? water : 0);
         }
     }
+    const int road = baker.Area("Road");
+    for (const Rect& way : island.carriageways) {
+        const Vec3 low = Raised(way.Min()), high = Raised(way.Max());
+        baker.AddQuad(low, {low.x, 0, high.z}, high, {high.x, 0, low.z}, road);
+    }
     for (const Island::Box& box : island.boxes) {
         if (box.block.center.y + box.block.size.y / 2 > level) baker.AddBox(box.block);
     }

@@ -52,6 +52,8 @@ struct Island {
     std::vector<Placed> markers;
     /// Where stairs lead below the ground.
     std::vector<engine::Rect> pits;
+    /// The parts of the roads in which a car's middle can be without its touching a kerb.
+    std::vector<engine::Rect> carriageways;
     Geometry water;
     Geometry seaBed;
 };

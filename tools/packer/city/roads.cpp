@@ -16,6 +16,7 @@ constexpr float kDashLength = 3;
 constexpr float kDashPitch = 8;
 constexpr float kZebraBar = 0.7f;
 constexpr float kMedianTreePitch = 15;
+constexpr float kKerbClearance = 2.5f;
 // Metres along a road from the kerb of the road that it meets.
 constexpr Span kZebra{1.6f, 4.8f};
 constexpr Span kStopLine{6, 6.5f};
@@ -41,9 +42,19 @@ public:
         const float end = length_ - BuildEnd(site_.At(kForward * length_, 180), road_.to);
         PaintLanes(start, end);
         if (halfMedian_ > 0) PlantMedian(start, end);
+        MarkCarriageways();
     }
 
 private:
+    void MarkCarriageways() const {
+        const float inner = halfMedian_ > 0 ? halfMedian_ + kKerbClearance / 2 : 0;
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vec2 from = PlanOf(site_.At({side * inner, 0, 0}).Position());
+            const Vec2 to = PlanOf(site_.At({side * (halfWidth_ - kKerbClearance), 0, length_}).Position());
+            works_.island.carriageways.push_back(RectBetween(glm::min(from, to), glm::max(from, to)));
+        }
+    }
+
     static void Paint(const Site& site, Vec2 low, Vec2 high, Color color) {
         site.DrawGround(Patch(RectBetween(low, high), kPaintHeight, color), Seen::Near);
     }
@@ -118,6 +129,8 @@ void BuildRoads(const Works& works) {
         const Vec2 middle = works.grid.Position(corner);
         const Vec2 reach = works.grid.HalfWidths(corner) + kCornerFill;
         world.DrawGround(Patch(RectBetween(middle - reach, middle + reach), 0, works.plan.colors.asphalt));
+        const Vec2 clear = works.grid.HalfWidths(corner) - kKerbClearance;
+        works.island.carriageways.push_back(RectBetween(middle - clear, middle + clear));
         if (works.grid.RoadCount(corner) > 2) world.At(Raised(middle)).Marker("Crossings/Crossing");
     }
     // All roads are the top of one slab, so that there is no seam to bump over but beside a pit.

@@ -1,0 +1,122 @@
+#include "game/city/combat/smart_humanoid_weapon_controller.hpp"
+#include "game/city/combat/weapon_for_smart_humanoid_npc.hpp"
+#include "game/weapons/ranged/ranged_weapon.hpp"
+#include "tests/support/people_test.hpp"
+
+using namespace engine;
+using namespace Game::Enemy;
+using Game::Weapons::RangedWeapon;
+using Game::Weapons::WeaponArchetype;
+
+namespace {
+
+class NpcCombatTest : public PeopleTest {
+protected:
+    NpcCombatTest() { Hero().Health->Setup(1e5f, 1e5f); }
+
+    static float RangeOf(Person person) { return Distance(person->Host().Position(), Hero().Host().Position()); }
+
+    /// Metres a second away from the hero, over the next second.
+    float RetreatOf(Person person) {
+        const float before = RangeOf(person);
+        RunSeconds(1);
+        return RangeOf(person) - before;
+    }
+
+    bool HitsHero(Person person, float seconds) {
+        Hero().LastHitOwner = nullptr;
+        return RunUntil([&] { return Hero().LastHitOwner == person; }, seconds);
+    }
+};
+
+TEST_F(NpcCombatTest, ACowardSprintsAndThenRuns) {
+    const Person clerk = Place("clerk", {0, 0, 5}, 180);
+    clerk->BaseNPC->SpecificNpcLinks->SmartSprintTime = 4;
+    Shoot(clerk, 1, Hero());
+    RunSeconds(2.5f);
+    EXPECT_NEAR(RetreatOf(clerk), 6.5f, 0.4f);
+    RunSeconds(2.5f);
+    EXPECT_NEAR(RetreatOf(clerk), 5, 0.4f);
+}
+
+TEST_F(NpcCombatTest, ANeutralFightsUntilItIsDownToThreeTenths) {
+    const Person student = Place("student", {0, 0, 10});
+    student->Health->Setup(100, 100);
+    Shoot(student, 69, nullptr);
+    EXPECT_TRUE(HitsHero(student, 8)) << "a hit from nobody is blamed on the player";
+    Shoot(student, 1, Hero());
+    RunSeconds(2.5f);
+    EXPECT_GT(RetreatOf(student), 4);
+}
+
+TEST_F(NpcCombatTest, AGunmanClosesToTwiceHisWeaponsRangeAndShootsFromThere) {
+    const Person officer = Place("police_officer", {0, 0, 60});
+    Shoot(officer, 1, Hero());
+    EXPECT_TRUE(HitsHero(officer, 20));
+    RunSeconds(2);
+    EXPECT_NEAR(RangeOf(officer), 2 * officer->BaseNPC->SmartController()->RangeAttackDistance - 3, 2.5f);
+}
+
+TEST_F(NpcCombatTest, APersonalTargetFarOffComesBeforeAnEnemyInSight) {
+    const Person gangster = Place("gangster", {0, 0, 50});
+    const Person rival = Place("mobster", {0, 0, 55});
+    const Person passerBy = Place("clerk", {3, 0, 50});
+    rival->Immortal = true;
+    const auto mind = gangster->BaseNPC->BecomeSmart();
+    EXPECT_TRUE(RunUntil([&] { return rival->LastHitOwner == gangster; }, 6));
+    EXPECT_FALSE(passerBy->LastHitOwner) << "neutrals are left alone";
+
+    rival->BaseNPC->ChangeController(Mind::Simple);
+    mind->AddPersonalTarget(Hero());
+    RunSeconds(3);
+    EXPECT_LT(RetreatOf(gangster), -4);
+}
+
+TEST_F(NpcCombatTest, AFighterWithoutATargetGivesUpAfterItsGraceAndItsSearch) {
+    const Person gangster = Place("gangster", {0, 0, 50});
+    const Person clerk = Place("clerk", {0, 0, 60});
+    gangster->OnStatusAlarm(clerk);
+    Pools().ReturnToPool(clerk);
+    RunSeconds(16);
+    EXPECT_EQ(MindOf(gangster), Mind::Smart);
+    RunSeconds(4);
+    EXPECT_EQ(MindOf(gangster), Mind::Pedestrian);
+}
+
+TEST_F(NpcCombatTest, AReusedControllerHasNoOldGrudgesAndAWorkingGun) {
+    const Person first = Place("police_officer", {0, 0, 10});
+    const auto mind = first->BaseNPC->BecomeSmart();
+    const auto gun = mind->WeaponController->CurrentWeapon().As<RangedWeapon>();
+    mind->AddPersonalTarget(Hero());
+    mind->IsFCKingManiac = true;
+    RunSeconds(1);
+    Pools().ReturnToPool(first);
+
+    const Person second = Place("police_officer", {0, 0, 10});
+    ASSERT_EQ(second->BaseNPC->BecomeSmart(), mind);
+    EXPECT_FALSE(HitsHero(second, 4));
+    EXPECT_EQ(mind->WeaponController->CurrentWeapon(), gun);
+    EXPECT_TRUE(gun->Host().ActiveInScene());
+    mind->AddPersonalTarget(Hero());
+    EXPECT_TRUE(HitsHero(second, 6));
+}
+
+TEST_F(NpcCombatTest, AnEmptyGunGivesWayToTheBatAndIsRestockedForItsNextOwner) {
+    const Person gangster = Place("gangster", {0, 0, 10});
+    gangster->BaseNPC->SpecificNpcLinks->UsingWeapons =
+        Assets::Template("people/two_weapons_case")->Find<WeaponForSmartHumanoidNPC>();
+    const auto mind = gangster->BaseNPC->BecomeSmart();
+    const auto weapons = mind->WeaponController;
+    const auto gun = weapons->CurrentWeapon().As<RangedWeapon>();
+    EXPECT_EQ(gun->AmmoCount(), 3);
+    mind->AddPersonalTarget(Hero());
+    ASSERT_TRUE(RunUntil([&] { return weapons->CurrentArchetype() == WeaponArchetype::Melee; }, 8));
+    EXPECT_FALSE(weapons->HaveWeaponWithArchetype(WeaponArchetype::Ranged));
+    EXPECT_TRUE(HitsHero(gangster, 8));
+
+    gangster->BaseNPC->ChangeController(Mind::Simple);
+    gangster->BaseNPC->BecomeSmart();
+    EXPECT_EQ(gun->AmmoCount(), 3);
+}
+
+}  // namespace

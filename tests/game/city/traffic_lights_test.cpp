@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "game/city/lights/traffic_light.hpp"
+#include "game/city/lights/traffic_lights_generator.hpp"
+#include "tests/support/run_test.hpp"
+
+using namespace engine;
+using namespace Game::Traffic;
+
+namespace {
+
+class TrafficLightTest : public RunTest {
+protected:
+    /// Red for 10 seconds, yellow for 2, green for 10.
+    static Ref<Object> Light(bool redFirst) {
+        return Build(fmt::format(R"({{"children": {{"R": {{}}, "Y": {{}}, "G": {{}}}}, "TrafficLight": {{"RedFirst": {},
+            "LightAndObjects": [{{"TrafficLight": "Red", "ActiveTime": 10, "Objects": ["R"]}},
+                                {{"TrafficLight": "Yellow", "ActiveTime": 2, "Objects": ["Y"]}},
+                                {{"TrafficLight": "Green", "ActiveTime": 10, "Objects": ["G"]}}]}}}})",
+                                 redFirst));
+    }
+
+    static std::string Lit(Ref<Object> light) {
+        std::string lamps;
+        for (const auto& lamp : light->Children()) lamps += lamp->Active() ? lamp->Name() : "";
+        return lamps;
+    }
+};
+
+TEST_F(TrafficLightTest, OppositeLightsSweepThroughOppositeColours) {
+    const auto one = Light(true), other = Light(false);
+    std::string ones, others;
+    RunSeconds(0.5f);
+    for (int second = 0; second < 30; ++second) {
+        ones += Lit(one);
+        others += Lit(other);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(ones, "RRRRRYYGGGGGGGGGGYYRRRRRRRRRRY");
+    EXPECT_EQ(others, "GGGGGYYRRRRRRRRRRYYGGGGGGGGGGY");
+}
+
+TEST_F(TrafficLightTest, ALightThatIsEnabledJustBeforeATurnStaysInTheCitysPhase) {
+    const auto early = Light(true);
+    RunSeconds(11.5f);
+    const auto late = Light(true);
+    for (int second = 0; second < 100; ++second) {
+        ASSERT_EQ(Lit(late), Lit(early)) << second;
+        RunSeconds(1);
+    }
+}
+
+TEST_F(TrafficLightTest, TheGeneratorPlacesPacksOnCrossingsOrLightsOnWorkpieces) {
+    const auto generator =
+        Build(R"({"TrafficLightsGenerator": {"WorkpieceName": "Post"}})")->Find<TrafficLightsGenerator>();
+    EXPECT_THAT([&] { generator->GenerateTrafficLightsPacks(); },
+                testing::ThrowsMessage<Error>("Vehicle nodes container not found!"));
+    generator->VehicleNodesContainer = Build(R"({"children": {"A": {"Node": {}}, "B": {"Node": {}}, "C": {"Node": {}},
+        "Fork": {"position": [5, 0, 0], "Node": {"NodeLinks": [{"Link": "../A"}, {"Link": "../B"}, {"Link": "../C"}]}}}})");
+    generator->TripleTrafficLights = Build(R"({"name": "Three"})");
+    generator->GenerateTrafficLightsPacks();
+    const auto container = Scenes::FindObject("Traffic Lights");
+    EXPECT_TRUE(Near(container->FindChild("Fork_Three(Clone)")->Position(), {5, 0, 0}));
+
+    const auto street =
+        Build(R"({"children": {"Post": {}, "Post~2": {"position": [9, 0, 0], "rotation": [0, 90, 0]}}})");
+    const auto light = Light(false);
+    Object::Create("Post", light)->SetLocalPosition({0, 0, 2});
+    generator->ConfigurateWorkpiecePrefab = light;
+    generator->GenerateTrafficLightsOnWorkpiece();
+    EXPECT_FALSE(container->FindChild("Fork_Three(Clone)"));
+    EXPECT_FALSE(street->Child(1)->Active());
+    EXPECT_TRUE(Near(container->Child(1)->Position(), {7, 0, 0}));
+    EXPECT_FALSE(container->Child(0)->Find<TrafficLight>()->RedFirst);
+    EXPECT_TRUE(container->Child(1)->Find<TrafficLight>()->RedFirst);
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "game/city/npcs/quiet_controllers.hpp"
+#include "game/city/traffic/traffic_driver.hpp"
+#include "game/city/traffic/traffic_manager.hpp"
+#include "game/missions/progression/player_info_manager.hpp"
+#include "game/vehicles/autopilot/autopilot.hpp"
+#include "game/vehicles/body/drivable_vehicle.hpp"
+#include "tests/support/people_test.hpp"
+
+using namespace engine;
+using namespace Game::Traffic;
+using Game::Character::PlayerInfoManager;
+using Game::Enemy::BaseNPC;
+using Game::Vehicle::Autopilot;
+using Game::Vehicle::DrivableVehicle;
+
+namespace {
+
+class TrafficTest : public PeopleTest {
+protected:
+    TrafficTest() { SetCaps(0, 0); }
+
+    void SetCaps(int vehicles, int pedestrians) {
+        traffic->MaxCountVehicles = vehicles;
+        traffic->MaxCountPedestrians = pedestrians;
+    }
+
+    /// Runs while the police value stays as given.
+    void RunWanted(float value, float seconds) {
+        const auto factions = FactionsManager::Instance();
+        RunUntil(
+            [&] {
+                factions->ChangePlayerRelations(Faction::Police,
+                                                value - factions->GetPlayerRelationsValue(Faction::Police));
+                return false;
+            },
+            seconds);
+    }
+
+    /// A taxi that sets out northwards from 15 metres south of the hero.
+    Ref<Body> Taxi() {
+        RoadMap& map = *traffic->m_RoadMapCars;
+        const auto car =
+            Pools().GetFromPool<DrivableVehicle>(Assets::Template("vehicles/cars/taxi"), {21.5f, 0.2f, -15});
+        const auto pilot = Pools().GetFromPool<TrafficDriver>(traffic->TrafficDriverPrefab);
+        pilot->Host().SetParent(car->Host());
+        pilot->Init(map, car->MainRigidbody(), car->VehiclePoints.TrafficDriverPosition, map.Item(6), map.Item(7), 1);
+        return car->MainRigidbody();
+    }
+
+    Ref<TrafficManager> traffic = Build(R"({"extends": "people/street"})")->FindInChildren<TrafficManager>();
+};
+
+TEST_F(TrafficTest, FillsItsCapsOutOfSightAfterTenSecondsAndReplacesThoseWhoLeave) {
+    SetCaps(3, 2);
+    RunSeconds(9.9f);
+    EXPECT_EQ(CountOf<TrafficDriver>() + CountOf<BaseNPC>(), 0);
+    RunSeconds(0.3f);
+    EXPECT_GT(Length(Scenes::Find<TrafficDriver>()->Host().Position()), 90);
+    RunSeconds(2);
+    EXPECT_EQ(CountOf<TrafficDriver>(), 3);
+    EXPECT_EQ(CountOf<BaseNPC>(), 2);
+
+    const int inUse = Pools().ItemInUseCount;
+    Pools().ReturnToPool(Scenes::Find<DrivableVehicle>());
+    Pools().ReturnToPool(Scenes::Find<BaseNPC>());
+    RunSeconds(0.6f);
+    EXPECT_EQ(CountOf<TrafficDriver>(), 3);
+    EXPECT_EQ(Pools().ItemInUseCount, inUse) << "pilots, drivers and minds go back with their owners";
+}
+
+TEST_F(TrafficTest, SendsOnePoliceCarForEachStarAndReplacesThoseThatAreLost) {
+    RunSeconds(10);
+    SetCaps(10, 0);
+    RunWanted(-1.9f, 1);
+    EXPECT_EQ(CountOf<Autopilot>(), 0);
+    for (int lost = 0; lost < 3; ++lost) {
+        RunWanted(-3.9f, 1.6f);
+        ASSERT_EQ(CountOf<Autopilot>(), 1);
+        Scenes::Find<Autopilot>()->DriverExit = true;
+        Scenes::Find<Autopilot>()->DriverWasKilled = lost == 1;
+        traffic->CalmDownCops();
+        EXPECT_EQ(CountOf<Autopilot>(), 0);
+    }
+}
+
+TEST_F(TrafficTest, ASlotThatIsFreedAfterAResetMakesNoExtraRoom) {
+    RunSeconds(10);
+    SetCaps(10, 0);
+    RunWanted(-2, 0.6f);
+    traffic->ResetCopsVehicleSlot();
+    traffic->CalmDownCops();
+    RunWanted(-2, 3);
+    EXPECT_EQ(CountOf<Autopilot>(), 1);
+}
+
+TEST_F(TrafficTest, MoreTransformersMayComeAsThePlayerRises) {
+    for (const auto& [level, count] : {std::pair{10, 1}, {11, 2}, {16, 2}, {17, 3}}) {
+        PlayerInfoManager::SetLevel(level);
+        EXPECT_EQ(traffic->TransformersMaxCount(), count) << level;
+    }
+}
+
+TEST_F(TrafficTest, HostilePedestriansComeForThePlayerAndAMixWithoutPeoplePlacesNobody) {
+    for (const auto& weight : Scenes::FindAll<CivilianWeightObject>())
+        weight->Distribution.Chances = {{Assets::Template("people/gangster"), 1},
+                                        {Assets::Template("pickups/money"), 1}};
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Gang, Relations::Hostile);
+    SetCaps(0, 2);
+    RunSeconds(12);
+    EXPECT_EQ(TakeErrors().at(0), "Weight object 'Seafront' contains not suitable prefab = MoneyPickup");
+    EXPECT_EQ(CountOf<Game::GlobalComponent::PickUp>(), 0);
+    EXPECT_EQ(CountOf<Game::Enemy::SmartHumanoidController>(), 2);
+}
+
+TEST_F(TrafficTest, ACarCruisesWaitsForSomeoneInItsWayAndHeedsASpeedLimit) {
+    const Person clerk = Place("clerk", {22.5f, 0, 30});
+    clerk->BaseNPC->ChangeController(Mind::Simple);
+    const auto wall =
+        Build(R"({"layer": "TrafficPseudoObstacles", "position": [23, 1, 30], "BoxCollider": {"Size": [8, 2, 0.5]}})");
+    const auto car = Taxi();
+    RunSeconds(2);
+    EXPECT_GT(car->Speed() * 3.6f, 0.19f * car->Find<DrivableVehicle>()->MaxSpeed);
+    EXPECT_LT(car->Speed() * 3.6f, 0.4f * car->Find<DrivableVehicle>()->MaxSpeed);
+    RunSeconds(12);
+    EXPECT_LT(car->Speed(), 0.2f);
+    EXPECT_NEAR(car->Host().Position().z, 25, 2.5f);
+    EXPECT_EQ(clerk->Health->Current, clerk->Health->Max);
+
+    wall->Destroy();
+    Pools().ReturnToPool(clerk);
+    ASSERT_TRUE(RunUntil([&] { return car->Host().Position().z > 65; }, 20));
+    EXPECT_NEAR(car->Speed() * 3.6f, 10, 1);
+}
+
+TEST_F(TrafficTest, AWalkerFollowsThePavementAndTurnsBackWhenBlocked) {
+    const Person clerk = Place("clerk", {40, 0, 15});
+    RoadMap& map = *traffic->m_RoadMapPedestrian;
+    clerk->BaseNPC->CurrentController().As<Game::Enemy::PedestrianHumanoidController>()->InitPedestrianPath(
+        map, map.Item(7), map.Item(8), 1);
+    Build(R"({"layer": "BigDynamic", "position": [40, 1, 52], "BoxCollider": {"Size": [4, 2, 2]}})");
+    ASSERT_TRUE(RunUntil([&] { return clerk->Host().Position().z > 49.8f; }, 30)) << "past the next point";
+    RunSeconds(3.5f);
+    EXPECT_GT(clerk->Host().Forward().z, 0.9f);
+    RunSeconds(6);
+    EXPECT_LT(clerk->Host().Position().z, 48);
+}
+
+}  // namespace

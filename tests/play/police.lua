@@ -1,0 +1,60 @@
+-- Crime is answered: patrol cars come by the roads, their officers shoot, and peace makes the stars fade.
+local player = require "player"
+
+local KERB = vec(-33, 0.12, -275)
+
+player.startGame()
+local hero, factions = player.hero(), find("FactionsManager")
+local traffic = find("TrafficManager")
+traffic.MaxCountVehicles = 10
+hero.Health.Max, hero.Health.Current = 1e5, 1e5
+
+-- Waits for something while the stars are held at a count.
+local function whileWanted(stars, condition, seconds, what)
+  return waitUntil(function()
+    factions:ChangePlayerRelations("Police", -2 * stars - 0.5 - factions:GetPlayerRelationsValue("Police"))
+    return condition()
+  end, seconds, what)
+end
+
+local function chasing()
+  for _, pilot in ipairs(findAll("Autopilot")) do
+    if not pilot.DriverExit then return pilot end
+  end
+end
+
+local function droppedOff(faction)
+  for _, npc in pairs(traffic.spawnedNpcs) do
+    if npc.active and npc.StatusNpc.Faction == faction and npc.CurrentControllerType == "Smart" then return npc.StatusNpc end
+  end
+end
+
+-- A killing is worth a star.
+local victim = object("ShopperNpc(Clone)"):get("HumanoidStatusNPC")
+victim.Health.Current = 1
+player.walkTo(victim, 1.1)
+waitUntil(function() tap("Mouse1") return victim.Dead end, 5, "the blow to land")
+assertEqual(factions.CurrentStarsCount, 1, "stars")
+
+player.placeAt(KERB, 0)
+local pilot = whileWanted(1, chasing, 60, "a patrol car")
+assert(distance(pilot.position, hero.position) > 80, "the car came out of thin air")
+local officer = whileWanted(1, function() return droppedOff("Police") end, 120, "the officer to get out")
+assertEqual(traffic.currentCopsVehicleCount, 1, "police cars at one star")
+player.lookAlong(officer.position - hero.position)
+hero.LastHitOwner = nil
+whileWanted(1, function() return hero.LastHitOwner == officer end, 20, "the officer to hit")
+screenshot("police-one-star")
+
+-- Ten cars are lost, and more still come.
+for lost = 1, 10 do
+  local car = whileWanted(1, function() return find("Autopilot") end, 90, "police car " .. lost).parentObject
+  car:getInChildren("VehicleStatus"):Die()
+  whileWanted(1, function() return not car.active end, 20, "the car to blow up")
+end
+
+whileWanted(3, function() return traffic.currentCopsVehicleCount == 3 end, 90, "three cars at three stars")
+whileWanted(3, function() return not chasing() or #findAll("SmartHumanoidController") >= 3 end, 120, "them to arrive")
+screenshot("police-three-stars")
+
+waitUntil(function() return factions.CurrentStarsCount == 0 end, 40, "the stars to fade")
