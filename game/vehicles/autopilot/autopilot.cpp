@@ -100,7 +100,7 @@ void Autopilot::DeInit() {
 }
 
 void Autopilot::OnStep() {
-    if (isWorking && drivableVehicle->controller) isWorking = false;
+    if (isWorking && drivableVehicle->controller) StopWorking();
     if (!isWorking) return;
     if (drivableVehicle->DeepInWater) return Halt();
 
@@ -118,8 +118,13 @@ void Autopilot::SetDestination(Vec3 point, float timeOut) {
     lastTimeSetDestination = Time::Now();
 }
 
-void Autopilot::Halt() {
+void Autopilot::StopWorking() {
     isWorking = false;
+    if (engineAudioSource) engineAudioSource->Stop();
+}
+
+void Autopilot::Halt() {
+    StopWorking();
     rootBody->SetVelocity(kZero);
     SetMotorTorque(wheels, 0);
     SetBrakeTorque(wheels, BrakeTorque);
@@ -129,7 +134,6 @@ void Autopilot::Halt() {
 void Autopilot::DropPassangers() {
     DriverExit = true;
     Halt();
-    if (engineAudioSource) engineAudioSource->Stop();
     const auto driver = rootBody->FindInChildren<DummyDriver>();
     if (!driver) return;
     DriverWasKilled = driver->DriverDead;

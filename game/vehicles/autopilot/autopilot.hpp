@@ -69,6 +69,7 @@ private:
     static constexpr float kSensorSeconds = 0.5f;
 
     void Init(Tactic newTactic, engine::Ref<engine::Body> body);
+    void StopWorking();
     void LayOutSensors();
     void StretchSensors();
     bool Senses(CollisionTrigger::Sensor sensor) const;
