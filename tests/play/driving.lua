@@ -1,4 +1,5 @@
 -- The plain hero steals a car from the traffic, drives round downtown, crashes, jumps out, and shoots a car to pieces.
+local arms = require "arms"
 local player = require "player"
 
 player.startGame()
@@ -98,11 +99,7 @@ assert(not player.vehicle() and distance(player.hero().position, car.position) <
 -- Smoke, fire, wreck
 player.placeAt(vec(-6, 0.12, -294), 30)
 local status = car:GetVehicleStatus()
-local holder = find("PlayerManager").WeaponController
-for _, item in ipairs(findAll("GameItemWeapon")) do
-  if item.Weapon and item.Weapon.WeaponNameInList == "Rifle" then holder:EquipWeapon(item, 3, false) end
-end
-holder:ChooseSlot(3)
+arms.take("Rifle")
 player.aimAt(status)
 hold("Mouse1", function() return status.currentSmokeState == "Medium" end, 20, "smoke")
 hold("Mouse1", function() return status.burned end, 20, "fire")
