@@ -63,6 +63,8 @@ public:
     static void UpdateClothes(Helper helper = {}, const Shop::Loadout* loadout = nullptr);
     static void UpdateAllAccesories(Helper helper = {}, const Shop::Loadout* loadout = nullptr);
     static void ClearSkinSlot(SkinSlot slot, Helper helper);
+    /// Dresses the default hero, the one in play and their ragdolls.
+    static void RedrawHeroes();
 
 private:
     void OnDestroy() override { ActivePowerUps->clear(); }
@@ -81,7 +83,6 @@ private:
     static void ProceedPowerUp(Item item);
     static void ProceedVehicle(Item item);
 
-    static void RedrawHero();
     static void DrawClothes(const GameItemClothes& clothes, Helper helper, bool shown);
     static void UpdateOneAccesory(Helper helper, const Shop::Loadout& loadout, SkinSlot slot);
 };

@@ -10,8 +10,6 @@ enum class BonusTypes { VIP, Money, WeaponSlot };
 class GameItemBonus final : public GameItem {
 public:
     static void Describe(engine::Type<GameItemBonus>& type);
-    /// The shop's item for this VIP level is searched with these.
-    static ItemParameters VipParameters(int level) { return {static_cast<int>(BonusTypes::VIP), level}; }
 
     bool CanBeBought() const override;
     /// Compares the type and, when a second value is given, the value.

@@ -92,6 +92,7 @@ public:
         return FindPlace(itemType, [&](Item item) { return item.As<T>() && item->SameParametrWithOther(parametrs); });
     }
     ShopPlace GetShopItem(int id) const;
+    ShopPlace GetVipItem(int level) const;
     std::vector<engine::Ref<ShopCategory>> GetShopCategores() const;
     /// An authoring aid: makes all the buttons anew from the catalogue.
     void GenerateUI();

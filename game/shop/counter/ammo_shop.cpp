@@ -1,0 +1,60 @@
+#include "game/shop/counter/ammo_shop.hpp"
+
+#include "game/camera_input/director/camera_manager.hpp"
+
+using namespace engine;
+using Game::Character::CameraManager;
+
+namespace Game::Shop {
+namespace {
+
+constexpr float kArrivalMetres = 0.1f;
+
+}  // namespace
+
+DESCRIBE(WeaponInSale) { FIELDS(WeaponName, WeaponArchetype, WeaponObject, BulletsObject, Damage, AttackSpeed, Price, BulletPrice); }
+
+DESCRIBE(AmmoShop) {
+    FIELDS(Weapons, PushStrength, PushSpeed, currentWeapIndex, cameraMode, lastMovableObject);
+    METHODS(InitCamera, DeInitCamera, DeInitShop, MoveWeaponImmediatly);
+}
+
+void AmmoShop::InitCamera() {
+    const auto director = CameraManager::Instance();
+    oldCameraMode = director->GetCurrentCameraMode();
+    oldCameraTarget = director->CameraTarget;
+    director->SetMode(cameraMode);
+    director->SetCameraTarget(Weapons.at(currentWeapIndex).WeaponObject);
+}
+
+void AmmoShop::DeInitCamera() const {
+    CameraManager::Instance()->SetCameraTarget(oldCameraTarget);
+    CameraManager::Instance()->SetMode(oldCameraMode);
+}
+
+void AmmoShop::DeInitShop() {
+    Start(MoveWeapon(lastMovableObject, false));
+    DeInitCamera();
+}
+
+Vec3 AmmoShop::GoalOf(const Object& weapon, bool forward) const {
+    Vec3 goal = weapon.LocalPosition();
+    goal.x = forward ? static_cast<float>(PushStrength) : 0;
+    return goal;
+}
+
+Routine AmmoShop::MoveWeapon(ObjectRef weapon, bool forward) const {
+    const Vec3 goal = GoalOf(*weapon, forward);
+    for (;;) {
+        weapon->SetLocalPosition(Approach(weapon->LocalPosition(), goal, PushSpeed));
+        if (Distance(weapon->LocalPosition(), goal) <= kArrivalMetres) co_return;
+        co_await EndOfFrame();
+    }
+}
+
+void AmmoShop::MoveWeaponImmediatly(ObjectRef weapon, bool forward) {
+    StopRoutines();
+    weapon->SetLocalPosition(GoalOf(*weapon, forward));
+}
+
+}  // namespace Game::Shop

@@ -1,0 +1,15 @@
+#include "game/shop/items/game_item_color_changer.hpp"
+
+#include "engine/render/material.hpp"
+#include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
+
+namespace Game::Items {
+
+DESCRIBE(GameItemColorChanger) { FIELDS(Colors, SkinMaterial); }
+
+void GameItemColorChanger::OnStart() {
+    PreviewVariables.PreviewModel = Character::PlayerManager::Instance()->Player->DummyInShop;
+}
+
+}  // namespace Game::Items

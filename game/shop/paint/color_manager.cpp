@@ -1,0 +1,32 @@
+#include "game/shop/paint/color_manager.hpp"
+
+#include "engine/render/material.hpp"
+#include "game/shop/loadout/player_store_profile.hpp"
+
+using namespace engine;
+
+namespace Game::Shop {
+
+void ColorManager::EquipTexture(Color color) {
+    if (*curMaterial) (*curMaterial)->Color = color;
+}
+
+Color ColorManager::GetCurentParmeters() {
+    const auto found = TextureParameterses->find(*curentCharecterControlerID);
+    return found == TextureParameterses->end() ? kClear : found->second.color;
+}
+
+void ColorManager::SaveTextureParameters() { PlayerStoreProfile::SaveLoadout(); }
+
+void ColorManager::Init() {
+    *curentCharecterControlerID = PlayerStoreProfile::CurrentLoadout().CurentTransformerID;
+    if (TextureParameterses->contains(*curentCharecterControlerID)) EquipTexture(GetCurentParmeters());
+}
+
+void ColorManager::BuyPainting(int id) { TextureParameterses->try_emplace(id, TextureParameters{(*curMaterial)->Color}); }
+
+void ColorManager::Notify(Items::ItemsTypes /*itemTipe*/, PanelAction action) {
+    if (action == PanelAction::Close) ReternToInitial();
+}
+
+}  // namespace Game::Shop
