@@ -61,7 +61,8 @@ void UseMedic::OpenShop() const {
     MenuPanelManager->OpenPanel(UI->PausePanel);
     UI->Pause();
     PausePanel->Find<::MenuPanelManager>()->OpenPanel(UI->ShopPanel);
-    // TODO(shop): enable the ShopManager, switch to the field ShopCategory and select the field MedicineItem
+    Shop::ShopManager::Instance()->Enable();
+    Shop::ShopManager::Instance()->JumpTo(Shop::ShopManager::Instance()->GetShopItem(MedicineGameItem->ID));
     Buttons->SetActive(false);
 }
 

@@ -10,8 +10,10 @@ DESCRIBE(ShootinIKHandler) { FIELDS(ikWeightHand, ikWeightElbow, DoIKAnimation, 
 
 void ShootinIKHandler::OnStart() { animationController = Find<AnimationController>(); }
 
+bool ShootinIKHandler::HoldsGunUp() const { return animationController && animationController->IsAming(); }
+
 void ShootinIKHandler::OnIkPass(IkGoals& goals) {
-    if (!DoIKAnimation || !animationController || !animationController->IsAming()) return;
+    if (!DoIKAnimation || !HoldsGunUp()) return;
     HandGoal& hand = goals.leftHand;
     hand.position = leftIKHandTarget->Position();
     hand.positionWeight = ikWeightHand;

@@ -7,7 +7,7 @@ namespace Game::Character {
 class AnimationController;
 
 /// Puts the aiming hero's left hand on the gun.
-class ShootinIKHandler final : public engine::Component, public engine::IkListener {
+class ShootinIKHandler : public engine::Component, public engine::IkListener {
 public:
     static void Describe(engine::Type<ShootinIKHandler>& type);
 
@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::Object> leftIKHandHint;
 
 private:
+    virtual bool HoldsGunUp() const;
     void OnStart() override;
     void OnIkPass(engine::IkGoals& goals) override;
 
@@ -25,7 +26,7 @@ private:
 };
 
 /// The place on a gun for the left hand. It does nothing unless a hero holds the gun.
-class IKPointOnGun final : public engine::Component {
+class IKPointOnGun : public engine::Component {
 public:
     static void Describe(engine::Type<IKPointOnGun>& type);
 

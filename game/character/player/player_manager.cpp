@@ -19,6 +19,9 @@
 #include "game/weapons/effects/weapon_manager.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
 #include "game/weapons/ranged/ranged_weapon.hpp"
+#include "game/shop/equipment/stuff_helper.hpp"
+#include "game/shop/equipment/stuff_manager.hpp"
+#include "game/character/powers/player_ability_manager.hpp"
 
 using namespace engine;
 
@@ -49,8 +52,9 @@ void PlayerManager::StartDefaultPlayer() {
     DefaulAnimationController = AnimationController;
     DefaultWeaponController = WeaponController;
     defaultRagdollInstance = PlayerRagdoll();
-    // TODO(shop): DefaultStuffHelper = CurrentStuffHelper; DefaultRagdollStuffHelper is the ragdoll's, and takes its
-    // default clothes
+    DefaultStuffHelper = CurrentStuffHelper;
+    DefaultRagdollStuffHelper = defaultRagdollInstance->Find<Items::StuffHelper>();
+    if (DefaultRagdollStuffHelper) DefaultRagdollStuffHelper->DefaultClotheses = DefaultStuffHelper->DefaultClotheses;
     defaultHelper->Initializer->Initialaize();
     defaulCameraMode = CameraManager::Instance()->ActivateModeOnStart;
 }
@@ -60,7 +64,7 @@ void PlayerManager::MakeCurrent(const PlayerSetuperHelper& helper) {
     Player = helper.PlayerScript;
     WeaponController = helper.WeaponController;
     AnimationController = helper.AnimationController;
-    // TODO(shop): CurrentStuffHelper = helper.Find<Items::StuffHelper>()
+    CurrentStuffHelper = helper.Find<Items::StuffHelper>();
 }
 
 Ref<PlayerSetuperHelper> PlayerManager::GetDefaultHelper() {

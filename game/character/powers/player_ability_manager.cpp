@@ -3,6 +3,8 @@
 #include "game/shop/items/game_item_ability.hpp"
 #include "game/shop/items/items_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
+#include "game/shop/service/shop_manager.hpp"
+#include "game/shop/dialogs/slot_dialogs.hpp"
 
 using namespace engine;
 
@@ -23,8 +25,11 @@ PlayerAbilityManager::Ability AbilityWithId(int id) {
 
 void PlayerAbilityManager::InitFields() {
     allAbility->clear();
-    // TODO(shop): find the SuperPowerDialogPanel among ShopManager's Links.DialogPanelPrefabs; numberOfPanels = the
-    // number of its DialogSlotHelper buttons, and each one's SlotIndex = its position.
+    for (const auto dialog : Shop::ShopManager::Instance()->Links.DialogPanelPrefabs) {
+        if (!dialog.As<Shop::SuperPowerDialogPanel>()) continue;
+        *numberOfPanels = Count(dialog->DialogHelpers);
+        for (int slot = 0; slot < *numberOfPanels; ++slot) dialog->DialogHelpers[slot]->SlotIndex = slot;
+    }
 }
 
 void PlayerAbilityManager::LoadAbilities() {

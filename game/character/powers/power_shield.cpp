@@ -5,6 +5,8 @@
 #include "game/character/displays/character_stat_display.hpp"
 #include "game/character/player/player.hpp"
 #include "game/shop/service/shop_manager.hpp"
+#include "game/shop/equipment/stuff_manager.hpp"
+#include "game/shop/items/items_manager.hpp"
 
 using namespace engine;
 
@@ -35,8 +37,8 @@ void PowerShield::SetUp() {
     if (!powerShieldIsActive || Health->Current > 0) return;
     SetActivePowerShield(false);
     if (!isPlayer) return;
-    // TODO(shop): first take it off its slot: ShopManager::Instance()->Equip(ItemsManager::Instance()->GetItem(*ID),
-    // false).
+    if (const auto item = Items::ItemsManager::Instance()->GetItem(*ID); item && Items::StuffManager::AlredyEquiped(item))
+        Shop::ShopManager::Instance()->Equip(item);
     Shop::ShopManager::DeleteFromBI(*ID, false);
 }
 

@@ -6,6 +6,7 @@
 #include "game/platform/bridge/constant.hpp"
 #include "game/shop/items/game_item.hpp"
 #include "game/weapons/ammo/ammo_types.hpp"
+#include "game/shop/service/shop_manager.hpp"
 
 using namespace engine;
 using Game::Character::PlayerInfoManager;
@@ -75,8 +76,8 @@ void PopupReward::SetGiftPopup() {
 }
 
 void PopupReward::OfferGiftWeapon() {
-    currentItem = nullptr;
-    // TODO(shop): currentItem is the first of weaponItems that is ItemAvailableForBuy
+    const auto onSale = std::ranges::find_if(weaponItems, [](auto item) { return Game::Shop::ShopManager::Instance()->ItemAvailableForBuy(item); });
+    currentItem = onSale == weaponItems.end() ? nullptr : *onSale;
     if (currentItem) weaponIcon->SetArt(weaponImgs.at(IndexOf(weaponItems, currentItem)));
     weaponIcon->Host().Parent()->SetActive(bool(currentItem));
 }
@@ -84,7 +85,7 @@ void PopupReward::OfferGiftWeapon() {
 void PopupReward::GiveGift(int index) {
     if (index == kMoneyOption) PlayerInfoManager::SetMoney(PlayerInfoManager::Money() + kGiftMoney);
     if (index == kGemsOption) PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + kGiftGems);
-    // TODO(shop): if (index == kWeaponOption) ShopManager's Give(currentItem) as a purchase
+    if (index == kWeaponOption) Game::Shop::ShopManager::Instance()->Give(currentItem, true);
     RestartGiftTimer();
 }
 

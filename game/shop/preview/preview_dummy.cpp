@@ -66,7 +66,7 @@ void PreviewRotator::ResetRotators() {
 REGISTER_TYPE(PrevewAnimationController);
 
 void PrevewAnimationController::SetPreviewAnimation(PreviewAnimType type) const {
-    Find<Animator>()->Set(AnimationStateName, static_cast<int>(type));
+    Find<Animator>()->SetInt(AnimationStateName, static_cast<int>(type));
 }
 
 DESCRIBE(PreviewIKHandler) { METHODS(TurnThisShitOn, TurnThisShitOff); }

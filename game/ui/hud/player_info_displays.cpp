@@ -2,6 +2,7 @@
 
 #include "game/foundation/localization/localization_manager.hpp"
 #include "game/missions/progression/level_manager.hpp"
+#include "game/shop/service/shop_manager.hpp"
 
 using namespace engine;
 
@@ -50,8 +51,9 @@ void PlayerExperienceDisplay::Display() {
 DESCRIBE(PlayerVipLevelDisplay) { FIELDS(ImageLink); }
 
 void PlayerVipLevelDisplay::Display() {
-    // TODO(shop): above level 0, ImageLink shows the ItemIcon of ShopManager's GetShopItemByType(Bonus, {VIP,
-    // InfoValue})
+    if (InfoValue <= 0) return;
+    const Shop::ShopPlace place = Shop::ShopManager::Instance()->GetVipItem(InfoValue);
+    if (place) ImageLink->SetArt(place.button->GameItem->ShopVariables.ItemIcon);
 }
 
 }  // namespace Game::UI

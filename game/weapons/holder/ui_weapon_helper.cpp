@@ -4,6 +4,8 @@
 #include "game/character/player/player_manager.hpp"
 #include "game/weapons/effects/weapon_manager.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
+#include "game/shop/service/shop_manager.hpp"
+#include "game/shop/dialogs/slot_dialogs.hpp"
 
 using namespace engine;
 
@@ -26,14 +28,14 @@ const WeaponSlot& UIWeaponHelper::RelatedSlot() const {
 void UIWeaponHelper::UpdateImage() {
     const Ref<Weapon> weapon = RelatedSlot().WeaponPrefab;
     Button->SetUsable(weapon || SlotIsLocked());
-    // TODO(shop): an empty slot that is locked shows ShopManager's ShopIcons.LockedSlotSprite
-    WeaponIcon->SetArt(weapon ? weapon->image : EmptySlotIcon);
+    const Ref<Sprite> vacant = SlotIsLocked() ? Shop::ShopManager::Instance()->ShopIcons.LockedSlotSprite : EmptySlotIcon;
+    WeaponIcon->SetArt(weapon ? weapon->image : vacant);
     WaterMark->SetActive(!weapon);
 }
 
 void UIWeaponHelper::OnClick() {
     if (SlotIsLocked()) {
-        // TODO(shop): the slot dialog's "Buy slot?" offer for RelatedSlot().BuyToUnlock, and UpdateImage() once bought
+        Shop::WeaponDialogPanel::BuyWeaponSlot(RelatedSlot().BuyToUnlock, [slot = Ref<UIWeaponHelper>(this)] { slot->UpdateImage(); });
         return;
     }
     Character::PlayerManager::Instance()->WeaponController->ChooseSlot(RelatedSlotIndex);
