@@ -14,6 +14,7 @@
 #include "game/shop/items/game_item_power_up.hpp"
 #include "game/shop/items/game_item_skin.hpp"
 #include "game/shop/items/game_item_vehicle.hpp"
+#include "game/shop/items/game_item_weapon.hpp"
 #include "game/shop/items/items_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
 #include "game/shop/service/shop_manager.hpp"

@@ -1,6 +1,7 @@
 #include "game/shop/items/game_item_power_up.hpp"
 
 #include "engine/physics/physics.hpp"
+#include "game/character/locomotion/animation_controller.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/character/powers/power_shield.hpp"
@@ -10,6 +11,7 @@
 #include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
 #include "game/shop/service/shop_manager.hpp"
+#include "game/character/powers/player_ability_manager.hpp"
 
 using namespace engine;
 using Game::Character::PlayerManager;
@@ -19,6 +21,12 @@ namespace {
 
 /// Metres above the hero's feet at which the search for room begins.
 constexpr float kGroundClearance = 0.05f;
+
+/// What the player has equipped goes with them from hero to hero.
+void OutfitHero() {
+    StuffManager::RedrawHeroes();
+    Character::PlayerAbilityManager::EnableAbilities();
+}
 
 }  // namespace
 
@@ -91,6 +99,7 @@ void GameItemPlayerChanger::Activate() {
         if (other.Get() != this && other.As<GameItemPlayerChanger>()) other->Deactivate();
     }
     PlayerManager::Instance()->SwitchPlayer(NewPlayerPrefab, position);
+    OutfitHero();
     Shop::PlayerStoreProfile::SavePlayerChangerID(ID);
 }
 
@@ -99,6 +108,7 @@ void GameItemPlayerChanger::Deactivate() {
     const bool shielded = heroes->Player->powerShield->powerShieldIsActive;
     GameItemPowerUp::Deactivate();
     heroes->ResetPlayer();
+    OutfitHero();
     heroes->Player->powerShield->SetActivePowerShield(shielded);
 }
 

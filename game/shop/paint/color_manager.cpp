@@ -6,9 +6,14 @@
 using namespace engine;
 
 namespace Game::Shop {
+namespace {
+
+constexpr const char* kPaintProperty = "Color";
+
+}  // namespace
 
 void ColorManager::EquipTexture(Color color) {
-    if (*curMaterial) (*curMaterial)->Color = color;
+    if (*curMaterial) (*curMaterial)->SetVector(kPaintProperty, {color.r, color.g, color.b, color.a});
 }
 
 Color ColorManager::GetCurentParmeters() {
@@ -23,7 +28,8 @@ void ColorManager::Init() {
     if (TextureParameterses->contains(*curentCharecterControlerID)) EquipTexture(GetCurentParmeters());
 }
 
-void ColorManager::BuyPainting(int id) { TextureParameterses->try_emplace(id, TextureParameters{(*curMaterial)->Color}); }
+void ColorManager::BuyPainting(int id) { const Vec4 paint = (*curMaterial)->Vectors.at(kPaintProperty);
+TextureParameterses->try_emplace(id, TextureParameters{{paint.x, paint.y, paint.z, paint.w}}); }
 
 void ColorManager::Notify(Items::ItemsTypes /*itemTipe*/, PanelAction action) {
     if (action == PanelAction::Close) ReternToInitial();
