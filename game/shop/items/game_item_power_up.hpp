@@ -21,7 +21,7 @@ public:
     /// Seconds of use for each owned unit.
     int Duration = 60;
     /// Seconds.
-    std::int64_t Cooldawn = 600;
+    int Cooldawn = 600;
     /// It ignores the cooldown.
     bool OffCD = false;
 

@@ -105,7 +105,7 @@ void ShopInfoPanelPowerUp::ShowInfo(Item item) {
     const auto powerUp = Expect<GameItemPowerUp>(item, "Пытался показать инфо PowerUp'а для неизвестного типа предмета.");
     if (!powerUp) return;
     ShowShare(*RemainingTimeSlider, powerUp->RemainingDuration, powerUp->Duration * ShopManager::OwnedAmount(*item));
-    ShowShare<std::int64_t>(*RemainingCooldownSlider, powerUp->RemainingCooldawn, powerUp->Cooldawn);
+    ShowShare(*RemainingCooldownSlider, powerUp->RemainingCooldawn, powerUp->Cooldawn);
 }
 
 DESCRIBE(ShopInfoPanelSlots) { FIELDS(SlotsButton); }

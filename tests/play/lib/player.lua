@@ -140,4 +140,18 @@ end
 -- Lets the store kit's video play to its end.
 function player.watchVideo() wait(3.3) end
 
+-- Buys and equips an item of the catalogue in the shop, after granting the levels and the price that it needs.
+function player.buy(name)
+  local shop = require "shop"
+  local offer, wallet = shop.item(name).ShopVariables, shop.wallet()
+  local currency = offer.gemPrice and "Gems" or "Money"
+  wallet[currency] = wallet[currency] + offer.price
+  wallet.Level = math.max(wallet.Level, offer.playerLvl)
+  wallet.VipLevel = math.max(wallet.VipLevel, offer.VipLvl)
+  shop.open()
+  shop.select(name)
+  shop.buySelected()
+  shop.close()
+end
+
 return player
