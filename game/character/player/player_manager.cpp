@@ -6,6 +6,7 @@
 #include "game/character/locomotion/animation_controller.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_setuper.hpp"
+#include "game/character/powers/player_ability_manager.hpp"
 #include "game/character/powers/power_shield.hpp"
 #include "game/character/powers/super_kick.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
@@ -13,15 +14,14 @@
 #include "game/city/ragdolls/ragdoll_status.hpp"
 #include "game/city/statuses/driver_status.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
+#include "game/shop/equipment/stuff_helper.hpp"
+#include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/game_item_weapon.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/weapons/effects/weapon_manager.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
 #include "game/weapons/ranged/ranged_weapon.hpp"
-#include "game/shop/equipment/stuff_helper.hpp"
-#include "game/shop/equipment/stuff_manager.hpp"
-#include "game/character/powers/player_ability_manager.hpp"
 
 using namespace engine;
 

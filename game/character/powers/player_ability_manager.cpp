@@ -1,10 +1,10 @@
 #include "game/character/powers/player_ability_manager.hpp"
 
+#include "game/shop/dialogs/slot_dialogs.hpp"
 #include "game/shop/items/game_item_ability.hpp"
 #include "game/shop/items/items_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
 #include "game/shop/service/shop_manager.hpp"
-#include "game/shop/dialogs/slot_dialogs.hpp"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 #include "engine/render/mesh_view.hpp"
 #include "game/character/displays/character_stat_display.hpp"
 #include "game/character/player/player.hpp"
-#include "game/shop/service/shop_manager.hpp"
 #include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/items_manager.hpp"
+#include "game/shop/service/shop_manager.hpp"
 
 using namespace engine;
 
@@ -37,7 +37,8 @@ void PowerShield::SetUp() {
     if (!powerShieldIsActive || Health->Current > 0) return;
     SetActivePowerShield(false);
     if (!isPlayer) return;
-    if (const auto item = Items::ItemsManager::Instance()->GetItem(*ID); item && Items::StuffManager::AlredyEquiped(item))
+    if (const auto item = Items::ItemsManager::Instance()->GetItem(*ID);
+        item && Items::StuffManager::AlredyEquiped(item))
         Shop::ShopManager::Instance()->Equip(item);
     Shop::ShopManager::DeleteFromBI(*ID, false);
 }

@@ -23,8 +23,11 @@ REGISTER_TYPE(IAPController);
 IAPController::Catalogue& IAPController::Items() {
     if (catalogue->empty()) {
         *catalogue = {{Item::NoAds, {"com.iap.adsfree", IAPItem::IAPItemType::Durable}},
-                      {Item::Money100, {"com.iap.money100"}}, {Item::Gems1, {"com.iap.money200"}}, {Item::Gems2, {"com.iap.money400"}},
-                      {Item::Gems3, {"com.iap.money800"}}, {Item::Gems4, {"com.iap.money1600"}}};
+                      {Item::Money100, {"com.iap.money100"}},
+                      {Item::Gems1, {"com.iap.money200"}},
+                      {Item::Gems2, {"com.iap.money400"}},
+                      {Item::Gems3, {"com.iap.money800"}},
+                      {Item::Gems4, {"com.iap.money1600"}}};
     }
     return *catalogue;
 }
@@ -50,9 +53,13 @@ const GemPack* IAPQuiloManager::GetPack(IAPController::Item item) const {
 
 void IAPQuiloManager::OnStart() {
     using enum IAPController::Item;
-    IAPController::SetGrant(Money100, [points = SpToAdd] { PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() + points); });
+    IAPController::SetGrant(Money100, [points = SpToAdd] {
+        PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() + points);
+    });
     for (const IAPController::Item item : {Gems1, Gems2, Gems3, Gems4}) {
-        if (const GemPack* pack = GetPack(item)) IAPController::SetGrant(item, [gems = pack->GemValue] { PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + gems); });
+        if (const GemPack* pack = GetPack(item))
+            IAPController::SetGrant(
+                item, [gems = pack->GemValue] { PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + gems); });
     }
 }
 

@@ -5,8 +5,8 @@
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/platform/bridge/constant.hpp"
 #include "game/shop/items/game_item.hpp"
-#include "game/weapons/ammo/ammo_types.hpp"
 #include "game/shop/service/shop_manager.hpp"
+#include "game/weapons/ammo/ammo_types.hpp"
 
 using namespace engine;
 using Game::Character::PlayerInfoManager;
@@ -76,7 +76,8 @@ void PopupReward::SetGiftPopup() {
 }
 
 void PopupReward::OfferGiftWeapon() {
-    const auto onSale = std::ranges::find_if(weaponItems, [](auto item) { return Game::Shop::ShopManager::Instance()->ItemAvailableForBuy(item); });
+    const auto onSale = std::ranges::find_if(
+        weaponItems, [](auto item) { return Game::Shop::ShopManager::Instance()->ItemAvailableForBuy(item); });
     currentItem = onSale == weaponItems.end() ? nullptr : *onSale;
     if (currentItem) weaponIcon->SetArt(weaponImgs.at(IndexOf(weaponItems, currentItem)));
     weaponIcon->Host().Parent()->SetActive(bool(currentItem));

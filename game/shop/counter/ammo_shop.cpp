@@ -12,7 +12,9 @@ constexpr float kArrivalMetres = 0.1f;
 
 }  // namespace
 
-DESCRIBE(WeaponInSale) { FIELDS(WeaponName, WeaponArchetype, WeaponObject, BulletsObject, Damage, AttackSpeed, Price, BulletPrice); }
+DESCRIBE(WeaponInSale) {
+    FIELDS(WeaponName, WeaponArchetype, WeaponObject, BulletsObject, Damage, AttackSpeed, Price, BulletPrice);
+}
 
 DESCRIBE(AmmoShop) {
     FIELDS(Weapons, PushStrength, PushSpeed, currentWeapIndex, cameraMode, lastMovableObject);

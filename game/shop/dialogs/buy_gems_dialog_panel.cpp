@@ -21,14 +21,17 @@ DESCRIBE(BuyGemsDialogPanel) { FIELDS(InappsManager); }
 
 bool BuyGemsDialogPanel::CheckAvailable(DialogSlotHelper& slot, Item /*item*/) {
     const auto* helper = dynamic_cast<DialogBuyGemsSlotHelper*>(&slot);
-    return helper && (!helper->ForFree || (HelpfullAdsManager::Instance()->IsReady() && Constant::Instance()->getReward()));
+    return helper &&
+           (!helper->ForFree || (HelpfullAdsManager::Instance()->IsReady() && Constant::Instance()->getReward()));
 }
 
 Ref<Sprite> BuyGemsDialogPanel::GetImage(DialogSlotHelper& slot) {
     const auto* helper = dynamic_cast<DialogBuyGemsSlotHelper*>(&slot);
     if (!helper) return {};
     if (helper->ForFree) {
-        helper->ShowTerms(HelpfullAdsManager::Instance()->GetAdsByType(HelpfullAdsType::FreeGems).As<MoneyAds>()->AddedMoney, "FREE!");
+        helper->ShowTerms(
+            HelpfullAdsManager::Instance()->GetAdsByType(HelpfullAdsType::FreeGems).As<MoneyAds>()->AddedMoney,
+            "FREE!");
         return InappsManager->FreeGemsIcon;
     }
     const IAPQuiloManager::GemPack& pack = InappsManager->GemPacks.at(slot.SlotIndex);

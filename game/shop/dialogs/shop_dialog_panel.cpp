@@ -8,7 +8,8 @@ using namespace engine;
 namespace Game::Shop {
 
 DESCRIBE(DialogSlotHelper) {
-    FIELDS(DialogPanel, BuyFirst, SlotIndex, Button, ButtonIcon, ItemIcon, AvailavleColor, NotAvailavleColor, HighlightedColor);
+    FIELDS(DialogPanel, BuyFirst, SlotIndex, Button, ButtonIcon, ItemIcon, AvailavleColor, NotAvailavleColor,
+           HighlightedColor);
     METHODS(OnClick);
 }
 

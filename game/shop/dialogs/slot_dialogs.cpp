@@ -34,7 +34,8 @@ bool WeaponDialogPanel::CheckAvailable(DialogSlotHelper& slot, Item item) {
     if (!helper || !weapon) return false;
     slot.BuyFirst = !helper->RelatedSlot().Available();
     const Weapons::WeaponSlotTypes takes = helper->RelatedSlot().WeaponSlotType;
-    return takes == Weapons::WeaponSlotTypes::Universal || takes == Weapons::WeaponController::GetTargetSlot(weapon->Weapon);
+    return takes == Weapons::WeaponSlotTypes::Universal ||
+           takes == Weapons::WeaponController::GetTargetSlot(weapon->Weapon);
 }
 
 Ref<Sprite> WeaponDialogPanel::GetImage(DialogSlotHelper& slot) {
@@ -49,13 +50,15 @@ void WeaponDialogPanel::ProceedSlot(DialogSlotHelper& slot) {
 }
 
 void WeaponDialogPanel::BuySlot(DialogSlotHelper& slot) {
-    if (const auto* helper = dynamic_cast<DialogWeaponSlotHelper*>(&slot)) BuyWeaponSlot(helper->RelatedSlot().BuyToUnlock);
+    if (const auto* helper = dynamic_cast<DialogWeaponSlotHelper*>(&slot))
+        BuyWeaponSlot(helper->RelatedSlot().BuyToUnlock);
 }
 
 void WeaponDialogPanel::BuyWeaponSlot(Item weaponSlot, std::function<void()> additionalAction) {
     const auto shop = ShopManager::Instance();
     const bool disabled = !shop->ItemAvailableForBuy(weaponSlot) || !ShopManager::EnoughMoneyToBuyItem(weaponSlot);
-    const std::string message = fmt::format("Do you realy want to buy {} for {} gems?", weaponSlot->ShopVariables.Name, weaponSlot->ShopVariables.price);
+    const std::string message = fmt::format("Do you realy want to buy {} for {} gems?", weaponSlot->ShopVariables.Name,
+                                            weaponSlot->ShopVariables.price);
     const auto buy = [shop, weaponSlot, then = std::move(additionalAction)] {
         shop->Buy(weaponSlot);
         shop->UpdateDialogPanel();

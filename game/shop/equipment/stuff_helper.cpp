@@ -43,17 +43,22 @@ constexpr std::pair<Point, const char*> kArmBones[] = {
 }  // namespace
 
 DESCRIBE(SlotRenderer) {
-    FIELDS(HeadRenderer, FaceRenderer, BodyRenderer, ArmsRenderer, ForearmsRenderer, HandsRenderer, ThighsRenderer, ShinsRenderer, FootsRenderer, ExternalBodyRenderer, ExternalFootsRenderer);
+    FIELDS(HeadRenderer, FaceRenderer, BodyRenderer, ArmsRenderer, ForearmsRenderer, HandsRenderer, ThighsRenderer,
+           ShinsRenderer, FootsRenderer, ExternalBodyRenderer, ExternalFootsRenderer);
 }
 
 SlotRenderer::View SlotRenderer::GetRenderer(SkinSlot slot) const {
-    const std::array bySlot{HeadRenderer, FaceRenderer, BodyRenderer, ArmsRenderer, ForearmsRenderer, HandsRenderer, ThighsRenderer, ShinsRenderer, FootsRenderer, ExternalBodyRenderer, ExternalFootsRenderer};
+    const std::array bySlot{HeadRenderer,     FaceRenderer,         BodyRenderer,         ArmsRenderer,
+                            ForearmsRenderer, HandsRenderer,        ThighsRenderer,       ShinsRenderer,
+                            FootsRenderer,    ExternalBodyRenderer, ExternalFootsRenderer};
     const auto index = static_cast<std::size_t>(slot);
     return index < bySlot.size() ? bySlot[index] : nullptr;
 }
 
 DESCRIBE(StuffHelper) {
-    FIELDS(HatPlaceholder, GlassPlaceholder, MaskPlaceholder, LeftBraceletPlaceholder, RightBraceletPlaceholder, LeftHucklePlaceholder, RightHucklePlaceholder, LeftPalmPlaceholder, RightPalmPlaceholder, LeftToePlaceholder, RightToePlaceholder);
+    FIELDS(HatPlaceholder, GlassPlaceholder, MaskPlaceholder, LeftBraceletPlaceholder, RightBraceletPlaceholder,
+           LeftHucklePlaceholder, RightHucklePlaceholder, LeftPalmPlaceholder, RightPalmPlaceholder, LeftToePlaceholder,
+           RightToePlaceholder);
     FIELDS(SlotRenderers, DefaultClotheses, LeftUpperArm, LeftForeArm, RightUpperArm, RightForeArm, Spine, Chest);
     METHODS(StuffFilling, StuffFillingWithRoot, CreatePreviewStuffHelper);
 }
@@ -76,7 +81,8 @@ void StuffHelper::StuffFillingWithRoot(ObjectRef rootModel) {
 }
 
 void StuffHelper::Filling() {
-    for (const auto& [slot, field, bone] : kPlaceholders) this->*field = FindOrCreate(fmt::format("{}Placeholder", EnumName(slot)), bone);
+    for (const auto& [slot, field, bone] : kPlaceholders)
+        this->*field = FindOrCreate(fmt::format("{}Placeholder", EnumName(slot)), bone);
     for (const auto& [field, bone] : kArmBones) this->*field = FindOrCreate("", bone);
     Spine = FindOrCreate("", "spine");
     Chest = FindOrCreate("", "spine/chest");
@@ -99,7 +105,8 @@ void StuffHelper::CopyInto(StuffHelper& other) const {
 void StuffHelper::CreatePreviewStuffHelper() {
     const auto preview = Host().Add<PreviewStuffHelper>();
     CopyInto(*preview);
-    if (RightBraceletPlaceholder) preview->PreviewWeaponPlaceholder = RightBraceletPlaceholder->Parent()->FindDescendant("WeaponsPlaceholder");
+    if (RightBraceletPlaceholder)
+        preview->PreviewWeaponPlaceholder = RightBraceletPlaceholder->Parent()->FindDescendant("WeaponsPlaceholder");
 }
 
 DESCRIBE(PreviewStuffHelper) {

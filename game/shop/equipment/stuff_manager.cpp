@@ -56,7 +56,8 @@ Ref<StuffHelper> StuffManager::CurrentHelperRagdoll() { return PlayerManager::In
 void StuffManager::EquipAll() {
     if (!CurrentHelper()) return;
     RestoreWeapons();
-    for (const auto& [key, id] : PlayerStoreProfile::CurrentLoadout().Skin) EquipItem(ItemsManager::Instance()->GetItem(id), true);
+    for (const auto& [key, id] : PlayerStoreProfile::CurrentLoadout().Skin)
+        EquipItem(ItemsManager::Instance()->GetItem(id), true);
 }
 
 void StuffManager::EquipItem(Item item, bool equipOnly) {
@@ -93,7 +94,8 @@ std::optional<std::string> StuffManager::LoadoutKeyOf(Item item) {
 bool StuffManager::AlredyEquiped(Item item) {
     if (const auto powerUp = item.As<GameItemPowerUp>()) return powerUp->isActive;
     if (const auto ability = item.As<GameItemAbility>()) return PlayerAbilityManager::IsAbilityAdded(ability);
-    if (const auto vehicle = item.As<GameItemVehicle>()) return GarageManager::Instance()->MainRespawner->ObjectPrefab == vehicle->VehiclePrefab;
+    if (const auto vehicle = item.As<GameItemVehicle>())
+        return GarageManager::Instance()->MainRespawner->ObjectPrefab == vehicle->VehiclePrefab;
     return LoadoutKeyOf(item).has_value();
 }
 
@@ -127,7 +129,8 @@ void StuffManager::UnequipAbility(Ref<GameItemAbility> ability, bool withSkin) {
 }
 
 void StuffManager::ProceedPatronContainer(Item item) {
-    if (const auto ammo = Expect<GameItemAmmo>(item, "Trying to proceed unknown item as ammo.")) AmmoManager::Instance()->UpdateAmmo(ammo->AmmoType);
+    if (const auto ammo = Expect<GameItemAmmo>(item, "Trying to proceed unknown item as ammo."))
+        AmmoManager::Instance()->UpdateAmmo(ammo->AmmoType);
 }
 
 void StuffManager::ProceedPack(Item item) {
@@ -139,8 +142,10 @@ void StuffManager::ProceedPack(Item item) {
 void StuffManager::ProceedBonus(Item item) {
     const auto bonus = Expect<GameItemBonus>(item, "Trying to proceed unknown item as bonus.");
     if (!bonus) return;
-    if (bonus->BonusType == BonusTypes::VIP && bonus->BonusValue > PlayerInfoManager::VipLevel()) PlayerInfoManager::SetVipLevel(bonus->BonusValue);
-    if (bonus->BonusType == BonusTypes::Money) PlayerInfoManager::Instance()->ChangeInfoValue(Character::PlayerInfoType::Money, bonus->BonusValue);
+    if (bonus->BonusType == BonusTypes::VIP && bonus->BonusValue > PlayerInfoManager::VipLevel())
+        PlayerInfoManager::SetVipLevel(bonus->BonusValue);
+    if (bonus->BonusType == BonusTypes::Money)
+        PlayerInfoManager::Instance()->ChangeInfoValue(Character::PlayerInfoType::Money, bonus->BonusValue);
 }
 
 void StuffManager::ProceedPowerUp(Item item) {
@@ -151,7 +156,8 @@ void StuffManager::ProceedPowerUp(Item item) {
 }
 
 void StuffManager::ProceedVehicle(Item item) {
-    if (const auto vehicle = Expect<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle.")) GarageManager::Instance()->SetVehicle(vehicle);
+    if (const auto vehicle = Expect<GameItemVehicle>(item, "Trying to proceed unknown item as vehicle."))
+        GarageManager::Instance()->SetVehicle(vehicle);
 }
 
 }  // namespace Game::Items

@@ -16,7 +16,10 @@ using Game::Shop::PlayerStoreProfile;
 namespace Game::Items {
 namespace {
 
-constexpr SkinSlot kAccessorySlots[] = {SkinSlot::Hat, SkinSlot::Mask, SkinSlot::Glass, SkinSlot::LeftBracelet, SkinSlot::RightBracelet, SkinSlot::LeftHuckle, SkinSlot::RightHuckle, SkinSlot::LeftPalm, SkinSlot::RightPalm, SkinSlot::LeftToe, SkinSlot::RightToe};
+constexpr SkinSlot kAccessorySlots[] = {SkinSlot::Hat,          SkinSlot::Mask,          SkinSlot::Glass,
+                                        SkinSlot::LeftBracelet, SkinSlot::RightBracelet, SkinSlot::LeftHuckle,
+                                        SkinSlot::RightHuckle,  SkinSlot::LeftPalm,      SkinSlot::RightPalm,
+                                        SkinSlot::LeftToe,      SkinSlot::RightToe};
 
 int& WornIn(SkinSlot slot) { return PlayerStoreProfile::CurrentLoadout().Skin[Loadout::KeyFromSkinSlot(slot)]; }
 
@@ -99,7 +102,8 @@ void StuffManager::RedrawHeroes() {
 void StuffManager::UpdateClothes(Helper helper, const Loadout* loadout) {
     if (!helper) helper = CurrentHelper();
     for (const auto& [key, id] : OrCurrent(loadout).Skin) {
-        if (const auto clothes = ItemsManager::Instance()->GetItem(id).As<GameItemClothes>()) DrawClothes(*clothes, helper, true);
+        if (const auto clothes = ItemsManager::Instance()->GetItem(id).As<GameItemClothes>())
+            DrawClothes(*clothes, helper, true);
     }
     const auto taken = [&](SkinSlot slot) { return IdIn(OrCurrent(loadout), slot) != 0; };
     for (const auto clothes : helper->DefaultClotheses) {
@@ -121,7 +125,8 @@ void StuffManager::ClearSkinSlot(SkinSlot slot, Helper helper) {
 }
 
 void StuffManager::UpdateAllAccesories(Helper helper, const Loadout* loadout) {
-    for (const SkinSlot slot : kAccessorySlots) UpdateOneAccesory(helper ? helper : CurrentHelper(), OrCurrent(loadout), slot);
+    for (const SkinSlot slot : kAccessorySlots)
+        UpdateOneAccesory(helper ? helper : CurrentHelper(), OrCurrent(loadout), slot);
 }
 
 void StuffManager::UpdateOneAccesory(Helper helper, const Loadout& loadout, SkinSlot slot) {

@@ -65,7 +65,8 @@ DESCRIBE(GameItemSelfHomingRocket) { FIELDS(LaunchButton, parameters); }
 
 void GameItemSelfHomingRocket::Enable() {
     LaunchButton->SetActive(true);
-    LaunchButton->Find<Code::Game::Weapons::Projectiles::HomingMissiles::Utils::LaunchManager>()->parameters = parameters;
+    LaunchButton->Find<Code::Game::Weapons::Projectiles::HomingMissiles::Utils::LaunchManager>()->parameters =
+        parameters;
 }
 
 DESCRIBE(GameItemSuperLanding) { FIELDS(SuperLandingExplosion); }

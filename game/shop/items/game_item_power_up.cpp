@@ -4,6 +4,7 @@
 #include "game/character/locomotion/animation_controller.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/character/powers/player_ability_manager.hpp"
 #include "game/character/powers/power_shield.hpp"
 #include "game/character/transformation/transformer.hpp"
 #include "game/foundation/profile/base_profile.hpp"
@@ -11,7 +12,6 @@
 #include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
 #include "game/shop/service/shop_manager.hpp"
-#include "game/character/powers/player_ability_manager.hpp"
 
 using namespace engine;
 using Game::Character::PlayerManager;

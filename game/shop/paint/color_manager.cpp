@@ -28,8 +28,10 @@ void ColorManager::Init() {
     if (TextureParameterses->contains(*curentCharecterControlerID)) EquipTexture(GetCurentParmeters());
 }
 
-void ColorManager::BuyPainting(int id) { const Vec4 paint = (*curMaterial)->Vectors.at(kPaintProperty);
-TextureParameterses->try_emplace(id, TextureParameters{{paint.x, paint.y, paint.z, paint.w}}); }
+void ColorManager::BuyPainting(int id) {
+    const Vec4 paint = (*curMaterial)->Vectors.at(kPaintProperty);
+    TextureParameterses->try_emplace(id, TextureParameters{{paint.x, paint.y, paint.z, paint.w}});
+}
 
 void ColorManager::Notify(Items::ItemsTypes /*itemTipe*/, PanelAction action) {
     if (action == PanelAction::Close) ReternToInitial();

@@ -56,7 +56,8 @@ void ShowShare(Slider& slider, Number value, Number most) {
 }  // namespace
 
 DESCRIBE(ShopInfoPanelWeapons) {
-    FIELDS(DamageSlider, AttackSpeedSlider, DefenceIgnorenceText, DamageTypeText, AmmoTypeContainer, AmmoTypeText, AmmoTypeImage);
+    FIELDS(DamageSlider, AttackSpeedSlider, DefenceIgnorenceText, DamageTypeText, AmmoTypeContainer, AmmoTypeText,
+           AmmoTypeImage);
     METHODS(JumpToAmmoBuying);
 }
 
@@ -67,16 +68,20 @@ void ShopInfoPanelWeapons::ShowInfo(Item item) {
     const Weapons::Weapon& weapon = *offered->Weapon;
     ShowShare(*DamageSlider, weapon.Damage, *GameItemWeapon::maxDamage);
     ShowShare(*AttackSpeedSlider, 1 / weapon.AttackDelay, 1 / *GameItemWeapon::minAttackDelay);
-    DefenceIgnorenceText->SetText((InChinese() ? "防御忽略: " : "Defence Ignorence: ") + ToText(weapon.DefenceIgnorence * 100) + "%");
-    DamageTypeText->SetText(InChinese() ? fmt::format("攻击类型: {}", ChineseName(weapon.WeaponDamageType)) : fmt::format("DamageType: {}", EnumName(weapon.WeaponDamageType)));
+    DefenceIgnorenceText->SetText((InChinese() ? "防御忽略: " : "Defence Ignorence: ") +
+                                  ToText(weapon.DefenceIgnorence * 100) + "%");
+    DamageTypeText->SetText(InChinese() ? fmt::format("攻击类型: {}", ChineseName(weapon.WeaponDamageType))
+                                        : fmt::format("DamageType: {}", EnumName(weapon.WeaponDamageType)));
     ShowAmmunition(weapon);
 }
 
 void ShopInfoPanelWeapons::ShowAmmunition(const Weapons::Weapon& weapon) {
     AmmoTypeContainer->SetActive(weapon.AmmoType != AmmoTypes::None);
     if (weapon.AmmoType == AmmoTypes::None) return;
-    AmmoTypeText->SetText(InChinese() ? ChineseAmmoLine(weapon.AmmoType, false) : std::string(EnumName(weapon.AmmoType)));
-    ammoPlace = ShopManager::Instance()->GetShopItemByType<GameItemAmmo>(ItemsTypes::PatronContainer, {static_cast<int>(weapon.AmmoType)});
+    AmmoTypeText->SetText(InChinese() ? ChineseAmmoLine(weapon.AmmoType, false)
+                                      : std::string(EnumName(weapon.AmmoType)));
+    ammoPlace = ShopManager::Instance()->GetShopItemByType<GameItemAmmo>(ItemsTypes::PatronContainer,
+                                                                         {static_cast<int>(weapon.AmmoType)});
     if (ammoPlace) AmmoTypeImage->SetArt(ammoPlace.button->GameItem->ShopVariables.ItemIcon);
 }
 
@@ -86,7 +91,8 @@ void ShopInfoPanelAmmo::ShowInfo(Item item) {
     ShopInfoPanel::ShowInfo(item);
     const auto ammo = Expect<GameItemAmmo>(item, "Пытался показать инфо о патронах для неизвестного типа предмета.");
     if (!ammo) return;
-    AmmoTypeText->SetText(InChinese() ? ChineseAmmoLine(ammo->AmmoType, true) : fmt::format("AmmoType: {}", EnumName(ammo->AmmoType)));
+    AmmoTypeText->SetText(InChinese() ? ChineseAmmoLine(ammo->AmmoType, true)
+                                      : fmt::format("AmmoType: {}", EnumName(ammo->AmmoType)));
     CurrAmmoAmountText->SetText(AmountLine(*item, InChinese()));
 }
 
@@ -102,7 +108,8 @@ DESCRIBE(ShopInfoPanelPowerUp) { FIELDS(RemainingTimeSlider, RemainingCooldownSl
 
 void ShopInfoPanelPowerUp::ShowInfo(Item item) {
     ShopInfoPanel::ShowInfo(item);
-    const auto powerUp = Expect<GameItemPowerUp>(item, "Пытался показать инфо PowerUp'а для неизвестного типа предмета.");
+    const auto powerUp =
+        Expect<GameItemPowerUp>(item, "Пытался показать инфо PowerUp'а для неизвестного типа предмета.");
     if (!powerUp) return;
     ShowShare(*RemainingTimeSlider, powerUp->RemainingDuration, powerUp->Duration * ShopManager::OwnedAmount(*item));
     ShowShare(*RemainingCooldownSlider, powerUp->RemainingCooldawn, powerUp->Cooldawn);

@@ -10,7 +10,8 @@ using Game::Character::PlayerInfoManager;
 namespace Game::Shop {
 
 DESCRIBE(ShopInfoPanelManager) {
-    FIELDS(DefaultInfoPanelPrefab, InfoPanelsPrefabs, ReqSatisfiedColor, ReqNotSatisfiedColor, BlockedItemPanel, VIPImage, LvlText);
+    FIELDS(DefaultInfoPanelPrefab, InfoPanelsPrefabs, ReqSatisfiedColor, ReqNotSatisfiedColor, BlockedItemPanel,
+           VIPImage, LvlText);
     METHODS(JumpToVIP, FixPanelRect);
 }
 
@@ -27,7 +28,8 @@ void ShopInfoPanelManager::ShowItemInfo(Item item, bool isAvailable) {
 }
 
 Ref<ShopInfoPanel> ShopInfoPanelManager::GetPanelByType(Item item) const {
-    if (const auto powerUp = item.As<Items::GameItemPowerUp>(); powerUp && powerUp->OffCD) return DefaultInfoPanelPrefab;
+    if (const auto powerUp = item.As<Items::GameItemPowerUp>(); powerUp && powerUp->OffCD)
+        return DefaultInfoPanelPrefab;
     for (const Ref<ShopInfoPanel> panel : InfoPanelsPrefabs) {
         if (panel->Type == item->Type) return panel;
     }

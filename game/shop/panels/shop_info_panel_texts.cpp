@@ -51,6 +51,8 @@ std::string Translate(const std::string& key, std::string_view ChineseTexts::*te
 
 std::string ShopInfoPanel::setItemName(const std::string& name) { return Translate(name, &ChineseTexts::name); }
 
-std::string ShopInfoPanel::setDescription(const std::string& name) { return Translate(name, &ChineseTexts::description); }
+std::string ShopInfoPanel::setDescription(const std::string& name) {
+    return Translate(name, &ChineseTexts::description);
+}
 
 }  // namespace Game::Shop

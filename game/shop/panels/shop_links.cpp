@@ -7,11 +7,13 @@
 namespace Game::Shop {
 
 DESCRIBE(ShopIcons) {
-    FIELDS(Money, Gems, Equip, Unequip, LockedSlotSprite, ShopItemOff, ShopCategoryOn, ShopCategoryOff, ShopCategoryIconOff, ShopCategoryIconOn, ShopItemOn, AvailablePriceColor, NotAvailablePriceColor);
+    FIELDS(Money, Gems, Equip, Unequip, LockedSlotSprite, ShopItemOff, ShopCategoryOn, ShopCategoryOff,
+           ShopCategoryIconOff, ShopCategoryIconOn, ShopItemOn, AvailablePriceColor, NotAvailablePriceColor);
 }
 
 DESCRIBE(ShopLinks) {
-    FIELDS(Categories, Elements, InfoPanelManager, PriceIcon, Price, BuyPanel, ExchangePanel, EquipButton, BuyButton, LockEquipButton, OpenExchangePanelButton, DialogPanelPlaceholder, DialogPanelPrefabs, Background);
+    FIELDS(Categories, Elements, InfoPanelManager, PriceIcon, Price, BuyPanel, ExchangePanel, EquipButton, BuyButton,
+           LockEquipButton, OpenExchangePanelButton, DialogPanelPlaceholder, DialogPanelPrefabs, Background);
 }
 
 }  // namespace Game::Shop

@@ -21,7 +21,8 @@ constexpr float kOpaque = 0.95f;
 constexpr float kClearEnough = 0.05f;
 
 template <class Station, class Position>
-Ref<Object> PointOf(const std::vector<Station>& stations, Position wanted, Position Station::*position, Ref<Object> Station::*point) {
+Ref<Object> PointOf(const std::vector<Station>& stations, Position wanted, Position Station::*position,
+                    Ref<Object> Station::*point) {
     const auto found = std::ranges::find(stations, wanted, position);
     if (found != stations.end()) return (*found).*point;
     Log::Error("Для выбранной позиции не задан соответствующий трансформ!");
@@ -37,7 +38,8 @@ DESCRIBE(DummyPositionToTransform) { FIELDS(DummyPosition, DummyTransform); }
 DESCRIBE(ItemPositionToTransform) { FIELDS(ItemPosition, ItemTransform); }
 
 DESCRIBE(PreviewManager) {
-    FIELDS(ShopObject, PreviewDummy, PreviewCamera, CameraLerpMult, FadeOutSpeedMultipler, UseFadeOut, CamPositionsToTransforms, DummyPositionsToTransforms, ItemPositionsToTransforms);
+    FIELDS(ShopObject, PreviewDummy, PreviewCamera, CameraLerpMult, FadeOutSpeedMultipler, UseFadeOut,
+           CamPositionsToTransforms, DummyPositionsToTransforms, ItemPositionsToTransforms);
     STATE(currentPreviewObject, currentPreviewAnim, PreviewLoadout, needToMove);
     METHODS(RefreshDummyInShop, ResetRotators);
 }
@@ -74,15 +76,18 @@ void PreviewManager::OnShopClosed() {
 }
 
 Ref<Object> PreviewManager::GetTransform(PreviewCameraPositions position) const {
-    return PointOf(CamPositionsToTransforms, position, &CamPositionToTransform::CamPosition, &CamPositionToTransform::CamTransform);
+    return PointOf(CamPositionsToTransforms, position, &CamPositionToTransform::CamPosition,
+                   &CamPositionToTransform::CamTransform);
 }
 
 Ref<Object> PreviewManager::GetTransform(PreviewDummyPositions position) const {
-    return PointOf(DummyPositionsToTransforms, position, &DummyPositionToTransform::DummyPosition, &DummyPositionToTransform::DummyTransform);
+    return PointOf(DummyPositionsToTransforms, position, &DummyPositionToTransform::DummyPosition,
+                   &DummyPositionToTransform::DummyTransform);
 }
 
 Ref<Object> PreviewManager::GetTransform(PreviewItemPositions position) const {
-    return PointOf(ItemPositionsToTransforms, position, &ItemPositionToTransform::ItemPosition, &ItemPositionToTransform::ItemTransform);
+    return PointOf(ItemPositionsToTransforms, position, &ItemPositionToTransform::ItemPosition,
+                   &ItemPositionToTransform::ItemTransform);
 }
 
 void PreviewManager::MoveDummyTo(PreviewDummyPositions position, Vec3 offset) const {

@@ -15,7 +15,9 @@ namespace Game::Shop {
 namespace {
 
 /// The placeholders that sit on a dummy as they do on the hero.
-constexpr SkinSlot kFittedSlots[] = {SkinSlot::LeftBracelet, SkinSlot::RightBracelet, SkinSlot::LeftHuckle, SkinSlot::RightHuckle, SkinSlot::Glass, SkinSlot::Hat, SkinSlot::Mask};
+constexpr SkinSlot kFittedSlots[] = {SkinSlot::LeftBracelet, SkinSlot::RightBracelet, SkinSlot::LeftHuckle,
+                                     SkinSlot::RightHuckle,  SkinSlot::Glass,         SkinSlot::Hat,
+                                     SkinSlot::Mask};
 
 }  // namespace
 
@@ -55,8 +57,10 @@ void PreviewManager::AnimateDummy(const GameItem& item) {
 void PreviewManager::SetNewItem(Item item) {
     switch (item->Type) {
         case ItemsTypes::Weapon: return SetNewWeapon(item);
-        case ItemsTypes::Clothes: return TryOn(Expect<GameItemClothes>(item, "Trying to preview unknown item as skin."));
-        case ItemsTypes::Accessory: return TryOn(Expect<GameItemAccessory>(item, "Trying to preview unknown item as accessory."));
+        case ItemsTypes::Clothes:
+            return TryOn(Expect<GameItemClothes>(item, "Trying to preview unknown item as skin."));
+        case ItemsTypes::Accessory:
+            return TryOn(Expect<GameItemAccessory>(item, "Trying to preview unknown item as accessory."));
         case ItemsTypes::Ability: return SetNewAbility(item);
         default:
             if (item->PreviewVariables.PreviewModel) return ShowDefaultPreview(item->PreviewVariables);
@@ -66,7 +70,8 @@ void PreviewManager::SetNewItem(Item item) {
 
 void PreviewManager::SetNewWeapon(Item item) {
     if (!Expect<GameItemWeapon>(item, "Trying to preview unknown item as weapon.")) return;
-    if (const ObjectRef model = item->PreviewVariables.PreviewModel) ShowModel(*model, previewHelper->PreviewWeaponPlaceholder, kZero);
+    if (const ObjectRef model = item->PreviewVariables.PreviewModel)
+        ShowModel(*model, previewHelper->PreviewWeaponPlaceholder, kZero);
 }
 
 void PreviewManager::SetNewAbility(Item item) {

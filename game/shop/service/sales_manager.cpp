@@ -63,7 +63,8 @@ SalesManager::Sales SalesManager::PickSales() const {
 
 void SalesManager::LogSales() {
     for (const auto& [id, percent] : *currentSales) {
-        if (const auto item = ItemsManager::Instance()->GetItem(id)) Log::Info("{} sale for item {}", percent, item->ShopVariables.Name);
+        if (const auto item = ItemsManager::Instance()->GetItem(id))
+            Log::Info("{} sale for item {}", percent, item->ShopVariables.Name);
     }
 }
 

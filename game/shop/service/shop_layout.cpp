@@ -13,7 +13,9 @@ namespace {
 
 std::vector<Ref<GameItem>> ShownBelow(const Object& parent, bool divisions) {
     auto items = parent.FindAllInChildren<GameItem>();
-    std::erase_if(items, [&](Ref<GameItem> item) { return item->ShopVariables.HideInShop || item->ShopVariables.isDivision != divisions; });
+    std::erase_if(items, [&](Ref<GameItem> item) {
+        return item->ShopVariables.HideInShop || item->ShopVariables.isDivision != divisions;
+    });
     return items;
 }
 
@@ -28,7 +30,8 @@ Ref<Object> CopyFor(const GameItem& item, const Object& blank, Ref<Object> paren
 
 std::vector<Shelf> ShelvesOf(const Object& catalogue) {
     std::vector<Shelf> shelves;
-    for (const Ref<GameItem> division : ShownBelow(catalogue, true)) shelves.push_back({division, ShownBelow(division->Host(), false)});
+    for (const Ref<GameItem> division : ShownBelow(catalogue, true))
+        shelves.push_back({division, ShownBelow(division->Host(), false)});
     return shelves;
 }
 
@@ -43,7 +46,8 @@ void ShopManager::GenerateUI() {
         category->Container->Find<Box>()->FillParent();
         category->SetUP();
         for (const Item item : items) {
-            const auto button = CopyFor(*item, *BlankElement, category->Container->FindChild("Viewport/Content"))->Find<ShopItem>();
+            const auto button =
+                CopyFor(*item, *BlankElement, category->Container->FindChild("Viewport/Content"))->Find<ShopItem>();
             button->GameItem = item;
             button->SetUP();
         }

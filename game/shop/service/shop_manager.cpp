@@ -13,11 +13,14 @@ using Game::Character::PlayerAbilityManager;
 namespace Game::Shop {
 
 DESCRIBE(ShopManager) {
-    FIELDS(ShowDebug, Links, ShopIcons, GameItemsHierarhy, BlankElement, BlankCategory, BlankContainer, BuyGemsPanel, ExchangeItem, gems, money);
+    FIELDS(ShowDebug, Links, ShopIcons, GameItemsHierarhy, BlankElement, BlankCategory, BlankContainer, BuyGemsPanel,
+           ExchangeItem, gems, money);
     STATE(activeCategory, currentItem);
     GETTERS(IsOpen, SelectedItem);
-    METHODS(GetBIValue, SetBIValue, DeleteFromBI, ItemAvailableForBuy, Buy, FreeBuy, Give, Equip, OpenExchangePanel, CloseExchangePanel, Exchange);
-    METHODS(Enable, Disable, ChangeCategory, SelectItem, JumpToMoneyCategory, UpdateInfo, OpenDialogPanel, CloseDialogPanel, OpenGemsPanel, CloseGemsPanel, GenerateUI);
+    METHODS(GetBIValue, SetBIValue, DeleteFromBI, ItemAvailableForBuy, Buy, FreeBuy, Give, Equip, OpenExchangePanel,
+            CloseExchangePanel, Exchange);
+    METHODS(Enable, Disable, ChangeCategory, SelectItem, JumpToMoneyCategory, UpdateInfo, OpenDialogPanel,
+            CloseDialogPanel, OpenGemsPanel, CloseGemsPanel, GenerateUI);
 }
 
 void ShopManager::Init() {
@@ -69,7 +72,8 @@ ShopPlace ShopManager::GetShopItem(int id) const {
 }
 
 ShopPlace ShopManager::GetVipItem(int level) const {
-    return GetShopItemByType<Items::GameItemBonus>(Items::ItemsTypes::Bonus, {static_cast<int>(Items::BonusTypes::VIP), level});
+    return GetShopItemByType<Items::GameItemBonus>(Items::ItemsTypes::Bonus,
+                                                   {static_cast<int>(Items::BonusTypes::VIP), level});
 }
 
 std::vector<Ref<ShopCategory>> ShopManager::GetShopCategores() const {

@@ -25,7 +25,8 @@ namespace {
 /// An item's price with today's sale. Its three forms round differently on purpose.
 struct SalePrice {
     explicit SalePrice(const GameItem& item)
-        : price(static_cast<float>(item.ShopVariables.price)), percent(static_cast<float>(SalesManager::GetSale(item.ID))) {}
+        : price(static_cast<float>(item.ShopVariables.price)),
+          percent(static_cast<float>(SalesManager::GetSale(item.ID))) {}
 
     int Shown() const { return static_cast<int>(price - percent * price / 100); }
     int Needed() const { return static_cast<int>(price + percent / -100 * price); }
@@ -40,12 +41,15 @@ struct SalePrice {
 int ShopManager::ShownPrice(const GameItem& item) { return SalePrice(item).Shown(); }
 
 bool ShopManager::EnoughMoneyToBuyItem(Item item) {
-    return SalePrice(*item).Needed() <= (item->ShopVariables.gemPrice ? PlayerInfoManager::Gems() : PlayerInfoManager::Money());
+    return SalePrice(*item).Needed() <=
+           (item->ShopVariables.gemPrice ? PlayerInfoManager::Gems() : PlayerInfoManager::Money());
 }
 
 bool ShopManager::ItemAvailableForBuy(Item item) const {
     const Items::ShopVariables& offer = item->ShopVariables;
-    if (!BoughtAlredy(item)) return PlayerInfoManager::Level() >= offer.playerLvl && PlayerInfoManager::VipLevel() >= offer.VipLvl && item->CanBeBought();
+    if (!BoughtAlredy(item))
+        return PlayerInfoManager::Level() >= offer.playerLvl && PlayerInfoManager::VipLevel() >= offer.VipLvl &&
+               item->CanBeBought();
     if (offer.MaxAmount == 0) return item->CanBeBought();
     const int stack = (currentItem ? SelectedItem() : item)->ShopVariables.PerStackAmount;
     return offer.MaxAmount != 1 && stack + OwnedAmount(*item) < offer.MaxAmount && item->CanBeBought();
@@ -80,7 +84,8 @@ void ShopManager::FreeBuy(Item item) {
     const auto quests = GameEventManager::Instance();
     quests->Event().GetShopEvent();
     // The guided shop quest hears of the purchase when the shop closes.
-    if (const auto marked = quests->MarkedQwest; marked && marked->MMMarkId != Qwest::kGuidedShopMark && marked->MMMarkId != Qwest::kOpeningMark)
+    if (const auto marked = quests->MarkedQwest;
+        marked && marked->MMMarkId != Qwest::kGuidedShopMark && marked->MMMarkId != Qwest::kOpeningMark)
         quests->Event().BuyItemEvent(item);
     Give(item, true);
 }

@@ -30,7 +30,8 @@ void ShopManager::Enable() {
 void ShopManager::Disable() {
     ShopCloseningEvent();
     const auto quests = GameEventManager::Instance();
-    if (quests->MarkedQwest && quests->MarkedQwest->MMMarkId == Qwest::kGuidedShopMark) quests->Event().BuyItemEvent(SelectedItem());
+    if (quests->MarkedQwest && quests->MarkedQwest->MMMarkId == Qwest::kGuidedShopMark)
+        quests->Event().BuyItemEvent(SelectedItem());
 }
 
 void ShopManager::ChangeCategory(Ref<ShopCategory> category) {
@@ -63,7 +64,8 @@ void ShopManager::MarkButton(const ShopItem& button, bool chosen) const {
     button.Back->SetArt(chosen ? ShopIcons.ShopItemOn : ShopIcons.ShopItemOff);
     const Ref<Sprite> heroFace = chosen ? button.PressedSprite : button.DisabledSprite;
     if (heroFace && button.GameItem.As<GameItemPlayerChanger>()) button.Icon->SetArt(heroFace);
-    if (button.GameItem.As<GameItemWeapon>()) button.Icon->SetTint(chosen ? ShopIcons.ShopCategoryIconOn : ShopIcons.ShopCategoryIconOff);
+    if (button.GameItem.As<GameItemWeapon>())
+        button.Icon->SetTint(chosen ? ShopIcons.ShopCategoryIconOn : ShopIcons.ShopCategoryIconOff);
 }
 
 void ShopManager::JumpTo(ShopPlace place) {

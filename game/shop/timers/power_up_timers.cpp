@@ -45,12 +45,14 @@ void PowerUpTimeStatusItem::OnFrame() {
 
 void PowerUpTimeStatusItem::ShowDescription() const {
     if (!ShowDescriptionOnClick) return;
-    const std::string text = fmt::format("{} ({:02}:{:02})", CurrentPowerUp->ShopVariables.Description, Minutes(), Seconds());
+    const std::string text =
+        fmt::format("{} ({:02}:{:02})", CurrentPowerUp->ShopVariables.Description, Minutes(), Seconds());
     UI::UIDescriptor::Instance()->ShowInfo(Find<Box>(), text, DescriptionShowedTime);
 }
 
 DESCRIBE(PowerUpTimeStatusPanel) {
-    FIELDS(ContentContainer, StatusItemPrefab, RatioFitter, GridLayoutGroup, AdditionalAspectRatio, MaxShowedItemsCount, MinRemainingDurationToShow);
+    FIELDS(ContentContainer, StatusItemPrefab, RatioFitter, GridLayoutGroup, AdditionalAspectRatio, MaxShowedItemsCount,
+           MinRemainingDurationToShow);
 }
 
 void PowerUpTimeStatusPanel::CheckActualPowerUp() {
@@ -70,7 +72,8 @@ void PowerUpTimeStatusPanel::DropEndedTimers() {
 void PowerUpTimeStatusPanel::FillContent() {
     for (const Ref<GameItemPowerUp> powerUp : *StuffManager::ActivePowerUps) {
         if (MaxShowedItemsCount > 0 && Count(powerUpToStatus) >= MaxShowedItemsCount) return;
-        const bool farFromItsEnd = MinRemainingDurationToShow > 0 && powerUp->RemainingDuration > MinRemainingDurationToShow;
+        const bool farFromItsEnd =
+            MinRemainingDurationToShow > 0 && powerUp->RemainingDuration > MinRemainingDurationToShow;
         if (powerUp->OffCD || farFromItsEnd || powerUpToStatus.contains(powerUp)) continue;
         const auto timer = powerUpToStatus[powerUp] = PoolManager::Instance()->GetFromPool(StatusItemPrefab);
         timer->Host().SetParent(ContentContainer, Keep::Local);

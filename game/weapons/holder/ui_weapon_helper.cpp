@@ -2,10 +2,10 @@
 
 #include "engine/ui/controls.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/shop/dialogs/slot_dialogs.hpp"
+#include "game/shop/service/shop_manager.hpp"
 #include "game/weapons/effects/weapon_manager.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
-#include "game/shop/service/shop_manager.hpp"
-#include "game/shop/dialogs/slot_dialogs.hpp"
 
 using namespace engine;
 
@@ -28,14 +28,16 @@ const WeaponSlot& UIWeaponHelper::RelatedSlot() const {
 void UIWeaponHelper::UpdateImage() {
     const Ref<Weapon> weapon = RelatedSlot().WeaponPrefab;
     Button->SetUsable(weapon || SlotIsLocked());
-    const Ref<Sprite> vacant = SlotIsLocked() ? Shop::ShopManager::Instance()->ShopIcons.LockedSlotSprite : EmptySlotIcon;
+    const Ref<Sprite> vacant =
+        SlotIsLocked() ? Shop::ShopManager::Instance()->ShopIcons.LockedSlotSprite : EmptySlotIcon;
     WeaponIcon->SetArt(weapon ? weapon->image : vacant);
     WaterMark->SetActive(!weapon);
 }
 
 void UIWeaponHelper::OnClick() {
     if (SlotIsLocked()) {
-        Shop::WeaponDialogPanel::BuyWeaponSlot(RelatedSlot().BuyToUnlock, [slot = Ref<UIWeaponHelper>(this)] { slot->UpdateImage(); });
+        Shop::WeaponDialogPanel::BuyWeaponSlot(RelatedSlot().BuyToUnlock,
+                                               [slot = Ref<UIWeaponHelper>(this)] { slot->UpdateImage(); });
         return;
     }
     Character::PlayerManager::Instance()->WeaponController->ChooseSlot(RelatedSlotIndex);

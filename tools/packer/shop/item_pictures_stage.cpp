@@ -24,7 +24,8 @@ void ShootItems(const Json& node, const Json& settings, Job& job) {
     const Json* ownSettings = settings.At("types").Find(node.At("Type").AsString());
     Entry entry(ownSettings ? *ownSettings : settings.At("usual"), none, job);
     Studio studio(node.At("PreviewVariables").At("PreviewModel").AsString().substr(1), entry.Value("pose"));
-    job.Write(icon->AsString() + ".png", studio.Shoot(entry.Get<Vec2>("view"), entry.Get<Vec2>("size"), kClear).EncodePng());
+    job.Write(icon->AsString() + ".png",
+              studio.Shoot(entry.Get<Vec2>("view"), entry.Get<Vec2>("size"), kClear).EncodePng());
 }
 
 void PackItemPictures(Job& job) {
@@ -32,7 +33,12 @@ void PackItemPictures(Job& job) {
     ShootItems(FlattenFile(settings.At("catalogue").AsString()), settings, job);
 }
 
-const StageRegistration kStage({.suffix = ".item_pictures.json", .code = {"tools/packer/shop", "tools/packer/pictures", "engine/render"}, .build = PackItemPictures, .round = kRound, .needsRun = true, .draws = true});
+const StageRegistration kStage({.suffix = ".item_pictures.json",
+                                .code = {"tools/packer/shop", "tools/packer/pictures", "engine/render"},
+                                .build = PackItemPictures,
+                                .round = kRound,
+                                .needsRun = true,
+                                .draws = true});
 
 }  // namespace
 }  // namespace packer

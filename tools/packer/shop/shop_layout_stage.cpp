@@ -13,16 +13,20 @@ namespace {
 /// After the pictures that the catalogue refers to.
 constexpr int kRound = 101;
 
-Json Extending(const Json& blank, Json::Members with) { return Json::Members{{"extends", blank}, {"with", std::move(with)}}; }
+Json Extending(const Json& blank, Json::Members with) {
+    return Json::Members{{"extends", blank}, {"with", std::move(with)}};
+}
 
 Json Button(const Json& blank, const GameItem& item, const std::string& text) {
-    return Extending(blank, {{"item", "/" + item.Host().Path()}, {"icon", item.ShopVariables.ItemIcon->Path()}, {"text", text}});
+    return Extending(
+        blank, {{"item", "/" + item.Host().Path()}, {"icon", item.ShopVariables.ItemIcon->Path()}, {"text", text}});
 }
 
 /// A fragment of the shop's panel, with the buttons of all categories and items.
 Json Buttons(const Json& settings, bool chinese) {
     Json panel = Json::Members{{"fragment", true}};
-    for (const auto& [division, items] : Game::Shop::ShelvesOf(*Assets::Template(settings.At("catalogue").AsString()))) {
+    for (const auto& [division, items] :
+         Game::Shop::ShelvesOf(*Assets::Template(settings.At("catalogue").AsString()))) {
         const std::string& name = division->Host().Name();
         Json category = Button(settings.At("category"), *division, division->ShopVariables.Name);
         category["with"]["container"] = "#Elements/" + name;
@@ -32,14 +36,16 @@ Json Buttons(const Json& settings, bool chinese) {
         container["extends"] = settings.At("container");
         for (const Ref<GameItem> item : items) {
             const std::string& english = item->ShopVariables.Name;
-            container["children"]["Viewport/Content/" + item->Host().Name()] = Button(settings.At("element"), *item, chinese ? Game::Shop::ShopInfoPanel::setItemName(english) : english);
+            container["children"]["Viewport/Content/" + item->Host().Name()] = Button(
+                settings.At("element"), *item, chinese ? Game::Shop::ShopInfoPanel::setItemName(english) : english);
         }
     }
     return panel;
 }
 
 void CollectHeroModels(const Json& node, std::vector<std::string>& models) {
-    if (const Json* hero = node.Find("GameItemPlayerChanger")) AddOnce(models, hero->At("PreviewVariables").At("PreviewModel").AsString().substr(1));
+    if (const Json* hero = node.Find("GameItemPlayerChanger"))
+        AddOnce(models, hero->At("PreviewVariables").At("PreviewModel").AsString().substr(1));
     if (const Json* children = node.Find("children")) {
         for (const auto& [name, child] : children->AsObject()) CollectHeroModels(child, models);
     }
@@ -65,7 +71,11 @@ void PackLayout(Job& job) {
     job.Write(job.Name() + "/dummies.json", Dummies(settings).Dump());
 }
 
-const StageRegistration kStage({.suffix = ".shop.json", .code = {"tools/packer/shop", "game/shop/service", "game/shop/panels"}, .build = PackLayout, .round = kRound, .needsRun = true});
+const StageRegistration kStage({.suffix = ".shop.json",
+                                .code = {"tools/packer/shop", "game/shop/service", "game/shop/panels"},
+                                .build = PackLayout,
+                                .round = kRound,
+                                .needsRun = true});
 
 }  // namespace
 }  // namespace packer
