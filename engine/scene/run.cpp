@@ -87,7 +87,7 @@ Run::~Run() {
 void Run::LoadFirstScene(const std::string& name) {
     Scenes::Load(name.empty() ? Within(kSettingsFile, [] { return Settings().At("firstScene").AsString(); }) : name);
     ApplySceneChanges();
-    Do(Phase::FirstSceneLoaded);
+    if (name.empty()) Do(Phase::FirstSceneLoaded);
 }
 
 void Run::Frame(float realSeconds) {

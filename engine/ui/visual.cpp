@@ -34,7 +34,7 @@ void DrawCanvases(ScreenBatches& batches) {
     if (Atlas::Edition() != edition) meshes = PaintAll();
     for (const FlatMesh* mesh : meshes) {
         if (mesh->indices.empty()) continue;
-        batches.Add(mesh->vertices, mesh->indices, {.texture = mesh->texture ? mesh->texture.Get() : &Atlas::Sheet()});
+        batches.Add(mesh->vertices, mesh->indices, {.texture = mesh->texture ? mesh->texture.Get() : &Atlas::Sheet(), .material = mesh->material.Get()});
     }
 }
 
@@ -46,6 +46,8 @@ DESCRIBE(Visual) {
     type.Field("color", &Visual::tint_).Field("solid", &Visual::Solid);
     PROPERTIES(Tint);
 }
+
+void Visual::SetMaterial(Ref<Material> material) { Change(material_, material); }
 
 const FlatMesh& Visual::Triangles(Rect area, const Surroundings& surroundings, float canvasScale) {
     const Conditions conditions{area, surroundings, Host().PoseVersion(), Atlas::Edition()};
@@ -62,6 +64,7 @@ const FlatMesh& Visual::Triangles(Rect area, const Surroundings& surroundings, f
         if (surroundings.tint != kWhite) vertex.color = vertex.color.ToColor() * surroundings.tint;
     }
     mesh_.KeepInside(surroundings.clip);
+    mesh_.material = material_;
     return mesh_;
 }
 

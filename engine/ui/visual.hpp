@@ -13,6 +13,8 @@ public:
 
     Color Tint() const { return tint_; }
     void SetTint(Color tint) { Change(tint_, tint); }
+    /// Draws it through a material's shader, in a draw call of its own. None is the plain way.
+    void SetMaterial(Ref<Material> material);
     Rect Area() const { return Box::AreaOf(Host()); }
 
     /// Whether it takes a pointer that is inside its rectangle, at this point of the screen.
@@ -51,6 +53,7 @@ private:
     };
 
     Color tint_;
+    Ref<Material> material_;
     FlatMesh mesh_;
     Conditions paintedUnder_;
     bool stale_ = true;

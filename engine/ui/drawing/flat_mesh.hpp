@@ -16,6 +16,7 @@ struct FlatMesh {
     std::vector<std::uint32_t> indices;
     /// None stands for the atlas.
     Ref<Texture> texture;
+    Ref<Material> material;
 };
 
 }  // namespace engine

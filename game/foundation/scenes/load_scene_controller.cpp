@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "game/foundation/scenes/async_scene_loader.hpp"
+
 using namespace engine;
 
 namespace Game::GlobalComponent {
@@ -13,7 +15,7 @@ constexpr std::chrono::milliseconds kStandstill{500};
 }  // namespace
 
 DESCRIBE(LoadSceneController) {
-    FIELDS(SceneToLoad, MenuState, Delay);
+    FIELDS(SceneToLoad, MenuState, Loader, Delay);
     METHODS(Load);
 }
 
@@ -23,7 +25,7 @@ void LoadSceneController::LoadAfterStandstill(Constants::Scenes scene) {
 }
 
 void LoadSceneController::DelayLoad() {
-    // TODO(foundation): with a Loader (AsyncSceneLoader), hand it the scene's name and stop here
+    if (Loader) return Loader->LoadScene(EnumName(SceneToLoad));
     if (MenuState != Constants::MenuState::None) MApplication::instance().MenuState = MenuState;
     LoadAfterStandstill(SceneToLoad);
 }

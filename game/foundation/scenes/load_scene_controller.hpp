@@ -4,6 +4,8 @@
 
 namespace Game::GlobalComponent {
 
+class AsyncSceneLoader;
+
 /// Loads a scene after a delay.
 class LoadSceneController final : public engine::Component {
 public:
@@ -17,6 +19,8 @@ public:
 
     Constants::Scenes SceneToLoad = Constants::Scenes::Menu;
     Constants::MenuState MenuState = Constants::MenuState::None;
+    /// With one the scene loads in the background, and `MenuState` is not applied.
+    engine::Ref<AsyncSceneLoader> Loader;
     float Delay = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/character/transformation/transformer.hpp"
+#include "game/foundation/music/background_music.hpp"
 #include "game/foundation/profile/quilo_serializier.hpp"
 #include "game/foundation/sound/point_sound_manager.hpp"
 #include "game/missions/achievements/achievement.hpp"
@@ -128,8 +129,10 @@ void GameEventManager::Begin(QwestRef quest) {
     // Its first task may have ended it already.
     if (Contains(ActiveQwests, quest)) {
         MarkedQwest = quest;
-        if (quest->IsTimeQwest()) CurrentTimeQwest = quest;
-        // TODO(foundation): the background music switches to the timed-quest clip when the quest is timed
+        if (quest->IsTimeQwest()) {
+            CurrentTimeQwest = quest;
+            BackgroundMusic::instance()->PlayTimeQuestClip();
+        }
     }
     RefreshQwestArrow();
     // TODO(missions): GuideManager's missionPoint = 0
@@ -180,7 +183,7 @@ void GameEventManager::PassMarkOn(QwestRef from) {
 void GameEventManager::ReleaseTimer(QwestRef quest) {
     if (CurrentTimeQwest != quest) return;
     CurrentTimeQwest = nullptr;
-    // TODO(foundation): stop the timed-quest music
+    BackgroundMusic::instance()->StopTimeQuestClip();
 }
 
 }  // namespace Game::GlobalComponent::Qwest
