@@ -99,7 +99,7 @@ void CameraEvent::AdvanceTweens() {
     for (auto tween = tweens.begin(); tween != tweens.end(); ++tween) {
         tween->timeout -= Time::Delta();
         const float t = tween->time > 0 ? 1 - Clamp01(tween->timeout / tween->time) : 1;
-        if (tween->place.config) Write(tween->place, Interpolation::LerpS(tween->t0, tween->t1, t));
+        if (tween->place.config) Write(tween->place, Utils::Interpolation::LerpS(tween->t0, tween->t1, t));
         if (tween->timeout < 0) return void(tweens.erase(tween));
     }
 }

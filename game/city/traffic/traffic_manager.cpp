@@ -2,6 +2,7 @@
 
 #include "game/city/npcs/base_npc.hpp"
 #include "game/city/statuses/base_status_npc.hpp"
+#include "game/foundation/quality/quality_manager.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/foundation/sectors/sector_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
@@ -59,7 +60,8 @@ DESCRIBE(TrafficManager) {
 
 void TrafficManager::OnCreate() {
     Service<TrafficManager>::RegisterFirst(this);
-    // TODO(foundation): MaxCountVehicles = QualityManager::CountVehicles(), and the same for the pedestrians
+    MaxCountVehicles = GlobalComponent::Quality::QualityManager::CountVehicles();
+    MaxCountPedestrians = GlobalComponent::Quality::QualityManager::CountPedestrians();
     After(kStartDelaySeconds, &TrafficManager::AwakeDeferred);
 }
 

@@ -5,7 +5,7 @@
 #include "engine/render/quality.hpp"
 #include "game/camera_input/director/camera_manager.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
-#include "game/city/traffic/traffic_slider.hpp"
+#include "game/city/spawning/traffic_slider.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/quality/waiting_panel_controller.hpp"
 

@@ -22,7 +22,7 @@ private:
 
     void OnEnable() override {
         animator = Host().FindOrAdd<Animator>();
-        animator->SetClock(AnimatorClock::Unscaled);
+        animator->Clock = AnimatorClock::Unscaled;
         const auto graph = Assets::TryLoad<AnimationGraph>(kGraph);
         if (!graph) Log::Error("Resources 未找到指定 AnimatorController ");
         animator->SetGraph(graph);

@@ -39,9 +39,29 @@ local function waitUntilStanding()
   waitUntil(function() return player.hero().animController.AnimOnGround end, 5, "the hero to stand")
 end
 
+-- Stores a number or a flag as the game's profile does, unless the key holds something already.
+function player.preset(name, value)
+  local kind = type(value) == "boolean" and "Boolean" or "Int32"
+  if not stored("v1_3_" .. name) then
+    store("v1_3_" .. name, ('{"$content":%s,"$type":"System.%s"}'):format(tostring(value), kind))
+  end
+end
+
+-- As if the first start were behind: the benchmark has chosen Mid, the terms are accepted, and the streets are full.
+function player.skipFirstStart()
+  scene()
+  for _, entry in ipairs({{"PerformanceDetected", true}, {"PPConfirmed", true}, {"QualityLevel", 7}, {"FarClipPlane", 250},
+                          {"MaxCountVehicles", 10}, {"MaxCountPedestrians", 10}}) do
+    player.preset(entry[1], entry[2])
+  end
+  if not stored("VersionKey") then store("VersionKey", "1.3") end
+end
+
 -- From launch to standing in the city. The timed gift is put off, so that it interrupts nothing.
 function player.startGame()
+  player.skipFirstStart()
   if scene() ~= "Game" then loadScene("Game") end
+  waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
   find("PopupReward").timer = 1e6
   waitUntilStanding()
 end

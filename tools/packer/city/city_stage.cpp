@@ -35,7 +35,9 @@ void BuildCity(Job& job) {
     auto walkMap = std::async(std::launch::async, [&] { return BakeWalkMap(island); });
     auto picture = std::async(std::launch::async, [&] { return MapPicture(island).EncodePng(); });
     job.Write(name + "/meshes.glb", EncodeMeshes(island, name));
-    job.Write(name + ".json", IslandTemplate(island, name).Dump());
+    const Json playable = IslandTemplate(island, name);
+    job.Write(name + ".json", playable.Dump());
+    job.Write(name + "_backdrop.json", OnlyLooks(playable).Dump());
     job.Write(name + "/map.png", picture.get());
     job.Write(name + "/map.walk", walkMap.get());
 }

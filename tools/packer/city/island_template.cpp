@@ -181,6 +181,20 @@ std::string EncodeMeshes(const Island& island, const std::string& name) {
     return EncodeGlb(model, name + "/meshes");
 }
 
+Json OnlyLooks(const Json& object) {
+    Json looks;
+    if (const Json* view = object.Find("MeshView")) looks["MeshView"] = *view;
+    if (const Json* children = object.Find("children")) {
+        for (const auto& [name, child] : children->AsObject()) {
+            if (Json childLooks = OnlyLooks(child); !childLooks.IsNull()) looks["children"][name] = std::move(childLooks);
+        }
+    }
+    for (const char* pose : {"position", "rotation"}) {
+        if (!looks.IsNull() && object.Find(pose)) looks[pose] = object.At(pose);
+    }
+    return looks;
+}
+
 Json IslandTemplate(const Island& island, const std::string& name) { return TemplateWriter(island, name).Write(); }
 
 }  // namespace packer::city
