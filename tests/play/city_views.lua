@@ -1,4 +1,6 @@
 -- Pictures of the island from the street, a roof and the air.
+local player = require "player"
+player.startGame()
 local views = {
     -- name, position, pitch, yaw
     {"start", {0, 2.6, -292}, -2, 0},

@@ -1,0 +1,44 @@
+-- The first quest: reach a point, take a car, drive it to a point and leave it there. It stays done.
+local player = require "player"
+local quests = require "quests"
+
+player.startGame()
+player.switchToPlainHero()
+find("TrafficManager").MaxCountVehicles = 0
+local money = statics("PlayerInfoManager").Money
+
+quests.choose("Special delivery")
+wait(0.5)
+screenshot("quest_start_point")
+quests.walkIn()
+wait(1)
+screenshot("quest_dialog")
+quests.readDialogs()
+quests.assertTask("ReachPointTask")
+player.walkTo(quests.target())
+quests.assertTask("StealAVehicleTask")
+
+local car = spawn("vehicles/cars/taxi", vec(6, 0, -322), vec(0, 90, 0))
+player.getIn(car)
+quests.assertTask("DriveToPointTask")
+player.getOut()
+quests.assertTask("StealAVehicleTask")
+player.getIn(car)
+player.driveTo(quests.target())
+quests.assertTask("LeaveACarAtPointTask")
+screenshot("quest_drive")
+
+quests.goOnToDialog()
+quests.readDialogs()
+player.driveTo(quests.target())
+tap("E")
+waitUntil(quests.inDialog, 8, "the closing words")
+quests.readDialogs()
+screenshot("quest_done")
+assertEqual(statics("PlayerInfoManager").Money, money + 1200)
+assert(not car.exists or not car.host.ActiveInScene, "the car is taken away")
+
+restart()
+player.startGame()
+assert(not quests.offered("Special delivery"), "a quest that is done is not offered again")
+assertEqual(statics("PlayerInfoManager").Money, money + 1200)

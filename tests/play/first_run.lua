@@ -1,0 +1,61 @@
+-- From a fresh profile through the benchmark, the privacy terms and a new game; then a second start, and another channel.
+local function has(text)
+  for _, shownText in ipairs(texts()) do
+    if shownText:find(text, 1, true) then return true end
+  end
+end
+local function waitForScene(name, seconds) waitUntil(function() return scene() == name end, seconds, name) end
+local function level() return statics("QualityManager").QualityLvl end
+
+waitForScene("PerformanceDetecting", 0.2)
+wait(1)
+assert(has("Measuring this device") and has("%"), "the benchmark shows its progress")
+waitForScene("Menu", 9)
+wait(0.5)
+assert(stored("v1_3_PerformanceDetected"):find("true"))
+assert(not reachable("PlayButton"), "the privacy terms come first")
+assert(not find("BackgroundMusic"):GetAudioSource().Playing, "no music until they are accepted")
+click("PrivacyPanel/Window/Body/AcceptButton")
+wait(2)
+assert(find("BackgroundMusic"):GetAudioSource().Playing, "the menu has music")
+screenshot("menu")
+
+click("SettingsButton")
+wait(0.3)
+click("Levels/Mid")
+screenshot("menu_settings")
+click("SettingPanel/Window/Close")
+click("CreditsButton")
+wait(8)
+assert(has("Used music:") and has("Skyline"), "the credits roll")
+click("CreditsPanel/Window/Close")
+click("AchievementsButton")
+wait(0.3)
+assert(has("TaxiDriver"))
+click("AchievmentPanel/Window/Close")
+
+click("NewGameButton")
+wait(0.3)
+click("YesButton")
+waitUntil(function() return find("AsyncSceneLoader").progress > 0 end, 2, "the loading bar")
+screenshot("loading")
+waitForScene("Game", 2)
+wait(1)
+find("PlayerInfoManager"):ChangeInfoValue("Money", 777, false)
+local money = statics("PlayerInfoManager").Money
+
+restart()
+waitForScene("Menu", 0.2)
+wait(0.5)
+assertEqual(level(), "Mid", "the chosen level outlives a start")
+click("PlayButton")
+waitForScene("Game", 2)
+assertEqual(statics("PlayerInfoManager").Money, money, "the save goes on")
+
+useChannel("oppo")
+wait(2.5)
+assert(scene() == "PrivacyPolicy" and has("健康游戏忠告"), "this channel shows the notice")
+screenshot("notice")
+waitForScene("Menu", 1.5)
+wait(0.5)
+assert(has("设置") and not has("Settings"), "and is Chinese")

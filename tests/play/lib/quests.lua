@@ -1,0 +1,65 @@
+-- What a person does with quests and their dialogs.
+local player = require "player"
+
+local quests = {}
+
+local function hub() return find("GameEventManager") end
+
+-- The offered quest of this name, or nil.
+function quests.offered(name)
+  for _, quest in pairs(hub().MissionCenterQwests) do
+    if quest.Name == name then return quest end
+  end
+end
+
+-- Takes a quest in the mission centre, which places its start point.
+function quests.choose(name)
+  waitUntil(function() return shown("MissionButton") end, 10, "the mission centre to open")
+  click("MissionButton")
+  wait(0.3)
+  for _, row in ipairs(findAll("MissionItem")) do
+    if row.qwest.Name == name then row.host.Name = "Wanted" end
+  end
+  scrollTo("Wanted/GetButton")
+  click("Wanted/GetButton")
+  object("Wanted").Name = "Taken"
+  click("ResumeButton")
+  wait(0.3)
+end
+
+function quests.inDialog() return find("DialogManager").Playing end
+
+-- Clicks through every dialog that is waiting.
+function quests.readDialogs()
+  for _ = 1, 60 do
+    if not quests.inDialog() then return end
+    wait(0.25)
+    click("DialogPanel")
+  end
+  error("the dialogs do not end")
+end
+
+-- Walks or drives straight on until somebody speaks.
+function quests.goOnToDialog()
+  key("W", true)
+  waitUntil(quests.inDialog, 30, "a dialog")
+  key("W", false)
+end
+
+-- Walks into the chosen quest's start point, up to its first dialog.
+function quests.walkIn()
+  player.lookAlong(find("QwestStart").position - player.hero().position)
+  quests.goOnToDialog()
+end
+
+-- Where the marked quest's task points.
+function quests.target() return hub():MarkedTarget().position end
+
+-- The marked quest's current task, or nil.
+function quests.task() return hub().MarkedQwest and hub().MarkedQwest.currentTask end
+
+function quests.assertTask(kind)
+  waitUntil(function() return quests.task() and quests.task().className == kind end, 2, "the task " .. kind)
+end
+
+return quests
