@@ -24,7 +24,7 @@ DESCRIBE(Speaker) {
     type.Field("Clip", &Speaker::clip_);
     FIELDS(Volume, Pitch, Loop, Muted, PlayOnEnable, Spatial, NearDistance, FarDistance);
     GETTERS(Playing, Elapsed);
-    METHODS(Play, Stop);
+    METHODS(Play, Stop, Seek);
     type.Method(
         "PlayOnce", +[](Speaker& self, Ref<Sound> sound) { self.PlayOnce(sound); });
 }

@@ -18,6 +18,7 @@ DESCRIBE(Operable) {
     type.Field("usable", &Operable::usable_).Field("pressedScale", &Operable::pressedScale_);
     type.Field("sound", &Operable::sound_);
     PROPERTIES(Usable);
+    STATE(SoundVolume);
 }
 
 void Operable::OnPress(const PointerEvent& /*pointer*/) { ++presses_; }

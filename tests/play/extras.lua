@@ -8,6 +8,11 @@ click("FirstPage")
 click("SecondPage")
 assertEqual(statics("PlayerInfoManager").Money, money + 2000, "the bonus is paid once")
 
+click("GiftButton")
+wait(3.5)
+click("Gift/CloseBtn")
+assert(not shown("Gift"))
+
 click("WaitButton")
 assert(shown("AdsLoading"))
 wait(2.1)

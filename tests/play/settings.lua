@@ -4,7 +4,7 @@ local player = require "player"
 local function slideTo(path, share)
   local slider = object(path)
   local middle = screenPoint(path)
-  local x = middle.x + (share - 0.5) * slider:get("Box").Size.x
+  local x = middle.x + (share - 0.5) * slider:get("Box").ScreenArea.width
   touch(1, "down", x, middle.y)
   frames(2)
   touch(1, "up", x, middle.y)

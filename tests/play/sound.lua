@@ -29,7 +29,8 @@ wait(14)
 assert(loudness("Town/Park") == 0 and loudness("Town") > 0.3, "and the street is back")
 
 player.switchToPlainHero()
-player.getIn(spawn("vehicles/cars/meridian", player.marker("Start") + vec(4, 0, 0)))
+find("PoolManager"):GetFromPool("@vehicles/cars/meridian", player.marker("Start") + vec(2.6, 0, 0))
+player.getIn()
 local radio, music = find("RadioManager"), find("BackgroundMusic"):GetAudioSource()
 waitUntil(function() return shown("RadioPanel") end, 1, "the radio")
 local function station() return radio.Stations[radio.currentRadioIndex + 1].Name end

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "tools/playtest/calls.hpp"
 
 using namespace engine;
@@ -48,8 +50,14 @@ struct ObjectCalls : Calls {
 
     static Ref<Object> build(const std::string& json) { return Scenes::Build(Json::Parse(json)); }
     static int objectCount() { return Scenes::ObjectCount(); }
+
+    /// What the heap holds. The sanitizers' own allocator is not counted, and they look for leaks themselves.
+    static double allocatedMegabytes() {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    }
 };
 
-DESCRIBE(ObjectCalls) { METHODS(object, find, findAll, spawn, build, objectCount); }
+DESCRIBE(ObjectCalls) { METHODS(object, find, findAll, spawn, build, objectCount, allocatedMegabytes); }
 
 }  // namespace Playtest

@@ -23,7 +23,7 @@ void AsyncSceneLoader::Inscreace() {
     Spinner->Host().SetLocalEuler({0, 0, angle});
 }
 
-void AsyncSceneLoader::OnFrame() {
+void AsyncSceneLoader::OnLateFrame() {
     for (const auto& picture : {Spinner, Back, Bar}) picture->Host().SetActive(loading);
     if (!loading) return;
     Bar->SetFill(progress);

@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::Picture> Bar;
 
 private:
-    void OnFrame() override;
+    void OnLateFrame() override;
     engine::Routine Load(std::string sceneName);
 
     float progress = 0;

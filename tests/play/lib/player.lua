@@ -55,6 +55,7 @@ function player.skipFirstStart()
     player.preset(entry[1], entry[2])
   end
   if not stored("VersionKey") then store("VersionKey", "1.3") end
+  waitUntil(function() return scene() ~= "PrivacyPolicy" and scene() ~= "PerformanceDetecting" end, 4, "the start-up")
 end
 
 -- From launch to standing in the city. The timed gift is put off, so that it interrupts nothing.
