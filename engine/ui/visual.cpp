@@ -34,7 +34,9 @@ void DrawCanvases(ScreenBatches& batches) {
     if (Atlas::Edition() != edition) meshes = PaintAll();
     for (const FlatMesh* mesh : meshes) {
         if (mesh->indices.empty()) continue;
-        batches.Add(mesh->vertices, mesh->indices, {.texture = mesh->texture ? mesh->texture.Get() : &Atlas::Sheet(), .material = mesh->material.Get()});
+        batches.Add(
+            mesh->vertices, mesh->indices,
+            {.texture = mesh->texture ? mesh->texture.Get() : &Atlas::Sheet(), .material = mesh->material.Get()});
     }
 }
 

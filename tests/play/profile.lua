@@ -12,7 +12,7 @@ local function openPage(tab)
   wait(0.3)
 end
 
-startIn("Menu")
+player.skipFirstStart()
 menus.play()
 assert(not shown("UpgradeButton"), "there is no point to spend yet")
 

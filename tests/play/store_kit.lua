@@ -2,6 +2,7 @@
 local menus = require "menus"
 local press, expectText = menus.press, menus.expectText
 
+require("player").skipFirstStart()
 startIn("Menu")
 menus.play()
 press("PauseButton")

@@ -14,7 +14,10 @@ namespace Game::Character {
 REGISTER_TYPE(CameraTrigger);
 
 DESCRIBE(CameraEvent) {
-    FIELDS(Type, StringParam0, StringParam1, ConfigParamValueType, ConfigParamBool, ConfigParamFloat, ConfigParamVector2, ConfigParamVector3, CameraEffect, CustomObject, RestoreOnExit, RestoreOnTimeout, RestoreTimeout, SmoothFloatParams, SmoothTimeout, LookAtFrom, LookAtTo, LookAtFromObject, LookAtToObject, RestoreConfiguration, RestoreConfigurationName);
+    FIELDS(Type, StringParam0, StringParam1, ConfigParamValueType, ConfigParamBool, ConfigParamFloat,
+           ConfigParamVector2, ConfigParamVector3, CameraEffect, CustomObject, RestoreOnExit, RestoreOnTimeout,
+           RestoreTimeout, SmoothFloatParams, SmoothTimeout, LookAtFrom, LookAtTo, LookAtFromObject, LookAtToObject,
+           RestoreConfiguration, RestoreConfigurationName);
 }
 
 void CameraEvent::OnTriggerBegin(Collider& other) {
@@ -36,7 +39,8 @@ void CameraEvent::OnFrame() {
     if (!activator.WasSet()) return;
     // A body that is deactivated or destroyed in the zone never reports that it left.
     const bool vanished = !activator || !activator->Live();
-    if ((RestoreOnTimeout && (restorationTimeout -= Time::Delta()) < 0) || (RestoreOnExit && vanished)) return Restore();
+    if ((RestoreOnTimeout && (restorationTimeout -= Time::Delta()) < 0) || (RestoreOnExit && vanished))
+        return Restore();
     if (vanished && !RestoreOnTimeout) activator = nullptr;
 }
 
@@ -60,7 +64,8 @@ void CameraEvent::Act() {
             if (configurable && changed.mode != StringParam0) paramChanged = config->SetCameraMode(StringParam0);
             break;
         case EventType::LookAt:
-            if (mode && (LookAtFrom || LookAtTo) && (!LookAtFrom || LookAtFromObject) && (!LookAtTo || LookAtToObject)) oldModeType = mode->Type();
+            if (mode && (LookAtFrom || LookAtTo) && (!LookAtFrom || LookAtFromObject) && (!LookAtTo || LookAtToObject))
+                oldModeType = mode->Type();
             break;
         case EventType::CustomMessage:
             if (CustomObject && !StringParam0.empty()) CustomObject->Send(StringParam0);

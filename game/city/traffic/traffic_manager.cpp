@@ -2,8 +2,8 @@
 
 #include "game/city/npcs/base_npc.hpp"
 #include "game/city/statuses/base_status_npc.hpp"
-#include "game/foundation/quality/quality_manager.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
+#include "game/foundation/quality/quality_manager.hpp"
 #include "game/foundation/sectors/sector_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/vehicles/autopilot/autopilot.hpp"

@@ -17,12 +17,18 @@ using Quality::QualityManager;
 DESCRIBE(PerformanceDetecting::TestGroup) { FIELDS(Name, PerformanceTests); }
 
 DESCRIBE(PerformanceDetecting) {
-    FIELDS(ResultToUltraQuality, ResultToHighQuality, ResultToMidQuality, ResultToLowQuality, MinRam, RenderPreset, TestGroups, ResultPanel, MainMenuLoader, BonusGameLoader, ProgressBar, ProgressText, Test, IsDebug, DebugText);
+    FIELDS(ResultToUltraQuality, ResultToHighQuality, ResultToMidQuality, ResultToLowQuality, MinRam, RenderPreset,
+           TestGroups, ResultPanel, MainMenuLoader, BonusGameLoader, ProgressBar, ProgressText, Test, IsDebug,
+           DebugText);
     METHODS(CalcResult, Conclude, PlayAnyway, PlayBonusGame);
 }
 
-bool PerformanceDetecting::Detected() { return BaseProfile::ResolveValue(EnumName(SystemSettingsList::PerformanceDetected), false); }
-void PerformanceDetecting::MarkDetected() { BaseProfile::StoreValue(true, EnumName(SystemSettingsList::PerformanceDetected)); }
+bool PerformanceDetecting::Detected() {
+    return BaseProfile::ResolveValue(EnumName(SystemSettingsList::PerformanceDetected), false);
+}
+void PerformanceDetecting::MarkDetected() {
+    BaseProfile::StoreValue(true, EnumName(SystemSettingsList::PerformanceDetected));
+}
 
 bool PerformanceDetecting::MinimumRequirements() const { return Device::MemoryMegabytes() < MinRam; }
 
@@ -93,7 +99,8 @@ void PerformanceDetecting::PlayBonusGame() {
 void PerformanceDetecting::OnStep() {
     if (startTesting) ShowProgress();
     if (IsDebug && DebugText) {
-        DebugText->SetText(fmt::format("Result: {}\nTest ended: {}\nRAM: {}", ToText(CalcResult()), testResults.size(), Test->Text()));
+        DebugText->SetText(
+            fmt::format("Result: {}\nTest ended: {}\nRAM: {}", ToText(CalcResult()), testResults.size(), Test->Text()));
     }
 }
 

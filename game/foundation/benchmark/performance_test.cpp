@@ -93,7 +93,8 @@ private:
             Result -= kFailurePenalty;
             return;
         }
-        ObjectsInScene.emplace_back(original->Copy(point->Position(), point->Rotation()))->SetName(std::to_string(number));
+        ObjectsInScene.emplace_back(original->Copy(point->Position(), point->Rotation()))
+            ->SetName(std::to_string(number));
         if (static_cast<float>(ObjectsInScene.size()) <= MaxObjectOnScene) return;
         ObjectsInScene.front()->Destroy();
         ObjectsInScene.pop_front();
@@ -118,7 +119,8 @@ public:
     }
 
     void EndTesting() override {
-        const double absLeadTime = std::accumulate(results.begin(), results.end(), 0.0) / static_cast<double>(results.size());
+        const double absLeadTime =
+            std::accumulate(results.begin(), results.end(), 0.0) / static_cast<double>(results.size());
         const auto score = static_cast<float>(100 - 100 * absLeadTime / MaxLeadTime);
         Log::Info("{}", ToText(score));
         CallEndTestingEvent(score);
@@ -133,9 +135,10 @@ private:
 
     static std::vector<std::regex> Variants() {
         std::vector<std::regex> patterns;
-        for (const char* pattern : {"agggtaaa|tttaccct", "[cgt]gggtaaa|tttaccc[acg]", "a[act]ggtaaa|tttacc[agt]t",
-                                    "ag[act]gtaaa|tttac[agt]ct", "agg[act]taaa|ttta[agt]cct", "aggg[acg]aaa|ttt[cgt]ccct",
-                                    "agggt[cgt]aa|tt[acg]accct", "agggta[cgt]a|t[acg]taccct", "agggtaa[cgt]|[acg]ttaccct"}) {
+        for (const char* pattern :
+             {"agggtaaa|tttaccct", "[cgt]gggtaaa|tttaccc[acg]", "a[act]ggtaaa|tttacc[agt]t",
+              "ag[act]gtaaa|tttac[agt]ct", "agg[act]taaa|ttta[agt]cct", "aggg[acg]aaa|ttt[cgt]ccct",
+              "agggt[cgt]aa|tt[acg]accct", "agggta[cgt]a|t[acg]taccct", "agggtaa[cgt]|[acg]ttaccct"}) {
             patterns.emplace_back(pattern);
         }
         return patterns;

@@ -33,7 +33,8 @@ void BackgroundMusic::OnSceneLoaded(const std::string&, LoadMode mode) {
 }
 
 void BackgroundMusic::HasPlayClips() {
-    playClips = Scenes::Active() == EnumName(Constants::Scenes::Menu) && Game::GlobalComponent::PerformanceDetecting::Detected();
+    playClips = Scenes::Active() == EnumName(Constants::Scenes::Menu) &&
+                Game::GlobalComponent::PerformanceDetecting::Detected();
 }
 
 void BackgroundMusic::OnStep() {

@@ -71,8 +71,10 @@ void RadioManager::EnableStation() {
     if (station.AudioClips.empty()) return audioSource->Stop();
 
     const float elapsed = Time::Now() - station.LastTime;
-    const bool stillOnAir = elapsed + ClipOffset < station.AudioClips.at(station.CurrentClipIndex)->Seconds() - station.LastClipTime;
-    if (!stillOnAir || !station.StationEnabled) station.CurrentClipIndex = GetRandomIndex(0, Count(station.AudioClips), station.CurrentClipIndex);
+    const bool stillOnAir =
+        elapsed + ClipOffset < station.AudioClips.at(station.CurrentClipIndex)->Seconds() - station.LastClipTime;
+    if (!stillOnAir || !station.StationEnabled)
+        station.CurrentClipIndex = GetRandomIndex(0, Count(station.AudioClips), station.CurrentClipIndex);
     TurnClipFromPlace(stillOnAir ? station.LastClipTime + elapsed : 0);
     station.StationEnabled = true;
 }

@@ -4,8 +4,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/quality.hpp"
 #include "game/camera_input/director/camera_manager.hpp"
-#include "game/city/traffic/traffic_manager.hpp"
 #include "game/city/spawning/traffic_slider.hpp"
+#include "game/city/traffic/traffic_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/quality/waiting_panel_controller.hpp"
 
@@ -33,7 +33,8 @@ constexpr const char* kVehiclesKey = "MaxCountVehicles";
 constexpr const char* kPedestriansKey = "MaxCountPedestrians";
 
 const Level& LevelOf(int index) {
-    const auto found = std::find_if(std::begin(kLevels), std::end(kLevels), [&](const Level& level) { return level.index == index; });
+    const auto found =
+        std::find_if(std::begin(kLevels), std::end(kLevels), [&](const Level& level) { return level.index == index; });
     return found == std::end(kLevels) ? kLevels[0] : *found;
 }
 
@@ -45,15 +46,21 @@ void SetCount(const char* key, int TrafficManager::*liveMaximum, int count) {
     if (const auto traffic = Service<TrafficManager>::Registered()) (*traffic).*liveMaximum = count;
 }
 
-void SetCameraFarClip(int metres) { Character::CameraManager::Instance()->ViewCamera->FarClip = static_cast<float>(metres); }
+void SetCameraFarClip(int metres) {
+    Character::CameraManager::Instance()->ViewCamera->FarClip = static_cast<float>(metres);
+}
 
 }  // namespace
 
 DESCRIBE(QualityManager) { GETTERS(QualityLvl, QualityLevel, FarClipPlane, CountVehicles, CountPedestrians); }
 
-void QualityManager::ChangeQuality(QualityLvls level, bool applyNow) { ChangeQuality(LowQualityLevelIndex + static_cast<int>(level), applyNow); }
+void QualityManager::ChangeQuality(QualityLvls level, bool applyNow) {
+    ChangeQuality(LowQualityLevelIndex + static_cast<int>(level), applyNow);
+}
 
-void QualityManager::ChangeQuality(int index, bool applyNow) { SetQuality(LevelOf(index).index, LevelOf(index).farClip, applyNow); }
+void QualityManager::ChangeQuality(int index, bool applyNow) {
+    SetQuality(LevelOf(index).index, LevelOf(index).farClip, applyNow);
+}
 
 void QualityManager::SetQuality(int index, int farClip, bool applyNow) {
     if (applyNow) {
@@ -93,18 +100,27 @@ void QualityManager::ChangeTrafficDensity(int index) {
     SetCountVehicles(vehicles);
 }
 
-void QualityManager::SetCountPedestrians(int count) { SetCount(kPedestriansKey, &TrafficManager::MaxCountPedestrians, count); }
+void QualityManager::SetCountPedestrians(int count) {
+    SetCount(kPedestriansKey, &TrafficManager::MaxCountPedestrians, count);
+}
 void QualityManager::SetCountVehicles(int count) { SetCount(kVehiclesKey, &TrafficManager::MaxCountVehicles, count); }
 void QualityManager::ApplyShaderLOD() { RenderQuality::Current().ShaderDetail = LevelOf(QualityLevel()).shaderDetail; }
 
-QualityLvls QualityManager::QualityLvl() { return static_cast<QualityLvls>(LevelOf(QualityLevel()).index - LowQualityLevelIndex); }
-int QualityManager::QualityLevel() { return BaseProfile::ResolveValue(EnumName(SystemSettingsList::QualityLevel), LowQualityLevelIndex); }
-
-int QualityManager::FarClipPlane() {
-    return Clamp(BaseProfile::ResolveValue(EnumName(SystemSettingsList::FarClipPlane), MinFarClipPlane), MinFarClipPlane, MaxFarClipPlane);
+QualityLvls QualityManager::QualityLvl() {
+    return static_cast<QualityLvls>(LevelOf(QualityLevel()).index - LowQualityLevelIndex);
+}
+int QualityManager::QualityLevel() {
+    return BaseProfile::ResolveValue(EnumName(SystemSettingsList::QualityLevel), LowQualityLevelIndex);
 }
 
-void QualityManager::SetFarClipPlane(int metres) { BaseProfile::StoreValue(metres, EnumName(SystemSettingsList::FarClipPlane)); }
+int QualityManager::FarClipPlane() {
+    return Clamp(BaseProfile::ResolveValue(EnumName(SystemSettingsList::FarClipPlane), MinFarClipPlane),
+                 MinFarClipPlane, MaxFarClipPlane);
+}
+
+void QualityManager::SetFarClipPlane(int metres) {
+    BaseProfile::StoreValue(metres, EnumName(SystemSettingsList::FarClipPlane));
+}
 int QualityManager::CountVehicles() { return StoredCount(kVehiclesKey); }
 int QualityManager::CountPedestrians() { return StoredCount(kPedestriansKey); }
 

@@ -78,7 +78,8 @@ private:
     }
 
     void ShowMessage() {
-        debug->SetText(fmt::format("old money {0}, new money {1} \n old exp {2}, new exp {3}", currentMoney, newMoney, currentExp, newExp));
+        debug->SetText(fmt::format("old money {0}, new money {1} \n old exp {2}, new exp {3}", currentMoney, newMoney,
+                                   currentExp, newExp));
         Panel->SetActive(true);
     }
 

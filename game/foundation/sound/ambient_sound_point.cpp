@@ -53,8 +53,9 @@ void AmbientSoundPoint::Init() {
 
 void AmbientSoundPoint::TakeSpeakers() {
     const Ref<Object> pointsParent = Host().Root()->FindChild(PointsParetName);
-    for (int index = 0; AmbientPoint& point : AmbientPoints) {
-        point.AudioSource = Game::GlobalComponent::PoolManager::Instance()->GetFromPool(AmbiantPointPrefab, Host().Position());
+    for (int index = 0; AmbientPoint & point : AmbientPoints) {
+        point.AudioSource =
+            Game::GlobalComponent::PoolManager::Instance()->GetFromPool(AmbiantPointPrefab, Host().Position());
         point.AudioSource->Host().SetParent(pointsParent);
         point.AudioSource->Host().SetName(fmt::format("{}_{}", Host().Name(), index++));
         point.AudioSource->SetClip(point.AmbientSound);
@@ -84,8 +85,11 @@ Routine AmbientSoundPoint::Detect() {
 }
 
 bool AmbientSoundPoint::CheckChildsPoints(float playerDistance) const {
-    const auto playsInside = [this](const Ref<AmbientSoundPoint>& zone) { return zone.Get() != this && zone->IsPlaing; };
-    return playerDistance > MuteLerpSensitivity * SwitchingDistance || std::any_of(ambientSoundPoints.begin(), ambientSoundPoints.end(), playsInside);
+    const auto playsInside = [this](const Ref<AmbientSoundPoint>& zone) {
+        return zone.Get() != this && zone->IsPlaing;
+    };
+    return playerDistance > MuteLerpSensitivity * SwitchingDistance ||
+           std::any_of(ambientSoundPoints.begin(), ambientSoundPoints.end(), playsInside);
 }
 
 void AmbientSoundPoint::OnTriggerBegin(Collider&) {
@@ -116,7 +120,8 @@ void AmbientSoundPoint::StopAll() {
 // The clips after the first that has arrived are not moved in this step.
 bool AmbientSoundPoint::Mute(bool mute) {
     const bool reached = std::any_of(AmbientPoints.begin(), AmbientPoints.end(), [&](AmbientPoint& point) {
-        point.CurrentVolume = Lerp(point.CurrentVolume, mute ? point.MinVolume : point.MaxVolume, Time::Delta() * MuteLerpSpeed);
+        point.CurrentVolume =
+            Lerp(point.CurrentVolume, mute ? point.MinVolume : point.MaxVolume, Time::Delta() * MuteLerpSpeed);
         const float heard = currentVolume * point.CurrentVolume;
         return mute ? heard <= point.MinVolume + kVolumeTolerance : heard >= point.MaxVolume - kVolumeTolerance;
     });

@@ -23,7 +23,8 @@ public:
     void Init(LevelSelected levelSelected, const LevelInfo& info, int level) {
         _levelSelected = std::move(levelSelected);
         _level = level;
-        for (int star = 0; star < Count(Stars); ++star) Stars[star]->SetActive(info.IsAvailable && star < info.StarsCount);
+        for (int star = 0; star < Count(Stars); ++star)
+            Stars[star]->SetActive(info.IsAvailable && star < info.StarsCount);
         Button->SetUsable(info.IsAvailable);
         LevelText->SetText(std::to_string(level));
     }
@@ -92,7 +93,8 @@ public:
             Scenes::Load(std::to_string(levelName));
             Preferences::SetInt("Current_Level", levelName);
         } else if (!RewardController::Instance()->isReward) {
-            Constant::Instance()->showTip(StoredLanguage() == LocalizationManager::chinese ? "关卡还未解锁" : "Levels have not been unlocked");
+            Constant::Instance()->showTip(
+                StoredLanguage() == LocalizationManager::chinese ? "关卡还未解锁" : "Levels have not been unlocked");
         } else if (levelName - 1 == Unlocked()) {
             Constant::Instance()->openVideo([level = levelName] {
                 Log::Info("解锁新关卡");

@@ -29,7 +29,8 @@ private:
     void OnStart() override {
         const std::string channel = Constant::Instance()->getChannel();
         const bool shown = channel != "none" && channel != "overseas" && channel != "hwedu";
-        LocalizationManager::GetInstance().setLang(channel == "overseas" ? LocalizationManager::english : LocalizationManager::chinese);
+        LocalizationManager::GetInstance().setLang(channel == "overseas" ? LocalizationManager::english
+                                                                         : LocalizationManager::chinese);
         health->SetActive(shown);
         shown ? After(kNoticeSeconds, &Health::DownHealth) : Scenes::Load(Scene);
     }
@@ -59,7 +60,8 @@ public:
 
     void CloseButtonClicked() {
         Activity* activity = Activity::Current();
-        activity && activity->PlatformVersion() >= kFirstVersionThatStepsBack ? activity->MoveToBack() : Run::RequestQuit();
+        activity && activity->PlatformVersion() >= kFirstVersionThatStepsBack ? activity->MoveToBack()
+                                                                              : Run::RequestQuit();
     }
 
     std::string privacyPolicyAcceptedKey = "PrivacyPolicyAcceptedKey";

@@ -43,7 +43,8 @@ private:
     void OnCreate() override { ShowPanel(false); }
 
     void OnStart() override {
-        if (BaseProfile::ResolveValue(kConfirmedKey, false) || !Game::GlobalComponent::PerformanceDetecting::Detected()) {
+        if (BaseProfile::ResolveValue(kConfirmedKey, false) ||
+            !Game::GlobalComponent::PerformanceDetecting::Detected()) {
             return Host().SetActive(false);
         }
         MuteMusic();
@@ -61,7 +62,8 @@ private:
     Routine BehaviorOnAccept() {
         // The panel's own position is in pixels, far from anyone's ears.
         const auto ears = Scenes::Find<Ears>();
-        SoundManager::PlaySoundAtPosition(m_AcceptSound, ears ? ears->Host().Position() : kZero, SoundManager::SoundType::Sound);
+        SoundManager::PlaySoundAtPosition(m_AcceptSound, ears ? ears->Host().Position() : kZero,
+                                          SoundManager::SoundType::Sound);
         co_await RealSeconds(m_AcceptSound->Seconds());
         UnmuteMusic();
         BackButton::ChangeBackButtonsStatus(true);

@@ -72,7 +72,8 @@ private:
 
     /// How far above the start something is, in canvas units.
     float Risen(const Object& object) const {
-        return CreditsPanel->PointToLocal(object.Position()).y - CreditsPanel->PointToLocal(StartTextPosition->Position()).y;
+        return CreditsPanel->PointToLocal(object.Position()).y -
+               CreditsPanel->PointToLocal(StartTextPosition->Position()).y;
     }
     float Risen(const Label& text) const { return Risen(text.Host()); }
 
@@ -100,6 +101,9 @@ private:
     std::deque<Line> initedTexts;
 };
 
-DESCRIBE(CreditsManager) { FIELDS(CreditsLines, MusicSourceLine, ScrollSpeed, TextSample, StartTextPosition, EndTextPosition, CreditsPanel, RadioManagerPrefub); }
+DESCRIBE(CreditsManager) {
+    FIELDS(CreditsLines, MusicSourceLine, ScrollSpeed, TextSample, StartTextPosition, EndTextPosition, CreditsPanel,
+           RadioManagerPrefub);
+}
 
 }  // namespace

@@ -42,7 +42,8 @@ public:
 
     void CloseButtonClick() {
         CloseButton->SetActive(false);
-        for (const auto& screen : Host().Parent()->FindAllInChildren<OfflineAdsFullscreen>()) screen->Host().SetActive(false);
+        for (const auto& screen : Host().Parent()->FindAllInChildren<OfflineAdsFullscreen>())
+            screen->Host().SetActive(false);
         if (const Callback onClosed = std::exchange(*callback, {})) onClosed(AdsResult::Skipped);
     }
 
@@ -65,7 +66,8 @@ private:
 DESCRIBE(OfflineAdsFullscreen) {
     FIELDS(CloseButton);
     METHODS(CloseButtonClick, Click);
-    type.Method("ShowAd", +[](OfflineAdsFullscreen& self) { self.ShowAd({}); });
+    type.Method(
+        "ShowAd", +[](OfflineAdsFullscreen& self) { self.ShowAd({}); });
 }
 
 /// Presents one of the maker's other apps, picked at random.

@@ -30,7 +30,10 @@ void UISpriteColorBase::OnDisable() {
 
 DESCRIBE(UIColorBlackWhite) { FIELDS(m_MixColorPropertyName, mixFactor); }
 
-DESCRIBE(UIColorShine) { FIELDS(m_LocationPropertyName, m_ShineWidthPropertyName, m_EmissionPropertyName, shinePositon, shineWidth, shineEmission); }
+DESCRIBE(UIColorShine) {
+    FIELDS(m_LocationPropertyName, m_ShineWidthPropertyName, m_EmissionPropertyName, shinePositon, shineWidth,
+           shineEmission);
+}
 
 void UIColorShine::UpdateShader() {
     material.SetNumber(m_LocationPropertyName, shinePositon);
@@ -38,5 +41,6 @@ void UIColorShine::UpdateShader() {
     material.SetNumber(m_EmissionPropertyName, shineEmission);
     // The picture's texture coordinates lie anywhere in the atlas, so the band is placed by its corners on the screen.
     const Rect area = uispriteRenderer->Area();
-    material.SetVector("_Corners", {Vec2(Host().PointToWorld({area.Min(), 0})), Vec2(Host().PointToWorld({area.Max(), 0}))});
+    material.SetVector("_Corners",
+                       {Vec2(Host().PointToWorld({area.Min(), 0})), Vec2(Host().PointToWorld({area.Max(), 0}))});
 }

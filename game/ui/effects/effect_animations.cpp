@@ -18,7 +18,9 @@ public:
 
 private:
     void OnEnable() override { m_UIColor = Find<UIColorBlackWhite>(); }
-    void OnFrame() override { m_UIColor->mixFactor = Lerp(m_UIColor->mixFactor, targetFactor, Time::UnscaledDelta() * speed); }
+    void OnFrame() override {
+        m_UIColor->mixFactor = Lerp(m_UIColor->mixFactor, targetFactor, Time::UnscaledDelta() * speed);
+    }
 
     Ref<UIColorBlackWhite> m_UIColor;
 };
@@ -71,7 +73,8 @@ private:
         const int last = Count(m_Gradient) - 1;
         const float place = Clamp01(value) * static_cast<float>(last);
         const int below = FloorToInt(place);
-        Find<Visual>()->SetTint(Lerp(m_Gradient.at(below), m_Gradient.at(std::min(below + 1, last)), place - static_cast<float>(below)));
+        Find<Visual>()->SetTint(
+            Lerp(m_Gradient.at(below), m_Gradient.at(std::min(below + 1, last)), place - static_cast<float>(below)));
     }
 };
 

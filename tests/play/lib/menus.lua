@@ -23,10 +23,12 @@ end
 function menus.expectScene(name)
   waitUntil(function() return scene() == name end, 10, 'the scene "' .. name .. '"')
   frames(2)
+  waitUntil(function() return not object("WaitingPanel") or not shown("WaitingPanel") end, 1, "the quality to be applied")
 end
 
 --- From the menu into the game.
 function menus.play()
+  menus.expectScene("Menu")
   menus.press("PlayButton")
   menus.expectScene("Game")
 end

@@ -186,7 +186,8 @@ Json OnlyLooks(const Json& object) {
     if (const Json* view = object.Find("MeshView")) looks["MeshView"] = *view;
     if (const Json* children = object.Find("children")) {
         for (const auto& [name, child] : children->AsObject()) {
-            if (Json childLooks = OnlyLooks(child); !childLooks.IsNull()) looks["children"][name] = std::move(childLooks);
+            if (Json childLooks = OnlyLooks(child); !childLooks.IsNull())
+                looks["children"][name] = std::move(childLooks);
         }
     }
     for (const char* pose : {"position", "rotation"}) {
