@@ -58,3 +58,15 @@ whileWanted(3, function() return not chasing() or #findAll("SmartHumanoidControl
 screenshot("police-three-stars")
 
 waitUntil(function() return factions.CurrentStarsCount == 0 end, 40, "the stars to fade")
+
+-- Whoever the police shoot wakes at their station, and pays their fee.
+local deaths, wallet = find("PlayerDieManager"), find("PlayerInfoManager")
+wallet:SetInfoValue("Money", 5000)
+hero.Health.Max, hero.Health.Current = 100, 1
+whileWanted(3, function()
+  if shown("Rewards/Revive/Close") then click("Rewards/Revive/Close") end
+  return deaths.isDied
+end, 120, "the police to kill the hero")
+waitUntil(function() return not deaths.isDied and not shown("DeadPanel") end, 20, "the hero to come round")
+assert(distance(player.hero().position, player.marker("Police")) < 5, "the hero is not at the police station")
+assertEqual(wallet:GetInfoValue("Money"), 5000 - deaths.PoliceRessurectCost, "money after the fee")

@@ -69,7 +69,8 @@ Ref<HitEntity> SmartHumanoidController::FindNearesEnemyTarget(float& range) {
 Ref<HitEntity> SmartHumanoidController::NearestOf(Targets candidates, float& range) {
     Entity nearest;
     for (Entity candidate : candidates) {
-        if (!candidate->Host().ActiveInScene()) {
+        // A seated player is only disabled; a fallen one, like anyone in a pool, is inactive.
+        if (!candidate->Live()) {
             if (!IsPlayerOrSeatedPlayer(candidate)) continue;
             candidate = Character::PlayerManager::Instance()->PlayerAsTarget();
             AddTarget(candidate);

@@ -111,6 +111,7 @@ void TrafficDriver::DeInit() {
     if (EngineAudioSource) EngineAudioSource->SetClip(nullptr);
     StopRoutines();
     IsControlled = false;
+    waitingFor = nullptr;
     RootBody = nullptr;
     InitialPoint = nullptr;
 }
@@ -137,11 +138,25 @@ Routine TrafficDriver::CalculateSpeedForwardVehicles(float calculateTime) {
 
 void TrafficDriver::OnTriggerContinue(Collider& other) {
     if (!IsControlled) return;
+    const auto vehicle = other.FindInParents<Vehicle::DrivableVehicle>();
+    const auto pilot = vehicle ? vehicle->FindInChildren<TrafficDriver>() : nullptr;
+    if (GoesBefore(pilot)) return;
     stayTimeout = StayTimeout;
     roadBlocked = true;
+    if (pilot) waitingFor = pilot;
     if (!calculateStartSpeed) return;
-    lastVehicle = other.FindInParents<Vehicle::DrivableVehicle>();
+    lastVehicle = vehicle;
     pseudoObsacleObject = other.Host().Layer() == Layers::Named(PseudoObstaclesLayerName) ? &other.Host() : nullptr;
+}
+
+// Cars that wait for each other in a ring would stand for ever, so the one that has been out longest drives on.
+bool TrafficDriver::GoesBefore(Ref<TrafficDriver> other) const {
+    constexpr int kLongestRing = 4;
+    for (int cars = 1; other && other->initTime > initTime && cars < kLongestRing; ++cars) {
+        other = other->waitingFor;
+        if (other.Get() == this) return true;
+    }
+    return false;
 }
 
 void TrafficDriver::OnFrame() {
@@ -174,7 +189,10 @@ void TrafficDriver::Klaxon() {
 }
 
 void TrafficDriver::WaitForFreeRoad() {
-    if (stayTimeout <= 0) roadBlocked = false;
+    if (stayTimeout <= 0) {
+        roadBlocked = false;
+        waitingFor = nullptr;
+    }
     stayTimeout = std::max(0.0f, stayTimeout - Time::Delta());
 }
 

@@ -50,6 +50,7 @@ private:
     void StartEngineSound() const;
     engine::Routine CalculateSpeedForwardVehicles(float calculateTime);
     void AimAtLaneEnd();
+    bool GoesBefore(engine::Ref<TrafficDriver> other) const;
     void Klaxon();
     void WaitForFreeRoad();
     Heading FollowLane() const;
@@ -85,6 +86,8 @@ private:
     float onBrakeForceMultiplier = 3;
 
     bool roadBlocked = false;
+    /// The pilot of the car that it last found in its way.
+    engine::Ref<TrafficDriver> waitingFor;
     float stayTimeout = 0;
     float klaxonTimeout = 0;
     float initTime = 0;

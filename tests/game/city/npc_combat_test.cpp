@@ -1,5 +1,8 @@
+#include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/combat/smart_humanoid_animation_controller.hpp"
 #include "game/city/combat/smart_humanoid_weapon_controller.hpp"
 #include "game/city/combat/weapon_for_smart_humanoid_npc.hpp"
+#include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/weapons/ranged/ranged_weapon.hpp"
 #include "tests/support/people_test.hpp"
 
@@ -99,6 +102,34 @@ TEST_F(NpcCombatTest, AReusedControllerHasNoOldGrudgesAndAWorkingGun) {
     EXPECT_TRUE(gun->Host().ActiveInScene());
     mind->AddPersonalTarget(Hero());
     EXPECT_TRUE(HitsHero(second, 6));
+}
+
+TEST_F(NpcCombatTest, ASeatedPlayerIsShotAtButNotPunched) {
+    SwitchToPlainHero();
+    Hero().Health->Setup(1e5f, 1e5f);
+    const Person officer = Place("police_officer", {-15, 0, 0});
+    const Person gangster = Place("gangster", {0, 0, 15});
+    const auto car =
+        Pools().GetFromPool<Game::Vehicle::DrivableVehicle>(Assets::Template("vehicles/cars/taxi"), {3, 0, 0});
+    RunFrames(2);
+    Game::Character::PlayerInteractionsManager::Instance()->InstantEnterVehicle(car, false);
+    RunSeconds(1);
+    for (const Person& npc : {officer, gangster}) npc->OnStatusAlarm(Hero());
+    EXPECT_TRUE(HitsHero(officer, 10));
+    RunSeconds(2);
+    EXPECT_GT(RetreatOf(gangster), 4);
+}
+
+TEST_F(NpcCombatTest, ARobotSmashesOnlyWhatStandsTallInFrontOfIt) {
+    const Person robot = Place("gangster", {0, 0, 1.2f}, 180);
+    robot->Host().SetTag("Robot");
+    robot->OnStatusAlarm(Hero());
+    robot->BaseNPC->SmartController()->AnimationController->SmashPrefab = Assets::Template("weapons/explosions/smash");
+    const auto blasted = [] { return Hero().LastDamageType == DamageType::Explosion; };
+    EXPECT_FALSE(RunUntil(blasted, 4));
+    Build(R"({"tag": "Robot", "layer": "Character", "position": [0, 3, -2], "BoxCollider": {"Size": [8, 1, 1]}})");
+    EXPECT_TRUE(RunUntil(blasted, 4));
+    EXPECT_EQ(robot->Health->Current, robot->Health->Max);
 }
 
 TEST_F(NpcCombatTest, AnEmptyGunGivesWayToTheBatAndIsRestockedForItsNextOwner) {

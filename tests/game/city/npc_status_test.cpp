@@ -4,6 +4,7 @@
 #include "game/city/ragdolls/ragdoll_drowning.hpp"
 #include "game/city/ragdolls/ragdoll_mark.hpp"
 #include "game/city/statuses/body_part_damage_reciever.hpp"
+#include "game/city/statuses/driver_status.hpp"
 #include "game/missions/statistics/statistics_manager.hpp"
 #include "tests/support/people_test.hpp"
 
@@ -114,6 +115,20 @@ TEST_F(NpcStatusTest, TheDeadLeaveAWeakPlayerHealthOrNothingAndGunmenAmmunition)
 
     Shoot(Place("soldier", {0, 0, -30}), 500, Hero());
     EXPECT_TRUE(Near(Scenes::Find<BulletsPickup>()->Host().Position(), {-1, 0, -30}));
+}
+
+TEST_F(NpcStatusTest, ADriverTakesAfterWhoeverIsSeatedAndArmourKeepsAllButInstantDamageOff) {
+    const auto seat = Pools().GetFromPool<DriverStatus>(Assets::Template("people/driver_status"));
+    seat->Init(Pools().GetFromPool(Assets::Template("vehicles/drivers/soldier_driver")), false);
+    EXPECT_EQ(seat->Faction, Faction::Military);
+    Shoot(seat, 50, nullptr);
+    seat->OnHit(DamageType::Instant, nullptr, 10, kZero, kZero);
+    EXPECT_EQ(seat->Health->Current, 170);
+
+    seat->Init(Hero().Host(), true);
+    Shoot(seat, 10, nullptr);
+    EXPECT_LT(Hero().Health->Current, Hero().Health->Max);
+    EXPECT_EQ(seat->Health->Current, seat->Health->Max);
 }
 
 TEST_F(NpcStatusTest, ABodyPartMultipliesAllButBlows) {

@@ -132,6 +132,17 @@ TEST_F(TrafficTest, ACarCruisesWaitsForSomeoneInItsWayAndHeedsASpeedLimit) {
     EXPECT_NEAR(car->Speed() * 3.6f, 10, 1);
 }
 
+TEST_F(TrafficTest, OfTwoCarsThatWaitForEachOtherOneDrivesOn) {
+    const auto older = Taxi();
+    RunSeconds(3);
+    const auto younger = Taxi();
+    RunSeconds(1.5f);
+    older->Host().SetPose({20.5f, 0, 0}, FromEuler(0, 15, 0));
+    younger->Host().SetPose({23.4f, 0, 0}, FromEuler(0, -20, 0));
+    for (const auto& car : {older, younger}) car->SetVelocity(kZero);
+    EXPECT_TRUE(RunUntil([&] { return std::min(older->Host().Position().z, younger->Host().Position().z) > 15; }, 25));
+}
+
 TEST_F(TrafficTest, AWalkerFollowsThePavementAndTurnsBackWhenBlocked) {
     const Person clerk = Place("clerk", {40, 0, 15});
     RoadMap& map = *traffic->m_RoadMapPedestrian;
