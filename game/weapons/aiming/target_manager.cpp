@@ -44,7 +44,8 @@ void TargetManager::OnStart() {
 }
 
 void TargetManager::OnFrame() {
-    if (!CrosshairImage || !CrosshairStart) return;
+    // There is no view while the shop has the world's camera switched off.
+    if (!CrosshairImage || !CrosshairStart || !ViewCamera()) return;
     ropeAimPosition = Lerp(ropeAimPosition, crosshairImagePosition, autoAimPositioningSpeed * Time::Delta());
     PlaceCrosshair(UseAutoAim ? ropeAimPosition : RestPosition());
     CrosshairImage->SetEnabled(!HideCrosshair);
@@ -61,7 +62,7 @@ void TargetManager::FollowTarget() {
 void TargetManager::SearchTarget() {
     AutoAimTarget = nullptr;
     AutoAniHitEntity = nullptr;
-    if (!Enabled()) return;
+    if (!Enabled() || !ViewCamera()) return;
     const auto hit =
         FirstBeyondHero(Physics::CastRayAll(GetCameraScreenPointToRay(), MaxDistanceForAim, AimingLayerMask));
     if (!hit) return;
