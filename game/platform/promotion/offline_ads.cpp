@@ -1,6 +1,7 @@
 #include "engine/os/device.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/platform/offers/helpfull_ads_manager.hpp"
+#include "game/platform/purchases/purchases.hpp"
 
 using namespace engine;
 using Game::GlobalComponent::HelpfulAds::AdsResult;
@@ -101,6 +102,20 @@ private:
 };
 
 DESCRIBE(ExternalLinkFullscreen) { FIELDS(TitleText, Icon, GameScreen, VotersNumber, stars, appAdsList); }
+
+/// Presents a product with its price.
+class InAppFullscreen final : public OfflineAdsFullscreen {
+public:
+    static void Describe(Type<InAppFullscreen>& type);
+
+    IAPController::Item IAPItem{};
+    Ref<Label> PriceOutput;
+
+private:
+    void OnStart() override { PriceOutput->SetText(IAPController::Items().at(IAPItem).FormattedPrice); }
+};
+
+DESCRIBE(InAppFullscreen) { FIELDS(IAPItem, PriceOutput); }
 
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
 

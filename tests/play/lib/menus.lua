@@ -24,6 +24,7 @@ function menus.expectScene(name)
   waitUntil(function() return scene() == name end, 10, 'the scene "' .. name .. '"')
   frames(2)
   waitUntil(function() return not object("WaitingPanel") or not shown("WaitingPanel") end, 1, "the quality to be applied")
+  frames(2)
 end
 
 --- From the menu into the game.

@@ -1,0 +1,228 @@
+#include "engine/os/preferences.hpp"
+#include "engine/ui/label.hpp"
+#include "game/character/damage/entity_manager.hpp"
+#include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
+#include "game/foundation/profile/base_profile.hpp"
+#include "game/missions/achievements/achievement.hpp"
+#include "game/missions/dialogs/dialog_manager.hpp"
+#include "game/missions/panels/mission_center.hpp"
+#include "game/missions/progression/player_info_manager.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
+#include "game/missions/quests/qwest_profile.hpp"
+#include "game/missions/quests/qwest_timer_manager.hpp"
+#include "game/missions/quests/qwest_zones.hpp"
+#include "game/missions/tasks/training_tasks.hpp"
+#include "game/shop/items/game_item_weapon.hpp"
+#include "game/shop/service/shop_manager.hpp"
+#include "game/weapons/holder/weapon_controller.hpp"
+#include "tests/support/run_test.hpp"
+
+using namespace engine;
+using namespace Game;
+using namespace Game::GlobalComponent::Qwest;
+using Character::PlayerInfoManager;
+using Character::PlayerManager;
+using ::testing::ElementsAre;
+
+namespace {
+
+/// The game's scene with quests of the test's own, written in the game's format.
+class QuestTest : public RunTest {
+protected:
+    /// A quest that pays 100 and can be listed. Its tasks follow in `fields`.
+    static std::string Quest(const std::string& name, const std::string& fields) {
+        constexpr const char* kDialog = R"("{\"DialogName\":\"d\",\"Replics\":[{\"Replica\":\"a\"},{\"Replica\":\"b\"}]}")";
+        return fmt::format(R"({{"Name": "{0}", "QwestTitle": "{0}", "Rewards": {{"MoneyReward": 100}}, "StartDialog": {1}, {2}}})", name, kDialog, fields);
+    }
+
+    static std::string Reach(const std::string& more = "") {
+        return R"({"$type": "ReachPointTask", "PointPosition": {"x": 0, "y": 50, "z": 0})" + more + "}";
+    }
+
+    void Play(const std::vector<std::string>& quests) {
+        std::string list;
+        for (const std::string& quest : quests) list += (list.empty() ? "" : ",") + quest;
+        Pack::Provide("quests/story.text.json", "[" + list + "]");
+        Preferences::SetString("lang", "en");
+        QwestProfile::MarkDone(Qwest::kOpeningName);
+        BaseProfile::SetSkipTraining(true);
+        run->LoadFirstScene("Game");
+        RunFrames(15);
+        hub = GameEventManager::Instance();
+        offered = hub->MissionCenterQwests;
+    }
+
+    bool Begin(Ref<Qwest> quest) {
+        MissionCenter::Instance()->GetMission("", "", "", quest);
+        const bool started = hub->StartQwest(quest);
+        hub->ClearQwestStartPoint();
+        DialogSystem::DialogManager::Instance()->ExitFromDialog();
+        return started;
+    }
+
+    void Arrive(Ref<Qwest> quest) { hub->Event().PointReachedEvent(kZero, quest->GetCurrentTask().Get()); }
+
+    std::vector<std::string> OfferedNames() const {
+        std::vector<std::string> names;
+        for (const auto& quest : hub->MissionCenterQwests) names.push_back(quest->Name);
+        return names;
+    }
+
+    static int WeaponId(const char* name) { return Scenes::FindObject(std::string("Catalogue/Weapons/") + name, Inactive::Include)->Find<Items::GameItem>()->ID; }
+
+    Ref<GameEventManager> hub;
+    std::vector<Ref<Qwest>> offered;
+};
+
+TEST_F(QuestTest, SuccessPaysAndOffersTheFollowUpsOrTheRepeatableQuestItself) {
+    const std::string task = R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]";
+    const std::string second = Quest("Second", R"("$id": "2", "ParentQwest": {"$ref": "1"}, )" + task);
+    const std::vector quests{Quest("First", R"("$id": "1", )" + task + R"(, "QwestTree": [)" + second + "]"), std::string(R"({"$ref": "2"})"),
+                             Quest("Chore", R"("RepeatableQuest": true, )" + task)};
+    Play(quests);
+    ASSERT_THAT(OfferedNames(), ElementsAre("First", "Chore"));
+    for (const auto& quest : offered) {
+        ASSERT_TRUE(Begin(quest));
+        Arrive(quest);
+    }
+    EXPECT_EQ(PlayerInfoManager::Money(), 200);
+    EXPECT_THAT(OfferedNames(), ElementsAre("Second", "Chore"));
+
+    Restart();
+    Play(quests);
+    EXPECT_THAT(OfferedNames(), ElementsAre("Second", "Chore"));
+}
+
+TEST_F(QuestTest, ATimedQuestShutsOthersOutGainsTimeAndFailsAtZero) {
+    Play({Quest("Plain", R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]"),
+          Quest("Race", R"("MMMarkId": 1, "TimerValue": 65.5, "TasksList": [)" + Reach(R"(, "NextTask": )" + Reach(R"(, "$id": "1", "AdditionalTimer": 7.6)")) + R"(, {"$ref": "1"}])"),
+          Quest("Late", R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]")});
+    const auto plain = offered[0], race = offered[1];
+    const auto clock = QwestTimerManager::Instance()->TimerText;
+    Begin(plain);
+    Begin(race);
+    EXPECT_EQ(clock->Text(), "01:05");
+    EXPECT_FALSE(hub->StartQwest(offered[2]));
+    Arrive(plain);
+    Arrive(race);
+    RunFrames();
+    EXPECT_EQ(clock->Text(), "01:13");
+    EXPECT_THAT(hub->ActiveQwests, ElementsAre(plain, race));
+
+    QwestTimerManager::Instance()->AddAdditionalTime(-73.08f);
+    RunFrames();
+    EXPECT_EQ(clock->Text(), "00:00");
+    Time::SetScale(1);
+    RunFrames();
+    EXPECT_FALSE(hub->TimeQwestActive() || Contains(hub->ActiveQwests, race));
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+}
+
+TEST_F(QuestTest, AQuestThatEndsAtItsStartIsNeitherMarkedNorTimed) {
+    Play({Quest("Owned", R"("MMMarkId": 1, "TimerValue": 30, "TasksList": [{"$type": "BuyGameItemTask"}])")});
+    const int pistol = WeaponId("Pistol");
+    dynamic_cast<BuyGameItemTask&>(*offered[0]->TasksList[0]).ItemID = pistol;
+    Shop::ShopManager::SetBIValue(pistol, 1);
+    Begin(offered[0]);
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+    EXPECT_FALSE(hub->MarkedQwest || hub->TimeQwestActive());
+}
+
+TEST_F(QuestTest, ACounterLoopsAndARestartedReachTaskKeepsItsNewPoint) {
+    Play({Quest("Laps", R"("MMMarkId": 1, "TasksList": [)" +
+                            Reach(R"(, "$id": "1", "NextTask": {"$id": "2", "$type": "CounterTask", "TaskChecksCount": 3, "ReturnTask": {"$ref": "1"}})") +
+                            R"(, {"$ref": "2"}])")});
+    Begin(offered[0]);
+    for (int lap = 0; lap < 3; ++lap) {
+        ASSERT_TRUE(hub->MarkedTarget()) << lap;
+        hub->MarkedTarget()->SetPosition(PlayerManager::Instance()->Player->Host().Position());
+        RunFrames(2);
+    }
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+    EXPECT_FALSE(Scenes::Find<QwestPoint>());
+}
+
+TEST_F(QuestTest, AFailedInputTaskIsDeafAndStartsAfresh) {
+    Play({Quest("Drill", R"("MMMarkId": 1, "TasksList": [{"$type": "TrainingInputTask", "TestableAxis": [{"AxisName": "Horizontal", "HoldTime": 1, "CanBeNegative": true}]}])")});
+    Begin(offered[0]);
+    TestAxis& axis = dynamic_cast<TrainingInputTask&>(*offered[0]->GetCurrentTask()).TestableAxis[0];
+    hub->QwestFailed(offered[0]);
+    axis.TestComplete = true;
+    RunFrames(2);
+    Begin(offered[0]);
+    RunFrames(2);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    axis.TestComplete = true;
+    RunFrames();
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+}
+
+TEST_F(QuestTest, AMassacreLendsItsWeaponAndEndsWithItsScene) {
+    Play({Quest("Brawl", R"("MMMarkId": 1, "TasksList": [{"$type": "MassacreTask", "RequiredVictimsCount": 2}])")});
+    const Instance task = Instance::Of(*offered[0]->TasksList[0]);
+    *static_cast<int*>(task.type->FindField("WeaponItemID")->In(task.data)) = WeaponId("Minigun");
+    const auto weapons = PlayerManager::Instance()->WeaponController;
+    Begin(offered[0]);
+    EXPECT_EQ(weapons->currentWeapon->WeaponNameInList, WeaponNameList::Minigun);
+    EXPECT_TRUE(weapons->WeaponSet.Locked && !hub->QwestSelectionAvailable());
+    EntityManager::Instance()->PlayerKillEvent(PlayerManager::Instance()->Player);
+    EXPECT_EQ(offered[0]->GetQwestStatus(), "Brawl: \nKilled  1/2");
+
+    hub->QwestFailed(offered[0]);
+    EXPECT_TRUE(!weapons->WeaponSet.Locked && hub->QwestSelectionAvailable());
+    EXPECT_NE(weapons->currentWeapon->WeaponNameInList, WeaponNameList::Minigun);
+
+    Begin(offered[0]);
+    LoadScene("{}");
+    EXPECT_TRUE(EntityManager::Instance()->PlayerKillEvent.Empty());
+}
+
+TEST_F(QuestTest, CancellingClearsAChoiceButNeverStartsTheOpeningTwice) {
+    Play({Quest("Waiting", R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]"), Quest("Opening", R"("MMMarkId": 0, "TasksList": [)" + Reach() + "]")});
+    const auto centre = MissionCenter::Instance();
+    centre->GetMission("", "", "", offered[0]);
+    EXPECT_TRUE(Scenes::Find<QwestStart>() && Scenes::FindObject("TaskPanel"));
+    centre->CancelMission();
+    EXPECT_FALSE(Scenes::Find<QwestStart>() || Scenes::FindObject("TaskPanel") || hub->StartQwest(offered[0]));
+
+    Begin(offered[1]);
+    centre->CancelMission();
+    EXPECT_FALSE(Begin(offered[1]));
+    EXPECT_THAT(hub->ActiveQwests, ElementsAre(offered[1]));
+}
+
+TEST_F(QuestTest, DialogsQueueOnceByNameAndATapCompletesBeforeItGoesOn) {
+    Play({});
+    const auto dialogs = DialogSystem::DialogManager::Instance();
+    for (const char* name : {"a", "b", "a"}) dialogs->StartDialog(DialogSystem::Dialog{name, false, {{"--", std::string("任务完成 ") + name}}});
+    RunFrames();
+    EXPECT_EQ(dialogs->DialogText->Text(), "任务");
+    for (const char* shown : {"任务完成 a", "任", "任务完成 b"}) {
+        EXPECT_EQ(Time::Scale(), 0);
+        dialogs->Continue();
+        RunFrames();
+        EXPECT_EQ(dialogs->DialogText->Text(), shown);
+    }
+    dialogs->Continue();
+    RunFrames();
+    EXPECT_FALSE(dialogs->Playing());
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(QuestTest, AchievementsCountAcrossRunsAndPayOnce) {
+    const auto progress = [](const char* name) { return Scenes::FindObject(name)->Find<Achievement>()->achiveParams; };
+    Play({});
+    for (int death = 0; death < 29; ++death) hub->Event().PlayerDeadEvent(DethType::Falling);
+    hub->Event().PlayerDeadEvent(DethType::Drowing);
+    EXPECT_FALSE(progress("Regular").isDone) << "30 / 30 is not yet the end";
+
+    Restart();
+    Play({});
+    for (int death = 0; death < 2; ++death) hub->Event().PlayerDeadEvent(DethType::Falling);
+    EXPECT_TRUE(progress("Regular").isDone);
+    EXPECT_EQ(PlayerInfoManager::Money(), 3000);
+    EXPECT_EQ(progress("CrashTest").achiveCounter, 2) << "each way counts once";
+}
+
+}  // namespace
