@@ -20,11 +20,12 @@ TEST_F(DamageTest, DefenceTakesItsShareLessWhatTheAttackerIgnores) {
         float ignored;
         float left;
     };
-    const Case cases[] = {{"", 0, 90},
-                          {R"("Defence": {"defencePrimitives": [["Bullet", 0.3]]})", 0.1f, 92},
-                          {R"("Defence": {"defencePrimitives": [["Bullet", 0.3]]})", 0.5f, 90},
-                          {R"("Defence": {"defencePrimitives": [["Bullet", 1], ["Energy", 1], ["Bullet", 0.5]]})", 0, 95},
-                          {R"("Immortal": true)", 0, 100}};
+    const Case cases[] = {
+        {"", 0, 90},
+        {R"("Defence": {"defencePrimitives": [["Bullet", 0.3]]})", 0.1f, 92},
+        {R"("Defence": {"defencePrimitives": [["Bullet", 0.3]]})", 0.5f, 90},
+        {R"("Defence": {"defencePrimitives": [["Bullet", 1], ["Energy", 1], ["Bullet", 0.5]]})", 0, 95},
+        {R"("Immortal": true)", 0, 100}};
     for (const Case& test : cases) {
         const auto target = Target(test.fields);
         target->OnHit(DamageType::Bullet, nullptr, 10, kZero, kUp, test.ignored);

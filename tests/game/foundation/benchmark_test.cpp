@@ -23,7 +23,8 @@ TEST_F(BenchmarkTest, TheScorePicksTheLevel) {
         benchmark->Conclude(hopeless);
         EXPECT_TRUE(benchmark->ResultPanel->Active() && !PerformanceDetecting::Detected());
     }
-    const std::pair<float, QualityLvls> cases[] = {{96, QualityLvls::Ultra}, {95, QualityLvls::High}, {51, QualityLvls::Mid}, {21, QualityLvls::Low}};
+    const std::pair<float, QualityLvls> cases[] = {
+        {96, QualityLvls::Ultra}, {95, QualityLvls::High}, {51, QualityLvls::Mid}, {21, QualityLvls::Low}};
     for (const auto& [score, level] : cases) {
         benchmark->Conclude(score);
         EXPECT_EQ(QualityManager::QualityLvl(), level) << score;

@@ -32,8 +32,11 @@ class QuestTest : public RunTest {
 protected:
     /// A quest that pays 100 and can be listed. Its tasks follow in `fields`.
     static std::string Quest(const std::string& name, const std::string& fields) {
-        constexpr const char* kDialog = R"("{\"DialogName\":\"d\",\"Replics\":[{\"Replica\":\"a\"},{\"Replica\":\"b\"}]}")";
-        return fmt::format(R"({{"Name": "{0}", "QwestTitle": "{0}", "Rewards": {{"MoneyReward": 100}}, "StartDialog": {1}, {2}}})", name, kDialog, fields);
+        constexpr const char* kDialog =
+            R"("{\"DialogName\":\"d\",\"Replics\":[{\"Replica\":\"a\"},{\"Replica\":\"b\"}]}")";
+        return fmt::format(
+            R"({{"Name": "{0}", "QwestTitle": "{0}", "Rewards": {{"MoneyReward": 100}}, "StartDialog": {1}, {2}}})",
+            name, kDialog, fields);
     }
 
     static std::string Reach(const std::string& more = "") {
@@ -69,7 +72,11 @@ protected:
         return names;
     }
 
-    static int WeaponId(const char* name) { return Scenes::FindObject(std::string("Catalogue/Weapons/") + name, Inactive::Include)->Find<Items::GameItem>()->ID; }
+    static int WeaponId(const char* name) {
+        return Scenes::FindObject(std::string("Catalogue/Weapons/") + name, Inactive::Include)
+            ->Find<Items::GameItem>()
+            ->ID;
+    }
 
     Ref<GameEventManager> hub;
     std::vector<Ref<Qwest>> offered;
@@ -78,8 +85,8 @@ protected:
 TEST_F(QuestTest, SuccessPaysAndOffersTheFollowUpsOrTheRepeatableQuestItself) {
     const std::string task = R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]";
     const std::string second = Quest("Second", R"("$id": "2", "ParentQwest": {"$ref": "1"}, )" + task);
-    const std::vector quests{Quest("First", R"("$id": "1", )" + task + R"(, "QwestTree": [)" + second + "]"), std::string(R"({"$ref": "2"})"),
-                             Quest("Chore", R"("RepeatableQuest": true, )" + task)};
+    const std::vector quests{Quest("First", R"("$id": "1", )" + task + R"(, "QwestTree": [)" + second + "]"),
+                             std::string(R"({"$ref": "2"})"), Quest("Chore", R"("RepeatableQuest": true, )" + task)};
     Play(quests);
     ASSERT_THAT(OfferedNames(), ElementsAre("First", "Chore"));
     for (const auto& quest : offered) {
@@ -96,7 +103,9 @@ TEST_F(QuestTest, SuccessPaysAndOffersTheFollowUpsOrTheRepeatableQuestItself) {
 
 TEST_F(QuestTest, ATimedQuestShutsOthersOutGainsTimeAndFailsAtZero) {
     Play({Quest("Plain", R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]"),
-          Quest("Race", R"("MMMarkId": 1, "TimerValue": 65.5, "TasksList": [)" + Reach(R"(, "NextTask": )" + Reach(R"(, "$id": "1", "AdditionalTimer": 7.6)")) + R"(, {"$ref": "1"}])"),
+          Quest("Race", R"("MMMarkId": 1, "TimerValue": 65.5, "TasksList": [)" +
+                            Reach(R"(, "NextTask": )" + Reach(R"(, "$id": "1", "AdditionalTimer": 7.6)")) +
+                            R"(, {"$ref": "1"}])"),
           Quest("Late", R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]")});
     const auto plain = offered[0], race = offered[1];
     const auto clock = QwestTimerManager::Instance()->TimerText;
@@ -130,9 +139,12 @@ TEST_F(QuestTest, AQuestThatEndsAtItsStartIsNeitherMarkedNorTimed) {
 }
 
 TEST_F(QuestTest, ACounterLoopsAndARestartedReachTaskKeepsItsNewPoint) {
-    Play({Quest("Laps", R"("MMMarkId": 1, "TasksList": [)" +
-                            Reach(R"(, "$id": "1", "NextTask": {"$id": "2", "$type": "CounterTask", "TaskChecksCount": 3, "ReturnTask": {"$ref": "1"}})") +
-                            R"(, {"$ref": "2"}])")});
+    Play({Quest(
+        "Laps",
+        R"("MMMarkId": 1, "TasksList": [)" +
+            Reach(
+                R"(, "$id": "1", "NextTask": {"$id": "2", "$type": "CounterTask", "TaskChecksCount": 3, "ReturnTask": {"$ref": "1"}})") +
+            R"(, {"$ref": "2"}])")});
     Begin(offered[0]);
     for (int lap = 0; lap < 3; ++lap) {
         ASSERT_TRUE(hub->MarkedTarget()) << lap;
@@ -144,7 +156,9 @@ TEST_F(QuestTest, ACounterLoopsAndARestartedReachTaskKeepsItsNewPoint) {
 }
 
 TEST_F(QuestTest, AFailedInputTaskIsDeafAndStartsAfresh) {
-    Play({Quest("Drill", R"("MMMarkId": 1, "TasksList": [{"$type": "TrainingInputTask", "TestableAxis": [{"AxisName": "Horizontal", "HoldTime": 1, "CanBeNegative": true}]}])")});
+    Play({Quest(
+        "Drill",
+        R"("MMMarkId": 1, "TasksList": [{"$type": "TrainingInputTask", "TestableAxis": [{"AxisName": "Horizontal", "HoldTime": 1, "CanBeNegative": true}]}])")});
     Begin(offered[0]);
     TestAxis& axis = dynamic_cast<TrainingInputTask&>(*offered[0]->GetCurrentTask()).TestableAxis[0];
     hub->QwestFailed(offered[0]);
@@ -179,7 +193,8 @@ TEST_F(QuestTest, AMassacreLendsItsWeaponAndEndsWithItsScene) {
 }
 
 TEST_F(QuestTest, CancellingClearsAChoiceButNeverStartsTheOpeningTwice) {
-    Play({Quest("Waiting", R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]"), Quest("Opening", R"("MMMarkId": 0, "TasksList": [)" + Reach() + "]")});
+    Play({Quest("Waiting", R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]"),
+          Quest("Opening", R"("MMMarkId": 0, "TasksList": [)" + Reach() + "]")});
     const auto centre = MissionCenter::Instance();
     centre->GetMission("", "", "", offered[0]);
     EXPECT_TRUE(Scenes::Find<QwestStart>() && Scenes::FindObject("TaskPanel"));
@@ -195,7 +210,8 @@ TEST_F(QuestTest, CancellingClearsAChoiceButNeverStartsTheOpeningTwice) {
 TEST_F(QuestTest, DialogsQueueOnceByNameAndATapCompletesBeforeItGoesOn) {
     Play({});
     const auto dialogs = DialogSystem::DialogManager::Instance();
-    for (const char* name : {"a", "b", "a"}) dialogs->StartDialog(DialogSystem::Dialog{name, false, {{"--", std::string("任务完成 ") + name}}});
+    for (const char* name : {"a", "b", "a"})
+        dialogs->StartDialog(DialogSystem::Dialog{name, false, {{"--", std::string("任务完成 ") + name}}});
     RunFrames();
     EXPECT_EQ(dialogs->DialogText->Text(), "任务");
     for (const char* shown : {"任务完成 a", "任", "任务完成 b"}) {
