@@ -1,0 +1,23 @@
+-- The hero runs through a row of pick-ups: ammunition, a health pack and money.
+local player = require "player"
+local arms = require "arms"
+
+player.startGame()
+local start, pickUps = player.hero().position, find("PickUpManager")
+local function ahead(metres) return start + vec(0, 0, metres) end
+
+local gun = arms.take("Shotgun")
+local shells = gun.AmmoCount
+pickUps:GenerateBulletsOnPoint(ahead(12), "cal12")
+player.walkTo(ahead(12))
+assert(gun.AmmoCount > shells, "the box held no shells")
+
+local kits = tonumber(find("UseMedic").t_MedicCount.text)
+pickUps:GenerateHealthPackOnPoint(ahead(18), "Small")
+pickUps:GenerateMoneyOnPoint(ahead(20))
+screenshot("pickups")
+local money = find("PlayerInfoManager"):GetInfoValue("Money")
+player.walkTo(ahead(20))
+assertEqual(tonumber(find("UseMedic").t_MedicCount.text), kits + 1, "medicine kits")
+assert(find("PlayerInfoManager"):GetInfoValue("Money") >= money + 80, "the money was not paid")
+assertEqual(#pickUps.dropedPickup, 0, "pick-ups left lying")
