@@ -134,8 +134,9 @@ void PlayerManager::ResetPlayer() {
 }
 
 PlayerManager::Condition PlayerManager::StandPlayerDown() {
-    if (Player->Transformer && Player->Transformer->currentForm == TransformerForm::Car)
-        Player->Transformer->ResetToRobotForm();
+    const auto transformer = Player->Transformer;
+    if (transformer && (transformer->currentForm == TransformerForm::Car || transformer->transformating))
+        transformer->ResetToRobotForm();
     if (PlayerInteractionsManager::Instance()->inVehicle) PlayerInteractionsManager::Instance()->InstantExitVehicle();
     Player->ResetRagdoll();
 

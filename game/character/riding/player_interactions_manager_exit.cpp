@@ -5,6 +5,7 @@
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_die_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/character/transformation/transformer.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/helicopter/drivable_helicopter.hpp"
@@ -155,7 +156,7 @@ void PlayerInteractionsManager::DieInCar() {
 void PlayerInteractionsManager::ReviveInCar() {
     if (!inVehicle) return;
     AbortEntry();
-    if (Player()->IsTransformer) return InstantExitVehicle();
+    if (Player()->IsTransformer) return Player()->Transformer->ResetToRobotForm();
     GetOutFromVehicle(false);
     FallOutOfCar();
 }

@@ -33,6 +33,14 @@ enum class VehicleList {
     Patrol,
     Taxi = 23,
     Ball = 38,
+    Bolt = 50,
+    Marauder,
+    Hornet,
+    Bicycle,
+    Shark,
+    Bulwark,
+    Whirlwind,
+    Skylance,
 };
 
 enum class VehicleDoor { LeftDoor, RightDoor };

@@ -16,6 +16,13 @@ DESCRIBE(DrivableCar) {
     STATE(wheels, whileDoorOpenLock);
 }
 
+REGISTER_TYPE(DrivableCarForTransformer);
+
+void DrivableCarForTransformer::Init() {
+    InitStatus(false);
+    InitBody();
+}
+
 void DrivableCar::OnCreate() {
     DrivableVehicle::OnCreate();
     steeringWheels = Find<SteeringWheels>();

@@ -46,4 +46,14 @@ private:
     bool whileDoorOpenLock = false;
 };
 
+/// The car that a robot hero folds into. It lives on the robot's health.
+class DrivableCarForTransformer final : public DrivableCar {
+public:
+    void Init() override;
+    bool IsAbleToEnter() const override { return true; }
+    bool HasExitAnimation() const override { return false; }
+    bool HasEnterAnimation() const override { return false; }
+    bool IsControlsPlayerAnimations() const override { return true; }
+};
+
 }  // namespace Game::Vehicle

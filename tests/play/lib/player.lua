@@ -61,6 +61,7 @@ end
 -- From launch to standing in the city. The timed gift is put off, so that it interrupts nothing.
 function player.startGame()
   player.skipFirstStart()
+  statics("QwestProfile"):MarkDone("Start with zu")
   if scene() ~= "Game" then loadScene("Game") end
   waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
   find("PopupReward").timer = 1e6
