@@ -10,7 +10,13 @@ local function level() return statics("QualityManager").QualityLvl end
 waitForScene("PerformanceDetecting", 0.2)
 wait(1)
 assert(has("Measuring this device") and has("%"), "the benchmark shows its progress")
-waitForScene("Menu", 9)
+-- A slow machine, such as a sanitized build, scores low and is asked whether to play anyway.
+waitUntil(function() return scene() == "Menu" or shown("ResultPanel/PlayAnywayButton") end, 9, "the benchmark's end")
+if scene() ~= "Menu" then
+  assert(has("may not run smoothly"), "a low score says why it asks")
+  click("ResultPanel/PlayAnywayButton")
+  waitForScene("Menu", 3)
+end
 wait(0.5)
 assert(stored("v1_3_PerformanceDetected"):find("true"))
 assert(not reachable("PlayButton"), "the privacy terms come first")
