@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/ui.hpp"
-#include "tests/support/run_test.hpp"
+#include "tests/engine/scene/probe.hpp"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -287,6 +287,89 @@ TEST_F(AnimatorTest, APanelFadesInEachTimeItIsShownAlsoWhilePaused) {
         EXPECT_EQ(panel->Find<Opacity>()->Alpha(), 1);
         EXPECT_EQ(panel->LocalScale(), kOne);
         panel->SetActive(false);
+    }
+}
+
+/// A probe that also notes what its object's animator tells it.
+class AnimatedProbe final : public Probe, public RootMotionListener, public IkListener {
+public:
+    static void Describe(Type<AnimatedProbe>& type);
+
+private:
+    void OnRootMotion(const RootMotion&) override { Note("RootMotion"); }
+    void OnIkPass(IkGoals&) override { Note("Ik"); }
+};
+
+DESCRIBE(AnimatedProbe) {}
+
+/// Passes what its state hears on to the probe of the animator's object.
+class ProbeBehaviour final : public StateBehaviour {
+public:
+    static void Describe(Type<ProbeBehaviour>& type);
+
+    void OnEnter(Animator& animator, const StateProgress&) override { Tell(animator, "StateEnter"); }
+    void OnUpdate(Animator& animator, const StateProgress&) override { Tell(animator, "StateUpdate"); }
+    void OnExit(Animator& animator, const StateProgress&) override { Tell(animator, "StateExit"); }
+
+private:
+    static void Tell(Animator& animator, const std::string& hook) {
+        if (const Ref<Probe> probe = animator.Find<Probe>()) probe->Note(hook);
+    }
+};
+
+DESCRIBE(ProbeBehaviour) {}
+
+TEST_F(AnimatorTest, AComponentMayDoAnythingToItsOwnObjectInsideAnyOfItsCallbacks) {
+    constexpr std::string_view kGraph = R"({"states": {
+        "Walk": {"behaviours": [{"$type": "ProbeBehaviour"}],
+                 "play": {"loop": true, "events": [[0.1, "Note", "Event"]], "travel": [[0, [0, 0, 0]], [1, [0, 0, 1]]]}},
+        "Stand": {}}, "transitions": [{"from": "Walk", "to": "Stand", "when": "Go"}]})";
+    constexpr const char* kFigure = R"({{"name": "{}", "Animator": {{"Graph": "probed", "AppliesRootMotion": true}},
+        "AnimatedProbe": {{}}, "children": {{"{}": {{"Probe": {{}}}}}}}})";
+    for (const char* where : {"RootMotion", "Ik", "Event", "StateEnter", "StateUpdate", "StateExit"}) {
+        for (const Mischief& mischief : kMischief) {
+            SCOPED_TRACE(fmt::format("{} in {}", mischief.name, where));
+            Restart();
+            ProvideGraph("probed", kGraph);
+            Build(R"({"name": "Off", "active": false})");
+            std::map<std::string, int> count;
+            bool done = false;
+            *Probe::Action = [&](Probe& probe, const std::string& hook) {
+                ++count[probe.Host().Name() + hook];
+                if (probe.Host().Name() == "A" && hook == where && !std::exchange(done, true)) mischief.act(probe);
+            };
+            const Ref<Animator> other = Build(fmt::format(kFigure, "Other", "OtherChild"))->Find<Animator>();
+            const Ref<Object> parent = Build(R"({"name": "Parent"})");
+            const Ref<Animator> animator = Build(fmt::format(kFigure, "A", "B"), parent)->Find<Animator>();
+
+            RunSeconds(0.5f);
+            for (const Ref<Animator>& each : {animator, other}) {
+                if (each) each->Raise("Go");
+            }
+            RunFrames(3);
+            if (parent) parent->Destroy();
+            RunFrames();
+            run.reset();
+
+            EXPECT_TRUE(done);
+            EXPECT_EQ(count["OtherEvent"], 1);
+            EXPECT_EQ(count["OtherStateEnter"], 1);
+            EXPECT_EQ(count["OtherStateExit"], 1);
+            EXPECT_EQ(count["OtherRootMotion"], count["OtherIk"]);
+            EXPECT_GE(count["OtherRootMotion"], 33);
+            for (const std::string name : {"A", "B"}) {
+                EXPECT_EQ(count[name + "Enable"], count[name + "Disable"]) << name;
+                EXPECT_EQ(count[name + "Create"], count[name + "Destroy"]) << name;
+            }
+            const std::vector<std::string> errors = TakeErrors();
+            if (mischief.name == std::string("throw")) {
+                ASSERT_EQ(errors.size(), 1);
+                EXPECT_THAT(errors[0], HasSubstr("Parent/A"));
+                EXPECT_THAT(errors[0], HasSubstr("mischief"));
+            } else {
+                EXPECT_THAT(errors, ElementsAre());
+            }
+        }
     }
 }
 

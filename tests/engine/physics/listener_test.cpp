@@ -1,8 +1,26 @@
 #include "tests/engine/physics/physics_test.hpp"
+#include "tests/engine/scene/probe.hpp"
 
 using namespace engine;
+using ::testing::ElementsAre;
 
 namespace {
+
+/// A probe that also notes what its colliders meet.
+class PhysicsProbe final : public Probe, public TriggerListener, public CollisionListener {
+public:
+    static void Describe(Type<PhysicsProbe>& type);
+
+private:
+    void OnTriggerBegin(Collider&) override { Note("TriggerBegin"); }
+    void OnTriggerContinue(Collider&) override { Note("TriggerContinue"); }
+    void OnTriggerEnd(Collider&) override { Note("TriggerEnd"); }
+    void OnCollisionBegin(const Collision&) override { Note("CollisionBegin"); }
+    void OnCollisionContinue(const Collision&) override { Note("CollisionContinue"); }
+    void OnCollisionEnd(const Collision&) override { Note("CollisionEnd"); }
+};
+
+DESCRIBE(PhysicsProbe) {}
 
 /// A trigger ball of radius 1 on a kinematic body, with a witness.
 class TriggerTest : public PhysicsTest {
@@ -99,6 +117,62 @@ TEST_F(CollisionTest, BothSidesSeeTheApproachAndTheWholeImpulse) {
         RunFrames(2);
         EXPECT_EQ(nose->Find<Witness>()->Take(), "[|]");
         body->Host().Destroy();
+    }
+}
+
+TEST_F(CollisionTest, AComponentMayDoAnythingToItsOwnObjectInsideAnyOfItsCallbacks) {
+    // A box on a body, with a ball below it, rests on the ground inside a trigger; it is lifted out of both after a
+    // while. Beside it stands another, which should hear all as usual.
+    constexpr const char* kBox = R"({{"name": "{}", "position": [{}, 0.5, 0], "Body": {{}}, "BoxCollider": {{}},
+        "PhysicsProbe": {{}}, "children": {{"{}": {{"SphereCollider": {{"Radius": 0.5}}, "PhysicsProbe": {{}}}}}}}})";
+    for (const char* where :
+         {"TriggerBegin", "TriggerContinue", "TriggerEnd", "CollisionBegin", "CollisionContinue", "CollisionEnd"}) {
+        for (const Mischief& mischief : kMischief) {
+            SCOPED_TRACE(fmt::format("{} in {}", mischief.name, where));
+            Restart();
+            Build(R"({"name": "Off", "active": false})");
+            Ground();
+            Build(R"({"position": [2.5, 0.5, 0], "BoxCollider": {"Size": [12, 1, 3], "IsTrigger": true}})");
+            std::map<std::string, int> count;
+            bool done = false;
+            *Probe::Action = [&](Probe& probe, const std::string& hook) {
+                ++count[probe.Host().Name() + hook];
+                if (hook.starts_with("Trigger") || hook.starts_with("Collision"))
+                    EXPECT_TRUE(probe.Host().ActiveInScene()) << probe.Host().Name() << " " << hook;
+                if (probe.Host().Name() == "A" && hook == where && !std::exchange(done, true)) mischief.act(probe);
+            };
+            const Ref<Object> other = Build(fmt::format(kBox, "Other", 5, "OtherBall"));
+            const Ref<Object> parent = Build(R"({"name": "Parent"})");
+            const Ref<Object> a = Build(fmt::format(kBox, "A", 0, "B"), parent);
+
+            RunFrames(3);
+            for (const Ref<Object>& lifted : {a, other}) {
+                if (lifted) lifted->Move(kUp * 20.0f);
+            }
+            RunFrames(2);
+            if (parent) parent->Destroy();
+            RunFrames();
+            run.reset();
+
+            EXPECT_TRUE(done);
+            // The body's object hears of both its colliders.
+            for (const char* hook : {"TriggerBegin", "TriggerEnd", "CollisionBegin", "CollisionEnd"}) {
+                EXPECT_EQ(count[fmt::format("Other{}", hook)], 2) << hook;
+                EXPECT_EQ(count[fmt::format("OtherBall{}", hook)], 1) << hook;
+            }
+            EXPECT_EQ(count["OtherTriggerContinue"], count["OtherCollisionContinue"]);
+            EXPECT_GE(count["OtherTriggerContinue"], 4);
+            for (const std::string name : {"A", "B"}) {
+                EXPECT_EQ(count[name + "Enable"], count[name + "Disable"]) << name;
+                EXPECT_EQ(count[name + "Create"], count[name + "Destroy"]) << name;
+            }
+            const std::vector<std::string> errors = TakeErrors();
+            if (mischief.name == std::string("throw")) {
+                EXPECT_THAT(errors, ElementsAre("Parent/A (PhysicsProbe): mischief"));
+            } else {
+                EXPECT_THAT(errors, ElementsAre());
+            }
+        }
     }
 }
 

@@ -129,6 +129,28 @@ TEST_F(ContentTest, TemplatesExtendEmbedAndTakeParameters) {
     EXPECT_EQ(wheels[1]->Target, wheels[1]->Host().Child(0));
 }
 
+TEST_F(ContentTest, SearchesGoDepthFirstFromTheObjectItselfAndSkipOnlyInactiveObjects) {
+    const Ref<Object> root = Build(R"({"Gadget": {"Size": 1}, "children": {
+        "A": {"Gadget": {"Size": 2}, "children": {"A1": {"Gadget": {"Size": 3}}}},
+        "Off": {"active": false, "Gadget": {"Size": 4}, "children": {"Deep": {"Gadget": {"Size": 5}}}},
+        "B": {"Gadget": {"Size": 6, "enabled": false}}}})");
+    const auto sizes = [](const std::vector<Ref<Greeter>>& found) {
+        std::string text;
+        for (const Ref<Greeter>& greeter : found) text += std::to_string(greeter->Greet());
+        return text;
+    };
+    EXPECT_EQ(sizes(root->FindAllInChildren<Greeter>()), "1236");
+    EXPECT_EQ(sizes(root->FindAllInChildren<Greeter>(Inactive::Include)), "123456");
+    EXPECT_EQ(sizes(Scenes::FindAll<Greeter>()), "1236");
+    EXPECT_EQ(root->FindInChildren<Greeter>()->Greet(), 1);
+    EXPECT_EQ(root->FindChild("A/A1")->FindInParents<Greeter>()->Greet(), 3);
+    EXPECT_EQ(root->FindChild("Off/Deep")->Find<Gadget>()->Size, 5);
+    EXPECT_EQ(root->FindDescendant("Deep"), root->FindChild("Off/Deep"));
+    EXPECT_EQ(root->FindChild("B")->Find<Component>(), root->FindChild("B")->Find<Gadget>());
+    // An inactive tree, such as a template, is searched as though it were live.
+    EXPECT_EQ(sizes(root->FindChild("Off")->FindAllInChildren<Greeter>()), "45");
+}
+
 TEST_F(ContentTest, FaultyContentSaysWhatIsWrongAndWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"Gizmo": {}})", "unknown type \"Gizmo\""},

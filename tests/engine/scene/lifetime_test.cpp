@@ -67,24 +67,6 @@ TEST_F(LifetimeTest, DestructionCanBeDelayedImmediateOrEscaped) {
     EXPECT_TRUE(saved->Find<Probe>()->Live());
 }
 
-struct Mischief {
-    const char* name;
-    void (*act)(Probe& probe);
-};
-
-const Mischief kMischief[] = {
-    {"destroy", [](Probe& probe) { probe.Host().Destroy(); }},
-    {"destroy now", [](Probe& probe) { probe.Host().DestroyNow(); }},
-    {"destroy the parent now", [](Probe& probe) { probe.Host().Root()->DestroyNow(); }},
-    {"remove now", [](Probe& probe) { probe.RemoveNow(); }},
-    {"deactivate", [](Probe& probe) { probe.Host().SetActive(false); }},
-    {"blink", [](Probe& probe) { probe.Host().SetActive(false), probe.Host().SetActive(true); }},
-    {"move to the root", [](Probe& probe) { probe.Host().SetParent({}); }},
-    {"move under an inactive object",
-     [](Probe& probe) { probe.Host().SetParent(Scenes::FindObject("Off", Inactive::Include)); }},
-    {"throw", [](Probe&) { throw Error("mischief"); }},
-};
-
 Routine NoteNextFrame(Probe& probe) {
     co_await NextFrame();
     probe.Note("Routine");
@@ -92,8 +74,8 @@ Routine NoteNextFrame(Probe& probe) {
 }
 
 TEST_F(LifetimeTest, AComponentMayDoAnythingToItsOwnObjectInsideAnyCallback) {
-    for (const char* where :
-         {"Create", "Enable", "Start", "Step", "Frame", "Late", "Routine", "Timed", "Pause", "Disable", "Destroy"}) {
+    for (const char* where : {"Create", "Enable", "Start", "Step", "Frame", "Late", "Routine", "Timed", "Pause",
+                              "Resume", "Quit", "Disable", "Destroy"}) {
         for (const Mischief& mischief : kMischief) {
             SCOPED_TRACE(fmt::format("{} in {}", mischief.name, where));
             Restart();
@@ -115,12 +97,16 @@ TEST_F(LifetimeTest, AComponentMayDoAnythingToItsOwnObjectInsideAnyCallback) {
                 Build(R"({"children": {"A": {"Probe": {"Busy": true}, "children": {"B": {"Probe": {}}}}}})");
             RunFrames(3);
             run->SetFocused(false);
-            if (parent) parent->Destroy();
+            run->SetFocused(true);
+            RunFrames();
+            run->SetFocused(false);
+            // Left alone, it hears the quit.
+            if (parent && where != std::string("Quit")) parent->Destroy();
             RunFrames(2);
             run.reset();
 
             EXPECT_TRUE(done);
-            EXPECT_EQ(count["WitnessFrame"], 5);
+            EXPECT_EQ(count["WitnessFrame"], 6);
             EXPECT_EQ(count["ACreate"], 1);
             EXPECT_LE(count["AStart"], 1);
             for (const std::string name : {"A", "B"}) {

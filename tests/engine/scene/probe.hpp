@@ -35,6 +35,14 @@ private:
     }
 };
 
+/// Something that a component may do to its own object inside one of its callbacks. "Off" is an inactive object
+/// that the test provides.
+struct Mischief {
+    const char* name;
+    void (*act)(Probe& probe);
+};
+extern const std::array<Mischief, 9> kMischief;
+
 /// A test that starts with no notes.
 class ProbeTest : public RunTest {
 protected:
