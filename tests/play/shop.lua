@@ -39,6 +39,28 @@ touch(1, "up", 600, 400); frames(2)
 -- Under-levelled, the player is refused.
 assert(shown("Info/Blocked") and not shown("BuyPanel") and not shown("Info/Equip"))
 
+-- A weapon without a model still turns the dummy to its pose, empty-handed.
+local knife = shop.item("Knife").PreviewVariables
+local knifeModel = knife.PreviewModel
+knife.PreviewModel = nil
+shop.select("Knife")
+assert(not room.currentPreviewObject, "nothing in the dummy's hand")
+assertEqual(room.currentPreviewAnim, knife.PreviewAnimation)
+knife.PreviewModel = knifeModel
+
+-- A VIP level leads to the bonus that grants it; one that no bonus grants is refused all the same.
+shop.select("GoldenShoes")
+assert(shown("Info/Blocked") and shown("Blocked/Vip"))
+click("Info/Blocked")
+assertEqual(find("ShopManager").SelectedItem.name, "Vip1")
+local crown = shop.item("Crown").ShopVariables
+crown.VipLvl = 9
+shop.select("Crown")
+assert(shown("Info/Blocked") and not shown("Blocked/Vip"))
+click("Info/Blocked")
+assertEqual(find("ShopManager").SelectedItem.name, "Crown")
+crown.VipLvl = 2
+
 -- Poor, the player gets for a video what was selected when it began.
 shop.select("Knife")
 assert(shown("OpenExcengePanel") and not shown("BuyPanel/Buy"))
@@ -89,6 +111,12 @@ end
 click("AbilityInfo/Slots")
 screenshot("shop_ability_slots")
 click("AbilityDialog/Close")
+-- Given again, an ability that is put on at once stays in its slot.
+local rope = shop.item("Rope").ShopVariables
+rope.InstantEquip, rope.MaxAmount = true, 0
+find("ShopManager"):Give(shop.item("Rope"), false)
+rope.InstantEquip, rope.MaxAmount = false, 1
+assert(shop.equipped("Rope"), "the rope is still on")
 
 -- The paid gems give nothing.
 click("GemsButton")
@@ -118,17 +146,51 @@ local rounds = object("AmmoText"):get("Label").text
 key("Mouse1", true); wait(0.8); key("Mouse1", false)
 assert(object("AmmoText"):get("Label").text ~= rounds, "the pistol fires")
 
+-- A damaged weapon entry of the stored loadout is passed over, and the rest comes back.
+local loadout = stored("v1_3_Loadout")
+local damaged = loadout:gsub('"Weapons":{', '"Weapons":{"WeaponSlot-1":101,"WeaponSlot":102,', 1)
+assert(damaged ~= loadout, "the loadout has weapon entries")
+store("v1_3_Loadout", damaged)
+
 restart()
 player.startGame()
 assertOutfitted()
+
+-- The second spare slot is bought from the weapon choice, where no shop dialog was ever open.
+wallet = shop.wallet()
+wallet.Gems, wallet.Level = 40, 5
+local lock = find("ShopManager").ShopIcons.LockedSlotSprite
+local function slotFace() return object("ChooseWeaponPanel/Window/Body/Slot6/Icon"):get("Picture").Art end
+tap("Tab")
+assert(slotFace() == lock)
+click("ChooseWeaponPanel/Window/Body/Slot6")
+assert(says("Do you realy want to buy Weapon slot for 40 gems?"))
+click("YesButton")
+assertEqual(wallet.Gems, 0)
+assertEqual(shop.owned("WeaponSlot2"), 1)
+assert(slotFace() ~= lock, "the slot shows itself open")
+tap("Escape")
 
 -- The plain hero is free, wears what was bought, and has the same powers.
 player.buy("TeamJacket")
 player.buy("Runner")
 wait(0.5)
-assertEqual(player.hero():get("StuffHelper").HatPlaceholder.childObjects[1].name, "cap(Clone)")
+local function hat() return player.hero():get("StuffHelper").HatPlaceholder.childObjects[1].name end
+assertEqual(hat(), "cap(Clone)")
 assert(player.hero().animController.useRope)
 screenshot("shop_dressed")
+
+-- The suit brings its straw hat; the cap put on over it stays when the suit comes off.
+player.buy("WhiteSuit")
+assertEqual(hat(), "straw_hat(Clone)")
+shop.open()
+shop.select("Cap")
+click("Info/Equip")
+shop.select("WhiteSuit")
+click("Info/Equip")
+assert(not shop.equipped("WhiteSuit") and shop.equipped("Cap"))
+shop.close()
+assertEqual(hat(), "cap(Clone)")
 
 useChannel("none")
 player.startGame()
