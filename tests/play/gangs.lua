@@ -33,3 +33,40 @@ hitBy(gangster, 45, "the gangster to find the way round")
 player.placeAt(player.marker("Works"))
 waitUntil(function() return not gangster.active end, 6, "the pursuer to be left behind")
 assertEqual(gangster.CurrentControllerType, "None", "the controller of someone in the pool")
+
+-- Two quick kills make a combo: the meter counts them, and its speed burst runs for its time and then gives the
+-- hero's own speed back.
+local combos, moves = find("ComboManager"), hero.animController
+local speed = find("SpeedBurstCombo")
+local pace = moves.moveSpeedMultiplier
+local function knockOut(npc)
+  npc.StatusNpc.Health.Current = 1
+  player.walkTo(npc, 1.1)
+  waitUntil(function() tap("Mouse1") return npc.StatusNpc.Dead end, 8, "the blow to land")
+end
+local function hasText(wanted)
+  for _, text in ipairs(texts()) do
+    if text == wanted then return true end
+  end
+end
+local pool = find("PoolManager")
+local first = pool:GetFromPool("@people/gangster", hero.position + vec(3, 0, 3)):get("HumanoidNPC")
+local second = pool:GetFromPool("@people/gangster", hero.position + vec(-3, 0, 4)):get("HumanoidNPC")
+knockOut(first)
+assert(not speed.IsActive, "a single kill set off the speed burst")
+assertEqual(combos.OverallComboInfo.ComboMultiplier, 1, "the combo after one kill")
+knockOut(second)
+assertEqual(combos.OverallComboInfo.ComboMultiplier, 2, "the combo after two kills")
+assert(speed.IsActive, "the speed burst did not start")
+assert(moves.moveSpeedMultiplier > pace * 1.05, "the hero is no faster")
+assert(object("UI/Canvas/Game/ComboMeter").active and object("UI/Canvas/Game/ComboMeter/Buffs/Speed").active,
+  "the meter and the buff's badge are not shown")
+assert(hasText("X2 COMBO with Fists"), "the meter does not count the kills")
+screenshot("gangs-combo")
+waitUntil(function() return not speed.IsActive end, speed.EffectDuration + 1, "the speed burst to end")
+assertEqual(moves.moveSpeedMultiplier, pace, "the hero's pace after the burst")
+assert(not object("UI/Canvas/Game/ComboMeter/Buffs/Speed").active, "the badge outlived its buff")
+waitUntil(function() return not object("UI/Canvas/Game/ComboMeter").active end, combos.MaxTimeBetweenKillsInUse,
+  "the combo to run out")
+frames(2)
+assertEqual(combos.OverallComboInfo.ComboMultiplier, 0, "the combo once it ran out")

@@ -1,5 +1,6 @@
 #include "game/missions/tasks/combat_tasks.hpp"
 
+#include "game/character/combos/combo_manager.hpp"
 #include "game/character/damage/entity_manager.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
@@ -85,18 +86,26 @@ DESCRIBE(ComboTask) {
 void ComboTask::TaskStart() {
     BaseTask::TaskStart();
     maxComboAchieved = 0;
-    // TODO(character): OnCombo listens to ComboManager's WeaponComboEvent when WeaponDependent, else to
-    // OverallComboEvent
+    const auto combos = Character::ComboManager::Instance();
+    if (!combos) return;
+    auto& list = WeaponDependent ? combos->WeaponComboEvent : combos->OverallComboEvent;
+    list.Add(this, "combo", [this](const Character::ComboManager::ComboInfo& combo) {
+        OnCombo(combo.WeaponNameInList, combo.ComboMultiplier);
+    });
 }
 
 void ComboTask::Release() {
-    // TODO(character): stop listening to ComboManager and turn its meter off
+    const auto combos = Character::ComboManager::Instance();
+    if (!combos) return;
+    combos->WeaponComboEvent.RemoveAll(this);
+    combos->OverallComboEvent.RemoveAll(this);
+    combos->UpdateComboMeter(0, {}, true);
 }
 
 void ComboTask::OnCombo(WeaponNameList weapon, int multiplier) {
     const bool counts = !WeaponDependent || RequiredWeapon == WeaponNameList::Any || weapon == RequiredWeapon;
-    // TODO(character): the combo meter shows the multiplier and the weapon's name when it counts, and goes off
-    // otherwise
+    if (const auto combos = Character::ComboManager::Instance())
+        combos->UpdateComboMeter(multiplier, EnumName(weapon), !counts);
     if (!counts || multiplier <= maxComboAchieved) return;
     maxComboAchieved = multiplier;
     if (maxComboAchieved == RequiredComboCount) MoveOn();
