@@ -10,12 +10,28 @@ local wallet = shop.wallet()
 wallet.Level, wallet.Money, wallet.Gems = 20, 5000000, 50000
 shop.open()
 
+-- Paint is bought as often as wished and never put on: each of its toggles colours the hero at once.
+local function paint(item)
+  local offer = item.ShopVariables
+  assert(offer.MaxAmount == 0 and not offer.InstantEquip, item.name .. " is no thing to wear")
+  assert(not shown("Info/Equip") and not shop.equipped(item.name), item.name .. " cannot be equipped")
+  local swatches = object("PaintInfo/Colors").childObjects
+  assertEqual(#swatches, #item.Colors, "the swatches of " .. item.name)
+  for i, swatch in ipairs(swatches) do
+    click(swatch.fullPath)
+    local coat, colour = item.SkinMaterial.Vectors.Color, item.Colors[i]
+    local off = math.abs(coat.x - colour.r) + math.abs(coat.y - colour.g) + math.abs(coat.z - colour.b)
+    assert(off < 1e-3, item.name .. " gives the colour of swatch " .. i)
+  end
+end
+
 local function check(item)
-  local name = item.name
-  assert(item.ShopVariables.Description ~= "", name .. " has a description")
+  local name, offer = item.name, item.ShopVariables
+  assert(offer.ItemIcon and offer.Name ~= "" and offer.Description ~= "", name .. " has a picture, a name and a description")
   shop.select(name)
   shop.buySelected()
   assert(shop.owned(name) > 0, name .. " was bought")
+  if item.Type == "ColorChanger" then paint(item) end
   if item.Type == "Vehicle" or TAKEN_OFF[item.Type] then assert(shop.equipped(name), name .. " is on") end
   if TAKEN_OFF[item.Type] then
     click("Info/Equip")

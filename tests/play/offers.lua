@@ -1,5 +1,6 @@
 -- Each popup and helpful offer pays once when taken and nothing when closed, and leaves the game running.
 local player = require "player"
+local shop = require "shop"
 
 player.startGame()
 -- Facing the open sea, where shots provoke nobody.
@@ -24,8 +25,8 @@ local function check(offer)
   end
 end
 
-local function gift(option, kind, gain, shot)
-  check({name = "the gift of " .. option, open = function() popups.timer = 0.1 end, amount = owned(kind), gain = gain,
+local function gift(option, amount, gain, shot)
+  check({name = "the gift of " .. option, open = function() popups.timer = 0.1 end, amount = amount, gain = gain,
          take = "Gift/Body/Options/" .. option .. "/Get", close = "Gift/Close", shot = shot})
   assertNear(popups.timer, 300, 1, "seconds to the next gift")
 end
@@ -41,8 +42,15 @@ local function help(offer)
   assert(not offers.IsReady, "an answer starts the cool-down")
 end
 
-gift("Money", "Money", 1000, "gift")
-gift("Gems", "Gems", 20)
+gift("Money", owned("Money"), 1000, "gift")
+gift("Gems", owned("Gems"), 20)
+-- The weapon is the first of the gift's list that the shop still sells.
+gift("Weapon", function() return shop.owned("PistolTransformer") end, 1)
+assertEqual(shop.owned("Stutter"), 0)
+popups.timer = 0.1
+waitUntil(function() return shown("Gift/Close") end, 3, "the next gift")
+assert(not shown("Gift/Body/Options/Weapon/Get"), "a level-1 player is offered no other weapon")
+click("Gift/Close")
 popups.timer = 1e6
 
 help({name = "free money", amount = owned("Money"), gain = 300, open = function()
@@ -50,6 +58,27 @@ help({name = "free money", amount = owned("Money"), gain = 300, open = function(
   click("FreeMoney/Button")
 end})
 help({name = "free gems", open = function() offers:OfferAssistance("FreeGems") end, amount = owned("Gems"), gain = 5})
+
+-- The gem shop's free slot makes the same offer, and stays greyed once answered.
+local gems = owned("Gems")
+local function freeSlot() return object("GemsDialog/Body/Free"):get("PushButton").usable end
+for _, taken in ipairs({false, true}) do
+  offers:DecraseLastofferTime()
+  shop.open()
+  click("GemsButton")
+  local before = gems()
+  click("GemsDialog/Body/Free")
+  click(taken and "YesButton" or "NoButton")
+  if taken then player.watchVideo() else frames(3) end
+  assertEqual(gems() - before, taken and 5 or 0, "gems from the free slot")
+  assert(not freeSlot(), "the free slot is greyed once answered")
+  click("GemsDialog/Close")
+  click("GemsButton")
+  assert(not freeSlot(), "the free slot waits for the cool-down")
+  click("GemsDialog/Close")
+  shop.close()
+  assertEqual(timeScale(), 1, "the game runs again after the gem shop")
+end
 help({name = "a second breath", shot = "stamina_help", gain = 50, drift = 1,
       open = function() hero.stats.stamina.Current, hero.StaminaRefillDelay = 0, 100 end,
       amount = function() return hero.stats.stamina.Current end})

@@ -37,6 +37,8 @@ void ShopInfoPanelColorChanger::GenerateUI(const std::vector<Color>& colors) {
         const Ref<Checkbox> toggle = colorToggels.emplace_back(CopyOf(TogglePrefab, ColorsContent));
         toggle->Face->SetTint(color);
         toggle->SetGroup(ColorsContent->Find<ChoiceGroup>());
+        // Numbered, so that the guide and the playtests can point at one of them.
+        toggle->Host().SetName(fmt::format("{}{}", TogglePrefab->Host().Name(), colorToggels.size()));
         // The template lies hidden in the panel, where its call is bound.
         toggle->Host().SetActive(true);
     }
