@@ -12,4 +12,11 @@ struct OffscreenWindow {
 };
 
 /// A `RunTest` that can take `Renderer::Screenshot`s.
-class DrawingTest : protected OffscreenWindow, public RunTest {};
+class DrawingTest : protected OffscreenWindow, public RunTest {
+protected:
+    /// Draws a frame and writes it beside the playtests' screenshots as NAME.png, for a person to judge.
+    void SaveScreenshot(const std::string& name) {
+        RunFrames();
+        engine::Renderer::Screenshot().SavePng(fmt::format("{}/shots/{}.png", engine::Pack::ProgramFolder(), name));
+    }
+};

@@ -1,5 +1,5 @@
 #include "engine/animation/animator.hpp"
-#include "tests/support/run_test.hpp"
+#include "tests/support/drawing_test.hpp"
 
 using namespace engine;
 
@@ -17,14 +17,29 @@ REGISTER_TYPE(GoalSetter);
 using Settings = std::vector<std::pair<const char*, float>>;
 
 /// The shared skeleton, a level below an animator that plays one of the characters' graphs.
-class HumanoidTest : public RunTest {
+class HumanoidTest : public DrawingTest {
 protected:
-    void Make(const std::string& graph, float scale = 1) {
+    /// A figure with bones only, or dressed in a model of the shared skeleton.
+    void Make(const std::string& graph, float scale = 1, const std::string& model = "") {
+        const std::string dressing = model.empty() ? "" : fmt::format(R"(, "models/characters/{}")", model);
         figure = Build(fmt::format(R"({{"Animator": {{"Graph": "animations/{}", "AppliesRootMotion": true}},
             "GoalSetter": {{}}, "WeaponController": {{}},
-            "children": {{"Model": {{"extends": "characters/skeleton", "scale": {}}}}}}})",
-                                   graph, scale));
+            "children": {{"Model": {{"extends": ["characters/skeleton"{}], "scale": {}}}}}}})",
+                                   graph, dressing, scale));
         animator = figure->Find<Animator>();
+    }
+
+    /// The figure from its right, on a floor in daylight.
+    void Picture(const std::string& name) {
+        Pack::Provide("picture/floor.json", R"({"$type": "Material", "Color": "#9aa0a8"})");
+        const Vec3 at = figure->Position();
+        Build(fmt::format(
+            R"({{"position": [{}, 0, {}], "MeshView": {{"Mesh": "shapes#Plane", "Materials": ["picture/floor"]}}}})",
+            at.x, at.z));
+        Build(R"({"rotation": [50, 120, 0], "Light": {"Kind": "Sun", "Color": "#ffd079", "Intensity": 0.36}})");
+        Build(R"({"Atmosphere": {"AmbientSky": "#b3c0e4", "AmbientGround": "#ddd2d3", "Fog": false}})");
+        Build(fmt::format(R"({{"position": [{}, 1.3, {}], "rotation": [8, 270, 0], "Camera": {{}}}})", at.x + 4, at.z));
+        SaveScreenshot(name);
     }
 
     void Set(const Settings& settings) const {
@@ -82,7 +97,7 @@ TEST_F(HumanoidTest, GaitsCoverTheirGroundWithoutSlidingFeet) {
 }
 
 TEST_F(HumanoidTest, AWalkBlendsIntoARunWithoutAJolt) {
-    Make("hero");
+    Make("hero", 1, "boltwalker");
     Set({{"Forward", 0.3f}});
     RunSeconds(1);
     float speed = 1.4f;
@@ -97,10 +112,12 @@ TEST_F(HumanoidTest, AWalkBlendsIntoARunWithoutAJolt) {
         speed = newSpeed;
     }
     EXPECT_NEAR(speed, 5, 0.01f);
+    ASSERT_TRUE(RunUntil([&] { return Distance(At("toe.L"), At("toe.R")) > 0.8f; }, 1)) << "no stride";
+    Picture("figure_running");
 }
 
 TEST_F(HumanoidTest, TheGunStaysOnTargetWhileTheLegsStrafe) {
-    Make("hero");
+    Make("hero", 1, "boltwalker");
     Set({{"Strafe", 1}, {"StrafeDir", 0.8f}, {"RangedWeaponType", 4}});
     RunSeconds(0.5f);
     for (int frame = 0; frame < 40; ++frame) {
@@ -113,6 +130,7 @@ TEST_F(HumanoidTest, TheGunStaysOnTargetWhileTheLegsStrafe) {
     figure->Find<GoalSetter>()->goals.look = {.point = direction * 1000.0f, .weight = 1, .bodyWeight = 1};
     RunFrames();
     EXPECT_LT(Angle(Barrel(), direction), 1);
+    Picture("figure_aiming_up");
 }
 
 TEST_F(HumanoidTest, TheHeadLooksAsFarAsItsClampAllowsAndAHandReachesItsGoal) {

@@ -1,11 +1,12 @@
 #include "engine/navigation/path_agent.hpp"
-#include "tests/support/run_test.hpp"
+#include "tests/support/drawing_test.hpp"
 
 using namespace engine;
 
 namespace {
 
 const WalkBlock kHouse{{0, 5, 0}, {20, 10, 20}};
+const WalkBlock kKerb{{0, 0, -50}, {120, 0.3f, 20}};
 
 /// A square of 120 m with a house in its middle, a kerb in the south and a ford across the north.
 std::string BakeSquare() {
@@ -14,7 +15,7 @@ std::string BakeSquare() {
     baker.AddQuad({-60, 0, 40}, {-60, 0, 50}, {60, 0, 50}, {60, 0, 40}, baker.Area("Water", 4));
     baker.AddQuad({-60, 0, 50}, {-60, 0, 60}, {60, 0, 60}, {60, 0, 50});
     baker.AddBox(kHouse);
-    baker.AddBox({{0, 0, -50}, {120, 0.3f, 20}});
+    baker.AddBox(kKerb);
     return baker.Bake();
 }
 
@@ -22,7 +23,7 @@ bool Inside(const WalkBlock& box, Vec3 point) {
     return Bounds::Around(kZero, box.size).Contains(Inverse(AboutAxis(kUp, box.yaw)) * Flat(point - box.center));
 }
 
-class NavigationTest : public RunTest {
+class NavigationTest : public DrawingTest {
 protected:
     NavigationTest() {
         static const std::string square = BakeSquare();
@@ -36,15 +37,49 @@ protected:
         return walker->Add<PathAgent>([&](PathAgent& agent) { agent.MovesObject = agent.TurnsObject = moves; });
     }
 
-    /// Whether the agent reaches its goal without ever entering the box.
+    /// Whether the agent reaches its goal without ever entering the box. Its way is kept for `Picture`.
     bool ArrivesAvoiding(Ref<PathAgent> agent, Vec3 goal, const WalkBlock& box) {
         bool entered = false;
+        int frame = 0;
         const auto arrived = [&] {
             entered |= Inside(box, agent->Host().Position());
+            if (frame++ % 20 == 0) way.push_back(agent->Host().Position());
             return Distance(agent->Host().Position(), goal) < 0.3f;
         };
         return RunUntil(arrived, 25) && !entered;
     }
+
+    /// The square seen from above its northern edge, which shows the side along which the agents go: the house, the
+    /// kerb, the ford, these blocks, and the agent's way as a row of dots.
+    void Picture(const std::string& name, const std::vector<WalkBlock>& blocks) {
+        for (const auto& [material, color] : {std::pair("grass", "#8db174"),
+                                              {"house", "#d9c7a7"},
+                                              {"kerb", "#9aa0a8"},
+                                              {"water", "#4b8fd6"},
+                                              {"way", "#e0452b"},
+                                              {"obstacle", "#f2b632"}}) {
+            Pack::Provide(fmt::format("picture/{}.json", material),
+                          fmt::format(R"({{"$type": "Material", "Color": "{}"}})", color));
+        }
+        const auto place = [](const char* shape, const char* material, Vec3 position, Vec3 scale, float yaw = 0) {
+            const Ref<Object> object = Build(fmt::format(
+                R"({{"MeshView": {{"Mesh": "shapes#{}", "Materials": ["picture/{}"]}}}})", shape, material));
+            object->SetPose(position, AboutAxis(kUp, yaw));
+            object->SetLocalScale(scale);
+        };
+        place("Plane", "grass", kZero, Vec3(12, 1, 12));
+        place("Plane", "water", {0, 0.02f, 45}, Vec3(12, 1, 1));
+        for (const WalkBlock& block : {kHouse, kKerb})
+            place("Cube", block == kHouse ? "house" : "kerb", block.center, block.size, block.yaw);
+        for (const WalkBlock& block : blocks) place("Cube", "obstacle", block.center, block.size, block.yaw);
+        for (const Vec3& point : way) place("Sphere", "way", point + kUp * 0.3f, Vec3(0.8f));
+        Build(R"({"rotation": [50, 30, 0], "Light": {"Kind": "Sun", "Color": "#ffd079", "Intensity": 0.36}})");
+        Build(R"({"Atmosphere": {"AmbientSky": "#b3c0e4", "AmbientGround": "#ddd2d3", "Fog": false}})");
+        Build(R"({"position": [0, 60, 75], "rotation": [45, 180, 0], "Camera": {}})");
+        SaveScreenshot(name);
+    }
+
+    std::vector<Vec3> way;
 
     Ref<Object> map;
 };
@@ -55,6 +90,7 @@ TEST_F(NavigationTest, AgentWalksRoundABuildingAndComesToRest) {
     EXPECT_TRUE(agent->PathComplete());
     EXPECT_NEAR(agent->RemainingDistance(), 56, 2);
     EXPECT_TRUE(ArrivesAvoiding(agent, {25, 0, 1}, kHouse));
+    Picture("navigation_round_a_house", {});
     RunSeconds(1);
     EXPECT_TRUE(Near(agent->Host().Position(), {25, 0, 1}, 0.15f));
     EXPECT_TRUE(Near(agent->DesiredVelocity(), kZero));
@@ -67,7 +103,9 @@ TEST_F(NavigationTest, AgentWalksRoundAnObstacleCarvedOnItsWay) {
     RunSeconds(1);
     const auto lorry = Build(R"({"position": [0, 0.4, 25], "rotation": [0, 30, 0],
                                  "PathObstacle": {"Center": [0, 1, 0], "Size": [3, 2, 12]}})");
-    EXPECT_TRUE(ArrivesAvoiding(agent, {20, 0, 25}, {{0, 0, 25}, {3, 2, 12}, 30}));
+    const WalkBlock carved{{0, 1.4f, 25}, {3, 2, 12}, 30};
+    EXPECT_TRUE(ArrivesAvoiding(agent, {20, 0, 25}, carved));
+    Picture("navigation_round_a_carved_obstacle", {carved});
 
     lorry->SetPosition({30, 0.4f, 0});
     RunFrames();
