@@ -23,12 +23,32 @@ wait(4)
 expectText("Skill Points: 5")
 assertEqual(menus.count("Gain additional skill points"), 0, "tips after four seconds")
 
+-- The bridge's answers to reward, order, channel, age, status, advert project and plan.
 local bridge = find("Constant")
+local function answers()
+  return table.concat({tostring(bridge:getReward()), tostring(bridge:getOrder()), bridge:getChannel(),
+    bridge:getAge(), bridge:getStatus(), tostring(bridge:getAdProj()), bridge:getPlan()}, " ")
+end
+local function videoPaysAtOnce(points, what)
+  press("PointsForVideo")
+  expectText("Skill Points: " .. points, 0.1)
+  assertEqual(menus.count("Your reward follows this video") + menus.count("Gain additional skill points"), 0,
+    "a card or a tip " .. what)
+end
+assertEqual(answers(), "true false overseas 18 0 false 0", "the kit's answers")
+
+-- With the test switch on nothing reaches the kit: fixed answers, and a video pays at once without a tip.
 bridge.isTest = true
-assertEqual(bridge:getReward(), false, "getReward under the test switch")
-assertEqual(bridge:getChannel(), "none", "getChannel under the test switch")
-press("PointsForVideo")
-expectText("Skill Points: 10", 0.1)
+assertEqual(answers(), "false false none 18 0 false 0", "the answers under the test switch")
+videoPaysAtOnce(10, "under the test switch")
+
+-- Without a kit the bridge gives the last answers it had, and a video pays at once.
+bridge.isTest = false
+detachKit()
+assertEqual(answers(), "true false overseas 18 0 false 0", "the answers without a kit")
+bridge.sChannel = "vivo"
+assertEqual(bridge:getChannel(), "vivo", "the channel without a kit")
+videoPaysAtOnce(15, "without a kit")
 
 local function openMenuOn(channel)
   useChannel(channel)

@@ -1,3 +1,4 @@
+#include "engine/os/activity.hpp"
 #include "engine/os/preferences.hpp"
 #include "tools/playtest/calls.hpp"
 
@@ -60,6 +61,8 @@ struct GameCalls : Calls {
     }
 
     static bool quitRequested() { return Run::QuitRequested(); }
+    /// Takes the store kit away until the next launch, as on a machine without one.
+    static void detachKit() { Activity::Attach(nullptr); }
 
     static Json stored(const std::string& key) {
         const std::optional<Preferences::Entry> entry = Preferences::Find(key);
@@ -77,7 +80,8 @@ struct GameCalls : Calls {
 };
 
 DESCRIBE(GameCalls) {
-    METHODS(frames, wait, now, timeScale, scene, loadScene, restart, quitRequested, stored, store, screenshot);
+    METHODS(frames, wait, now, timeScale, scene, loadScene, restart, quitRequested, detachKit, stored, store,
+            screenshot);
 }
 
 }  // namespace Playtest
