@@ -55,11 +55,12 @@ TEST_F(ProfileTest, ValuesAreStoredInTheFixedFormatAndReadBack) {
     ExpectStoredAs(std::int64_t{133'000'000'000'000'001}, R"({"$content":133000000000000001,"$type":"System.Int64"})");
     ExpectStoredAs(true, R"({"$content":true,"$type":"System.Boolean"})");
     ExpectStoredAs(0.1f, R"({"$content":0.1,"$type":"System.Single"})");
+    ExpectStoredAs(1.0f, R"({"$content":1.0,"$type":"System.Single"})");
     ExpectStoredAs(1.0, R"({"$content":1.0,"$type":"System.Double"})");
     ExpectStoredAs(2.5e-5, R"({"$content":2.5E-05,"$type":"System.Double"})");
-    ExpectStoredAs("\"\\\a\n\0\x01任😀"s, R"({"$content":"\"\\\a\n\0)"
-                                          "\x01"
-                                          R"(\u4efb\ud83d\ude00","$type":"System.String"})");
+    ExpectStoredAs("\"\\\a\b\f\n\r\t\0\x01任😀"s, R"({"$content":"\"\\\a\b\f\n\r\t\0)"
+                                                  "\x01"
+                                                  R"(\u4efb\ud83d\ude00","$type":"System.String"})");
     ExpectStoredAs(Ride::Ball, R"({"$content":"Ball","$type":"Saved.Ride"})");
     ExpectStoredAs(
         OrderedMap<std::string, bool>{{"b", true}, {"a", false}},
@@ -123,6 +124,23 @@ TEST_F(ProfileTest, ArraysAreALengthAndAnEntryForEachElement) {
         BaseProfile::StoreValue(damaged, "ALength");
         EXPECT_FALSE(BaseProfile::ResolveArray<int>("A"));
     }
+}
+
+TEST_F(ProfileTest, TheProgressResetForgetsProgressButNotTheSettingsOrRawKeys) {
+    BaseProfile::SetSoundVolume(0.25f);
+    BaseProfile::SetMusicVolume(0.5f);
+    BaseProfile::StoreValue(2, "QualityLevel");
+    Preferences::SetString("lang", "zh");
+    const std::vector<std::string> progress{"Health",      "CarAcceleration", "Pistol",
+                                            "QwestStatus", "QwestArrow",      "SkipTraining"};
+    for (const std::string& key : progress) BaseProfile::StoreValue(1, key);
+
+    BaseProfile::ClearBaseProfileWithoutSystemSettings();
+    for (const std::string& key : progress) EXPECT_FALSE(BaseProfile::HasKey(key)) << key;
+    EXPECT_EQ(BaseProfile::SoundVolume(), 0.25f);
+    EXPECT_EQ(BaseProfile::MusicVolume(), 0.5f);
+    EXPECT_EQ(BaseProfile::GetValue<int>("QualityLevel"), 2);
+    EXPECT_EQ(Preferences::GetString("lang"), "zh");
 }
 
 }  // namespace
