@@ -46,6 +46,7 @@ local function playByKeys()
   key("W", true)
   wait(1)
   assertNear(speed(), 5, 0.3, "running speed")
+  -- A full bar lasts some 16 s of sprinting, longer than the square is open ahead.
   stamina.Current = 16
   key("Left Shift", true)
   wait(1)

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_view.hpp"
 #include "engine/ui/controls.hpp"
+#include "game/character/locomotion/animation_controller.hpp"
 #include "game/character/player/player_die_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/ragdolls/ragdoll_wake_uper.hpp"
@@ -103,14 +104,23 @@ TEST_F(RidingTest, AReviveInASunkenCarBringsItToTheNearestPortForGood) {
     EXPECT_NEAR(car->Host().Position().z, 90, 2);
 }
 
-TEST_F(RidingTest, DeathAtSpeedEndsAsACorpseAndThenAtTheHospital) {
+/// With and without the fade to black. Without it the hero is back before anyone sees a corpse.
+class DeathInCarTest : public RidingTest, public testing::WithParamInterface<float> {};
+
+TEST_P(DeathInCarTest, AtSpeedEndsAsACorpseAndThenAtTheHospital) {
+    PlayerDieManager::Instance()->BlackScreenLevel = GetParam();
     SitInCar()->MainRigidbody()->SetVelocity(kForward * 20.0f);
     Hurt(1000);
-    ASSERT_TRUE(RunUntil([] { return bool(Hero().CurrentRagdoll()); }, 1.5f));
-    EXPECT_FALSE(Hero().CurrentRagdoll()->FindInChildren<Game::Enemy::RagdollWakeUper>());
+    if (GetParam() > 0) {
+        ASSERT_TRUE(RunUntil([] { return bool(Hero().CurrentRagdoll()); }, 1.5f));
+        EXPECT_FALSE(Hero().CurrentRagdoll()->FindInChildren<Game::Enemy::RagdollWakeUper>());
+    }
     RunSeconds(3);
     EXPECT_TRUE(Hero().Live() && !Hero().Dead);
     EXPECT_TRUE(Near(Hero().GetHips()->Position(), {20, 0.95f, 0}, 0.3f));
+    EXPECT_FALSE(Hero().CurrentRagdoll());
+    EXPECT_TRUE(Hero().animController->AnimOnGround);
 }
+INSTANTIATE_TEST_SUITE_P(BlackScreens, DeathInCarTest, testing::Values(1.0f, 0.0f));
 
 }  // namespace
