@@ -36,7 +36,7 @@ public:
     float CalcMaxSpeed(bool isReverse) const;
     float CalcSpeedKmh() const;
     /// Whether every wheel is.
-    bool OnGround() const;
+    virtual bool OnGround() const;
     void OnHit(engine::Vec3 point) const;
 
     engine::Ref<engine::Object> ScratchParticles;
@@ -50,6 +50,8 @@ protected:
     virtual void ProceedEnginePitchSound(float throttle);
     virtual void ShiftGears(float throttle);
     virtual void BrakeEffect();
+    /// The squeal of brakes on the ground.
+    void BrakeSound();
     void ProceedEngineSound(int gear);
 
     /// Kilometres an hour, negative in reverse.
@@ -63,6 +65,7 @@ protected:
     /// The share of the full pull: halved by an upshift, it recovers towards 1.
     float gearEffect = 0;
     bool isBraking = false;
+    bool playsGearShift = true;
 
 private:
     void SetUpSounds();

@@ -102,21 +102,25 @@ void CarController::ProceedEngineSound(int gear) {
     if (engineSounds.empty()) return;
     const Ref<Sound> clip = engineSounds[Clamp(gear, 0, Count(engineSounds) - 1)];
     if (EngineAudioSource->Clip() != clip) {
-        if (gearShiftSound) PointSoundManager::Instance()->PlayCustomClipAtPoint(Host().Position(), gearShiftSound);
+        if (gearShiftSound && playsGearShift)
+            PointSoundManager::Instance()->PlayCustomClipAtPoint(Host().Position(), gearShiftSound);
         EngineAudioSource->SetClip(clip);
     }
     if (!EngineAudioSource->Playing()) EngineAudioSource->Play();
 }
 
+void CarController::BrakeSound() {
+    if (!BrakeAudioSource) return;
+    if (!isBraking || !OnGround()) {
+        BrakeAudioSource->Stop();
+    } else if (!BrakeAudioSource->Playing() && std::abs(speed) > speedToNextGear) {
+        BrakeAudioSource->Play();
+    }
+}
+
 void CarController::BrakeEffect() {
     if (!carSpecific || carSpecific->Taillights.empty()) return;
-    if (BrakeAudioSource) {
-        if (!isBraking || !OnGround()) {
-            BrakeAudioSource->Stop();
-        } else if (!BrakeAudioSource->Playing() && std::abs(speed) > speedToNextGear) {
-            BrakeAudioSource->Play();
-        }
-    }
+    BrakeSound();
     if (isBraking == carSpecific->Taillights.front()->Active()) return;
     for (const auto& light : carSpecific->Taillights) light->SetActive(isBraking);
 }

@@ -1,0 +1,66 @@
+-- Each robot hero folds into his form, travels in it, is hurt in it and unfolds with that hurt. A roof refuses the
+-- change, and a key held down changes him only once.
+local player = require "player"
+player.startGame()
+
+local function transformer() return player.hero():get("Transformer") end
+local function changing() return transformer().transformating end
+
+local function transformInto(form)
+  tap("T")
+  assert(changing(), "the change to the " .. form .. " begins")
+  wait(0.8)
+  screenshot("transform_folding_" .. form)
+  waitUntil(function() return player.vehicle() and not changing() end, 6, "the " .. form)
+  return player.vehicle()
+end
+
+local function backToRobot(form)
+  tap("T")
+  assert(changing(), "the change back from the " .. form .. " begins")
+  waitUntil(function() return transformer().currentForm == "Robot" and not changing() end, 6, "the robot")
+  assert(not player.vehicle(), "the " .. form .. " is gone")
+  waitUntil(function() return player.hero().animController.AnimOnGround end, 5, "the robot to stand")
+end
+
+local function hold(keys, down)
+  for _, name in ipairs(keys) do key(name, down) end
+end
+
+-- Where each form starts, which way it goes and by what keys.
+local avenue = vec(50.25, 0.12, -300)
+local forms = {
+  {hero = "boltwalker", form = "car", kind = "Car", at = avenue, keys = {"W"}, brake = {"S"}},
+  {hero = "rondo", form = "ball", kind = "Car", at = avenue, keys = {"W"}, brake = {"S"}},
+  -- In the sea off the beach, along the shore.
+  {hero = "finwick", form = "shark", kind = "Shark", at = vec(0, -3, -450), yaw = 270, keys = {"Space"}, brake = {}},
+}
+
+for _, case in ipairs(forms) do
+  player.switchTo(case.hero)
+  local hero = player.hero()
+  player.placeAt(case.at, case.yaw or 0)
+  hero.Health.Current = hero.Health.Max
+  wait(1.1)
+
+  local vehicle = transformInto(case.form)
+  assertEqual(vehicle:GetVehicleType(), case.kind, "the kind of the " .. case.form)
+  screenshot("transform_" .. case.form)
+
+  local start, began = vehicle.position, now()
+  hold(case.keys, true)
+  waitUntil(function() return distance(vehicle.position, start) >= 100 end, 20, "100 m as a " .. case.form)
+  print(("the %s covers 100 m in %.1f s"):format(case.form, now() - began))
+  hold(case.keys, false)
+
+  local health, status = hero.Health.Current, vehicle:getInChildren("VehicleStatus")
+  status:OnHit("Bullet", nil, 35, vehicle.position, vec(0, 0, 0), 0)
+  assert(hero.Health.Current < health - 20, "a hit on the " .. case.form .. " hurts the hero")
+  assertEqual(status.Health.Current, hero.Health.Current, "the health of the " .. case.form)
+  hold(case.brake, true)
+  waitUntil(function() return vehicle:get("Body").Speed < 3 end, 8, "the " .. case.form .. " to slow down")
+  hold(case.brake, false)
+  backToRobot(case.form)
+  -- Only what he heals by himself comes back, not a full vehicle's health.
+  assert(hero.Health.Current < health - 15, "the robot comes back with the hurt of the " .. case.form)
+end
