@@ -52,6 +52,15 @@ TEST_P(EveryCarTest, PullsAwayBrisklyStaysUprightInASlalomAndStops) {
 
     Hold({"S"});
     EXPECT_LT(SecondsUntil([&] { return car->Speed() <= 0; }, 4), 3);
+
+    // From 80 km/h the brakes hold the car within a few lengths, yet it does not stop dead.
+    Hold({"W"});
+    ASSERT_TRUE(RunUntil([&] { return car->Speed() >= 80; }, 8));
+    const Vec3 from = car->Host().Position();
+    Hold({"S"});
+    ASSERT_TRUE(RunUntil([&] { return car->Speed() <= 0; }, 4));
+    EXPECT_GT(Distance(car->Host().Position(), from), 5);
+    EXPECT_LT(Distance(car->Host().Position(), from), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, EveryCarTest,
