@@ -40,6 +40,8 @@ tap("E")
 waitUntil(quests.inDialog, 8, "the closing words")
 quests.readDialogs()
 screenshot("quest_done")
+assert(shown("MissionComplete"), "the reward is announced")
+assertEqual(object("MissionComplete/Reward"):get("Label").Text, "金钱+1200 经验值+600")
 assertEqual(statics("PlayerInfoManager").Money, money + 1200)
 assert(not car.ActiveInScene, "the car is taken away")
 

@@ -30,7 +30,10 @@ local hips = find("RagdollMark").position
 assert(distance(hips, spot) < 5 and hips.y < spot.y - 0.4, "he lies where he fell, as a ragdoll")
 assert(distance(bystander.position, standing) > 2, "the bystander runs")
 assert(wallet.Experience > 0, "the kill gives experience")
+assertEqual(object("ExperienceBar/Label"):get("Label").Text, ("%d/1100"):format(wallet.Experience), "the experience shown")
 assertEqual(find("FactionsManager").CurrentStarsCount, 1, "wanted stars")
+local stars = object("WantedStars"):get("Slider")
+assertNear((stars.Value - stars.Min) / (stars.Max - stars.Min), 1 / 5, 0.01, "the lit stars")
 assertEqual(pistol.AmmoCount, rounds - 2, "rounds left")
 screenshot("shooting_aftermath")
 

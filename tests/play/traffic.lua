@@ -91,10 +91,15 @@ end
 local poolSizes = {}
 for _, stop in ipairs(TOUR) do
   player.placeAt(player.marker(stop))
-  for _ = 1, STOP_SECONDS / TICK do
+  for tick = 1, STOP_SECONDS / TICK do
     wait(TICK)
     watchCars()
     watchWalkers()
+    -- Half-way, a look at the street behind the hero.
+    if tick == STOP_SECONDS / TICK / 2 then
+      player.lookAlong(player.hero().forward * -1)
+      screenshot(("traffic-%d-%s"):format(#poolSizes + 1, stop:gsub("/", "-")))
+    end
   end
   assert(traffic.currentVehicleCount >= 4 and traffic.currentVehicleCount <= 10, "the count of cars near " .. stop)
   assertEqual(#traffic.spawnedVehicle, traffic.currentVehicleCount, "listed cars")
