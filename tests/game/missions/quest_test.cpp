@@ -1,5 +1,6 @@
 #include "engine/os/preferences.hpp"
 #include "engine/ui/label.hpp"
+#include "game/character/combos/combo_manager.hpp"
 #include "game/character/damage/entity_manager.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
@@ -169,6 +170,32 @@ TEST_F(QuestTest, AFailedInputTaskIsDeafAndStartsAfresh) {
     EXPECT_EQ(PlayerInfoManager::Money(), 0);
     axis.TestComplete = true;
     RunFrames();
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+}
+
+TEST_F(QuestTest, ARepeatedComboTaskStartsFromNothing) {
+    Play({Quest(
+        "Spree",
+        R"("MMMarkId": 1, "TasksList": [{"$type": "ComboTask", "WeaponDependent": false, "RequiredComboCount": 3}])")});
+    const auto combos = Character::ComboManager::Instance();
+    ASSERT_TRUE(combos);
+    const auto combo = [&](int multiplier) {
+        Character::ComboManager::ComboInfo info;
+        info.ComboMultiplier = multiplier;
+        combos->OverallComboEvent(info);
+    };
+    Begin(offered[0]);
+    combo(2);
+    combo(4);
+    hub->QwestFailed(offered[0]);
+    combo(3);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0) << "a failed task no longer listens";
+
+    Begin(offered[0]);
+    combo(1);
+    combo(2);
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    combo(3);
     EXPECT_EQ(PlayerInfoManager::Money(), 100);
 }
 
