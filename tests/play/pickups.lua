@@ -21,3 +21,17 @@ player.walkTo(ahead(20))
 assertEqual(tonumber(find("UseMedic").t_MedicCount.text), kits + 1, "medicine kits")
 assert(find("PlayerInfoManager"):GetInfoValue("Money") >= money + 80, "the money was not paid")
 assertEqual(#pickUps.dropedPickup, 0, "pick-ups left lying")
+
+-- The fallen drop no energy in this game, so it waits at a few places, such as the park.
+local park = player.marker("Park")
+player.placeAt(park + vec(0, 0, -8), 0)
+local stamina = player.hero().stats.stamina
+stamina.Current = 10
+player.walkTo(park)
+waitUntil(function() return stamina.Current >= 40 end, 1, "the energy in the park")
+waitUntil(function()
+  for _, text in ipairs(texts()) do
+    if text:find("^%+%d+ enegry$") then return true end
+  end
+end, 2, "the energy's line in the log")
+screenshot("pickups_energy")
