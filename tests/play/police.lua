@@ -70,3 +70,37 @@ end, 120, "the police to kill the hero")
 waitUntil(function() return not deaths.isDied and not shown("DeadPanel") end, 20, "the hero to come round")
 assert(distance(player.hero().position, player.marker("Police")) < 5, "the hero is not at the police station")
 assertEqual(wallet:GetInfoValue("Money"), 5000 - deaths.PoliceRessurectCost, "money after the fee")
+
+-- At five stars the helicopter comes, and fires on the hero from the air.
+hero = player.hero()
+hero.Health.Max, hero.Health.Current = 1e5, 1e5
+local function helicopter()
+  for _, pilot in ipairs(findAll("HelicopterPolice")) do
+    if pilot.IsInitialized then return pilot end
+  end
+end
+local function copterGuns()
+  local count = 0
+  for _, gun in ipairs(findAll("RangedWeapon")) do
+    if gun.WeaponNameInList == "CopterGun" then count = count + 1 end
+  end
+  return count
+end
+local pilot = whileWanted(5, helicopter, 90, "the helicopter")
+local copter = pilot.parentObject
+local status = copter:getInChildren("VehicleStatus")
+assert(copter.position.y > hero.position.y + 20, "the helicopter did not come by air")
+whileWanted(5, function() return distance(copter.position, hero.position) < 70 end, 90, "the helicopter to close in")
+hero.LastHitOwner = nil
+whileWanted(5, function() return hero.LastHitOwner == status end, 30, "the helicopter to fire")
+assert(copter.position.y > hero.position.y + 6, "the helicopter came down to the street")
+player.aimAt(copter)
+screenshot("police-helicopter")
+
+-- Shot down, it gives its guns back, and the next one takes a single minigun.
+assertEqual(copterGuns(), 1, "helicopter guns in use")
+status:Die()
+whileWanted(5, function() return not pilot.IsInitialized end, 30, "the wreck to go")
+assertEqual(copterGuns(), 0, "helicopter guns left behind")
+whileWanted(5, helicopter, 90, "the next helicopter")
+assertEqual(copterGuns(), 1, "helicopter guns on the next one")

@@ -1,6 +1,7 @@
 #include "engine/physics/body.hpp"
 #include "game/character/transformation/car_transformer.hpp"
 #include "game/city/factions/factions_manager.hpp"
+#include "game/city/police/helicopter_police.hpp"
 #include "game/city/statuses/driver_status.hpp"
 #include "game/city/statuses/humanoid_status_npc.hpp"
 #include "game/city/traffic/traffic_driver.hpp"
@@ -140,9 +141,13 @@ void TrafficManager::StartTransformer(ObjectRef pilot, VehicleRef vehicle, bool 
 }
 
 void TrafficManager::StartHelicopter(ObjectRef pilot, VehicleRef vehicle) {
+    const auto helicopter = pilot->Find<HelicopterPolice>();
     ++currentCopsHelicoptersCount;
-    // TODO(city): the pilot's HelicopterPolice::Init(vehicle->MainRigidbody()), and its DeInit on this return
-    BeforeReturn(this, pilot, "deinit", [this] { --currentCopsHelicoptersCount; });
+    BeforeReturn(this, pilot, "deinit", [this, helicopter] {
+        --currentCopsHelicoptersCount;
+        helicopter->DeInit();
+    });
+    helicopter->Init(vehicle->MainRigidbody());
     vehicle->GetVehicleStatus()->Faction = Faction::Police;
     vehicle->Host().Move(kUp * HelicopterSpawnAltitude);
 }
