@@ -22,7 +22,18 @@ end
 
 local function setSales(sales) statics("SalesManager").currentSales = sales end
 
+-- The day's sales: item IDs to percents, how many, and the lowest ID among them.
+local function sales()
+  local copy, count, lowest = {}, 0, math.huge
+  for id, percent in pairs(statics("SalesManager").currentSales) do
+    copy[id], count, lowest = percent, count + 1, math.min(lowest, id)
+  end
+  return copy, count, lowest
+end
+
 player.startGame()
+local firstSales, saleCount = sales()
+assertEqual(saleCount, find("SalesManager").SalesCount, "items on sale on the first day")
 local wallet = shop.wallet()
 browse("en")
 
@@ -131,7 +142,19 @@ click("PaintInfo/Colors/Swatch4")
 assertNear(shop.item("BrightPaint").SkinMaterial.Vectors.Color.z, shop.item("BrightPaint").Colors[4].b, 1e-3)
 shop.select("Cap")
 shop.buySelected()
+shop.select("LuckyBolt")
+shop.buySelected()
 shop.close()
+
+-- The charm's timer shows on the display, and tells what it is.
+waitUntil(function() return #object("Game/PowerUps").childObjects == 1 end, 3, "the charm's timer")
+local timer = object("Game/PowerUps").childObjects[1]
+-- Five minutes of use, of which a moment has gone.
+assert(says("4m"), "the charm's minutes")
+click(timer.fullPath)
+local told = false
+for _, text in ipairs(texts()) do told = told or text:find("A charm for your display. Any luck is your own. (04:5", 1, true) end
+assert(told, "the charm's description with its time")
 
 local function assertOutfitted()
   assert(timeScale() == 1 and player.camera().active, "the game runs again")
@@ -156,6 +179,9 @@ store("v1_3_Loadout", damaged)
 restart()
 player.startGame()
 assertOutfitted()
+local sameDay, sameCount = sales()
+assertEqual(sameCount, saleCount, "items on sale after a restart")
+for id, percent in pairs(firstSales) do assertEqual(sameDay[id], percent, "the sale of item " .. id) end
 
 -- The second spare slot is bought from the weapon choice, where no shop dialog was ever open.
 wallet = shop.wallet()
@@ -193,6 +219,22 @@ assert(not shop.equipped("WhiteSuit") and shop.equipped("Cap"))
 shop.close()
 assertEqual(hat(), "cap(Clone)")
 
+-- An item bought from the day's sales is on sale no more the next day.
+local _, _, boughtId = sales()
+local bought
+for _, item in ipairs(findAll("GameItem")) do if item.ID == boughtId then bought = item.name end end
+player.buy(bought)
+local lastDay = stored("v1_3_SalesUpdateTime")
+setDate(2e9)
 useChannel("none")
 player.startGame()
+local nextDay, nextCount = sales()
+assert(stored("v1_3_SalesUpdateTime") ~= lastDay, "a new day's pick is stored")
+assertEqual(nextCount, saleCount, "items on sale the next day")
+assert(not nextDay[boughtId], bought .. " is on sale no more")
+for id in pairs(nextDay) do
+  for _, item in ipairs(findAll("GameItem")) do
+    if item.ID == id then assertEqual(shop.owned(item.name), 0, item.name .. " on sale though owned") end
+  end
+end
 browse("zh")
