@@ -114,7 +114,8 @@ void EntityManager::ReturnToPoolAllEnemiesAroundPoint(Vec3 point, float radius) 
 
 void EntityManager::ReturnAllLivingRagdollsAroundPoint(Vec3 point, float radius) {
     for (const Entity& ragdoll : livingRagdolls) {
-        if (ragdoll && Distance(ragdoll->Host().Position(), point) > radius)
+        if (!ragdoll || !ragdoll->Host().ActiveInScene()) continue;
+        if (Distance(ragdoll->Host().Position(), point) > radius)
             ragdoll->Start(EndRagdollSoon(ragdoll.As<RagdollStatus>()));
     }
 }

@@ -1,5 +1,6 @@
 #include "game/character/damage/entity_manager.hpp"
 
+#include "game/city/ragdolls/ragdoll_status.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "tests/support/people_test.hpp"
 
@@ -71,11 +72,15 @@ TEST_F(EntityManagerTest, TheClearUpTakesThoseWithinItsRadiusButTheRagdollsBeyon
     const Person far = Place("clerk", {0, 0, 40});
     const Person nearFallen = Place("clerk", {5, 0, 10});
     const Person farFallen = Place("clerk", {5, 0, 40});
+    const Person hiddenFallen = Place("clerk", {-5, 0, 40});
     const auto car = Pools().GetFromPool(Assets::Template("vehicles/cars/taxi"), {-10, 0, 10});
-    nearFallen->ReplaceOnRagdoll(true);
-    farFallen->ReplaceOnRagdoll(true);
+    for (const Person& fallen : {nearFallen, farFallen, hiddenFallen}) fallen->ReplaceOnRagdoll(true);
+    for (const auto ragdoll : Scenes::FindAll<Game::Enemy::RagdollStatus>()) {
+        if (ragdoll->Host().Position().x < -1) ragdoll->Host().SetActive(false);
+    }
     entities.ReturnToPoolAllEnemiesAroundPoint(kZero, 30);
     RunSeconds(0.3f);
+    EXPECT_FALSE(Logged("cannot start a routine")) << "a ragdoll that is switched off is left alone";
     EXPECT_FALSE(near->Host().Active());
     EXPECT_FALSE(car->Active());
     EXPECT_TRUE(far->Host().Active());
