@@ -19,6 +19,17 @@ look(200, 0); frames(3)
 assert(not mouseCaptured())
 assertNear(turned(yaw), 0, 0.01, "the turn with a free mouse")
 key("Left Alt", false)
+
+-- Looking all the way up or down keeps the camera out of the hero's body, which stands 2.2 m tall.
+local function metresFromBody()
+  local feet = player.hero().position
+  local height = math.max(0, math.min(view.position.y - feet.y, 2.2))
+  return distance(view.position, feet + vec(0, height, 0))
+end
+for _, up in ipairs({800, -800}) do
+  for _ = 1, 10 do look(0, up); frames(1) end
+  assert(metresFromBody() > 1, ("the camera is %.2f m from the hero's body"):format(metresFromBody()))
+end
 player.aimAt(player.hero().position + vec(0, -3, 30))
 
 -- Backing into a wall, and looking round there, never puts the camera inside it.
