@@ -3,6 +3,8 @@
 #include "bench/drawing.hpp"
 #include "engine/os/window.hpp"
 #include "engine/render/quality.hpp"
+#include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
 
 using namespace engine;
 
@@ -24,6 +26,28 @@ void DrawCity(benchmark::State& state, Vec3 position, Vec3 euler) {
 BENCHMARK_CAPTURE(DrawCity, downtown, {-40, 3, -45}, {8, 8, 0})->Apply(InWallMilliseconds);
 BENCHMARK_CAPTURE(DrawCity, start, {0, 3, -292}, {8, 0, 0})->Apply(InWallMilliseconds);
 BENCHMARK_CAPTURE(DrawCity, rooftops, {-150, 48, -290}, {8, 28, 0})->Apply(InWallMilliseconds);
+
+/// One whole frame of "Game" at quality Mid with the hero in a downtown street: the steps, the interface and the
+/// 1280x720 picture. The budget is 14 ms.
+void PlayDowntown(benchmark::State& state) {
+    const Window window({.offscreen = true});
+    Run run(DefaultPack());
+    run.LoadFirstScene("Game");
+    run.Frame();
+    Object& hero = Game::Character::PlayerManager::Instance()->Player->Host();
+    hero.SetPose({-40, 1, -60}, FromEuler({0, 8, 0}));
+    RenderQuality::UsePreset(kMidPreset);
+    // Long enough for the streets around to fill.
+    for (int frame = 0; frame < 300; ++frame) run.Frame();
+    DrawAndWait();
+    for (auto _ : state) {
+        run.Frame();
+        DrawAndWait();
+    }
+    state.counters["draws"] = Renderer::LastFrame().drawCalls;
+    state.counters["triangles"] = Renderer::LastFrame().triangles;
+}
+BENCHMARK(PlayDowntown)->Iterations(120)->Apply(InWallMilliseconds);
 
 /// From a fresh run to the end of the first frame of "Game", drawn. The budget is 1.5 s.
 void LoadGame(benchmark::State& state) {

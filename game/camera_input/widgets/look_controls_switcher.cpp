@@ -17,7 +17,7 @@ void LookControlsSwitcher::OnCreate() {
 
 void LookControlsSwitcher::Require(bool found, std::string_view part) {
     if (found) return;
-    Log::Error("Can't find {}", part);
+    Log::Error("Can't find `{}`", part);
     SetEnabled(false);
 }
 
