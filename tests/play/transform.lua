@@ -10,7 +10,7 @@ local function transformInto(form)
   tap("T")
   assert(changing(), "the change to the " .. form .. " begins")
   wait(0.8)
-  screenshot("transform_folding_" .. form)
+  screenshot("transform_folding_" .. form:gsub(" ", "_"))
   waitUntil(function() return player.vehicle() and not changing() end, 6, "the " .. form)
   return player.vehicle()
 end
@@ -31,6 +31,7 @@ end
 local avenue = vec(50.25, 0.12, -300)
 local forms = {
   {hero = "boltwalker", form = "car", kind = "Car", at = avenue, keys = {"W"}, brake = {"S"}},
+  {hero = "musclecar", form = "muscle car", kind = "Car", at = avenue, keys = {"W"}, brake = {"S"}},
   {hero = "rondo", form = "ball", kind = "Car", at = avenue, keys = {"W"}, brake = {"S"}},
   -- In the sea off the beach, along the shore.
   {hero = "finwick", form = "shark", kind = "Shark", at = vec(0, -3, -450), yaw = 270, keys = {"Space"}, brake = {}},
@@ -45,7 +46,7 @@ for _, case in ipairs(forms) do
 
   local vehicle = transformInto(case.form)
   assertEqual(vehicle:GetVehicleType(), case.kind, "the kind of the " .. case.form)
-  screenshot("transform_" .. case.form)
+  screenshot("transform_" .. case.form:gsub(" ", "_"))
 
   local start, began = vehicle.position, now()
   hold(case.keys, true)
@@ -64,3 +65,25 @@ for _, case in ipairs(forms) do
   -- Only what he heals by himself comes back, not a full vehicle's health.
   assert(hero.Health.Current < health - 15, "the robot comes back with the hurt of the " .. case.form)
 end
+
+-- Under a roof the change is refused, and the next try waits a second, roof or not.
+player.switchTo("boltwalker")
+player.placeAt(avenue, 0)
+local roof = build(([[{"layer": "SimpleStaticObject", "position": [%f, 6, %f], "BoxCollider": {"Size": [12, 0.4, 12]}}]]):format(
+  avenue.x, avenue.z))
+wait(1.1)
+tap("T")
+assert(not changing() and transformer().currentForm == "Robot" and not player.vehicle(), "the roof refuses the change")
+roof:destroy()
+tap("T")
+assert(not changing(), "a try within a second of the refusal is ignored")
+wait(1)
+
+-- A key held down through the change and its cool-down changes the hero once.
+key("T", true)
+waitUntil(function() return player.vehicle() and not changing() end, 6, "the car")
+wait(3)
+key("T", false)
+wait(1)
+assert(player.vehicle() and transformer().currentForm == "Car" and not changing(), "one change for one held key")
+backToRobot("car")

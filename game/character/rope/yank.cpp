@@ -38,7 +38,8 @@ void Yank::Drag(Object& thing) const {
     } else if (const auto npc = thing.Find<Enemy::HumanoidStatusNPC>()) {
         if (!npc->Ragdollable) return;
         Shoving::Provoke(*npc, player);
-        npc->ReplaceOnRagdoll(true);
+        // An immortal NPC hands out no ragdoll, and keeps its feet.
+        if (!npc->ReplaceOnRagdoll(true)) return;
         if (const auto hips = npc->GetRagdollHips()) Throw(hips->Find<Body>(), ragdollVelocity);
     } else if (thing.Find<Body>() && thing.Layer() == Layers::Named("SmallDynamic")) {
         const Ref<Object> hips = Shoving::HipsAbove(thing);

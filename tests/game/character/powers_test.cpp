@@ -5,14 +5,14 @@
 #include "game/character/powers/super_kick.hpp"
 #include "game/character/rope/rope.hpp"
 #include "game/foundation/props/pseudo_dynamic_object.hpp"
-#include "tests/support/hero_test.hpp"
+#include "tests/support/people_test.hpp"
 
 using namespace engine;
 using namespace Game::Character;
 
 namespace {
 
-class PowersTest : public HeroTest {
+class PowersTest : public PeopleTest {
 protected:
     PowersTest() {
         moves->useRope = moves->EnableClimbWalls = moves->UseSuperFly = true;
@@ -88,6 +88,17 @@ TEST_F(PowersTest, YankPullsNothingThatHasGoneMeanwhile) {
         EXPECT_FALSE(moves->IsRopeFlying() || moves->rope->RopeEnabled());
         EXPECT_FALSE(prop && prop->Find<Body>());
     }
+    // An immortal person hands out no ragdoll, so nothing is pulled, and the rope comes back all the same. The view
+    // looks past the hero's right shoulder.
+    const Vec3 inView{0.55f, 0, 6};
+    const Person clerk = Place("clerk", inView, 180);
+    clerk->Immortal = true;
+    RunSeconds(1.1f);
+    Tap("ShootRope");
+    ASSERT_TRUE(moves->IsRopeFlying());
+    RunSeconds(1.5f);
+    EXPECT_FALSE(moves->IsRopeFlying() || moves->rope->RopeEnabled());
+    EXPECT_TRUE(clerk->Host().Active() && Near(clerk->Host().Position(), inView));
 }
 
 TEST_F(PowersTest, KickNeedsStaminaLocksForThreeSecondsAndAlwaysEnds) {
