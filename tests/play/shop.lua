@@ -219,6 +219,12 @@ assert(not shop.equipped("WhiteSuit") and shop.equipped("Cap"))
 shop.close()
 assertEqual(hat(), "cap(Clone)")
 
+-- One hero takes over from another, who is taken off.
+player.buy("Musclecar")
+wait(0.5)
+assertEqual(player.hero().name, "musclecar(Clone)")
+assert(not shop.equipped("Runner") and #statics("StuffManager").ActivePowerUps == 1, "one hero at a time")
+
 -- An item bought from the day's sales is on sale no more the next day.
 local _, _, boughtId = sales()
 local bought
