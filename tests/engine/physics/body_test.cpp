@@ -199,16 +199,17 @@ TEST_F(BodyTest, FastThingsDoNotPassThroughThinOnes) {
     MeshGround(200, 5);
     Block({0, 50, 20}, {100, 10, 0.02f});
     for (int trial = 0; trial < 60; ++trial) {
-        const Ref<Body> shot =
-            BuildBody(R"({"Body": {"Velocity": [0, 0, 50]}, "SphereCollider": {"Radius": 0.05}, "Witness": {}})");
-        shot->Host().SetPosition({0, 50, 0.07f * trial});
+        const Ref<Body> shot = BuildBody(R"({"Body": {}, "SphereCollider": {"Radius": 0.05}, "Witness": {}})");
+        const Vec3 aim = FromEuler(0, trial - 30.0f, 0) * kForward * 50.0f;
+        shot->Host().SetPosition({0.3f * trial - 9, 50, 0.07f * trial});
+        shot->SetVelocity(aim);
         const Ref<Body> faller =
             Spawn("physics/walker", {0, 20 + 0.15f * trial, 0}, FromEuler(8.0f * trial, 50.0f * trial, 0));
         if (trial % 2 == 1) faller->Locks = {};
         faller->SetVelocity({0, -110, 0});
         RunSeconds(0.7f);
-        EXPECT_LT(shot->Host().Position().z, 20);
-        EXPECT_NEAR(shot->Find<Witness>()->impacts.at(0).relativeVelocity.z, -50, 0.01f);
+        EXPECT_LT(shot->Host().Position().z, 20) << trial;
+        EXPECT_TRUE(Near(Flat(shot->Find<Witness>()->impacts.at(0).relativeVelocity), -aim, 0.01f)) << trial;
         EXPECT_GT(faller->WorldCenterOfMass().y, 0.25f) << trial;
         for (const Ref<Body>& body : {shot, faller}) body->Host().Destroy();
     }
