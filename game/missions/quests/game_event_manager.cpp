@@ -7,6 +7,7 @@
 #include "game/foundation/profile/quilo_serializier.hpp"
 #include "game/foundation/sound/point_sound_manager.hpp"
 #include "game/missions/achievements/achievement.hpp"
+#include "game/missions/guide/guide_manager.hpp"
 #include "game/missions/panels/mission_center.hpp"
 #include "game/missions/quests/qwest_profile.hpp"
 #include "game/missions/quests/qwest_timer_manager.hpp"
@@ -151,7 +152,11 @@ void GameEventManager::QwestResolved(QwestRef quest) {
     }
     PassMarkOn(quest);
     MissionCenter::Instance()->ResolvedMission();
-    // TODO(missions): after Qwest::kOpeningName, the guide's transformation button, tip 3 and the mask on that button
+    if (quest->Name == Qwest::kOpeningName) {
+        const auto guide = GuideManager::Instance();
+        if (guide && guide->transformationBtn) guide->transformationBtn->SetActive(true);
+        // TODO(missions): guide tip 3, and the guide's mask on the transformation button after a delay
+    }
 }
 
 void GameEventManager::QwestFailed(QwestRef quest, bool onCenter) {

@@ -72,6 +72,10 @@ void ReadQuest(Json source, Quests& quests) {
     };
     const Json after = source.Take("after");
     const Json tasks = source.Take("TasksList");
+    // The mission centre describes a quest by the longer of its first two lines.
+    const Json* opening = source.Find("StartDialog");
+    if (!opening || !opening->IsArray() || opening->AsArray().size() < 2)
+        throw Error("StartDialog needs two lines at least");
     WriteDialogs(source, source.At("Name").AsString());
     const auto quest = ValueReader().Read<std::shared_ptr<Qwest>>(source);
     if (named(quest->Name) != quests.end()) throw Error("another quest has this name");

@@ -1,0 +1,3 @@
+#include "game/missions/guide/guide_manager.hpp"
+
+DESCRIBE(GuideManager) { FIELDS(transformationBtn); }

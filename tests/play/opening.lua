@@ -1,0 +1,87 @@
+-- A new player's first quests: across the square and a sprint, a medicine kit from the shop, and a pistol in hand.
+-- Only then can the hero change his shape.
+local player = require "player"
+local quests = require "quests"
+local shop = require "shop"
+
+local TRANSFORM = "Character/OnGroundControls/Transformation"
+
+local function walkInAndListen(name)
+  quests.choose(name)
+  quests.walkIn()
+  quests.readDialogs()
+end
+
+local function waitForReward(money, what)
+  waitUntil(function() return shop.wallet().Money > money end, 8, what)
+  quests.readDialogs()
+  waitUntil(function() return not shown("MissionComplete") end, 4, "the reward panel to go")
+end
+
+player.skipFirstStart()
+loadScene("Game")
+waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
+find("PopupReward").timer = 1e6
+wait(1)
+assert(not shown(TRANSFORM), "a new hero cannot transform yet")
+
+-- The opening lies on top of the list.
+waitUntil(function() return shown("MissionButton") end, 10, "the mission centre to open")
+click("MissionButton")
+wait(0.3)
+assertEqual(findAll("MissionItem")[1].qwest.Name, "Start with zu", "the quest on top")
+click("ResumeButton")
+
+local money = shop.wallet().Money
+walkInAndListen("Start with zu")
+for _ = 1, 3 do
+  quests.assertTask("ReachPointTask")
+  player.walkTo(quests.target(), 0.5)
+  wait(0.5)
+  quests.readDialogs()
+end
+quests.assertTask("TrainingInputTask")
+screenshot("opening_sprint")
+key("Left Shift", true)
+wait(1)
+assert(shop.wallet().Money == money, "a second's sprint is not enough")
+waitForReward(money, "the sprint to count")
+key("Left Shift", false)
+assertEqual(shop.wallet().Money, money + 500)
+waitUntil(function() return shown(TRANSFORM) end, 3, "the transformation button")
+screenshot("opening_done")
+
+-- A medicine kit, which counts only once the shop is closed.
+money = shop.wallet().Money
+walkInAndListen("Stock up")
+quests.assertTask("BuyGameItemTask")
+shop.open()
+shop.select("Medicine")
+shop.buySelected()
+frames(5)
+assertEqual(shop.wallet().Money, money - 150, "the kit is paid for and the quest waits")
+shop.close()
+waitForReward(money - 150, "the reward for the kit")
+assertEqual(shop.wallet().Money, money - 150 + 300)
+
+-- A pistol, bought and taken in hand.
+money = shop.wallet().Money
+walkInAndListen("Gear up")
+quests.assertTask("TrainingBuyItemTask")
+shop.wallet().Money = shop.wallet().Money + 300
+shop.open()
+shop.select("Pistol")
+shop.buySelected()
+shop.close()
+waitForReward(money + 300 - 300, "the reward for the pistol")
+assert(shop.equipped("Pistol"), "the pistol is in the loadout")
+
+restart()
+player.skipFirstStart()
+loadScene("Game")
+waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start again")
+wait(1)
+assert(shown(TRANSFORM), "the hero can still transform after a restart")
+for _, name in ipairs({"Start with zu", "Stock up", "Gear up"}) do
+  assert(not quests.offered(name), name .. " is not offered again")
+end
