@@ -81,3 +81,9 @@ restart()
 assertEqual(find("PlayerInfoManager").Money, 0, "money after logging off")
 assertEqual(find("PlayerInfoManager").Gems, 0, "gems after logging off")
 assertEqual(stored("lang"), "zh", "the language after logging off")
+
+-- With the test switch on, the kit's exit is the game's own.
+bridge = find("Constant")
+bridge.isTest = true
+bridge:exit()
+assert(quitRequested(), "the game goes on after exit under the test switch")
