@@ -45,8 +45,10 @@ TEST_F(StatisticsTest, CountsOutlastTheSceneButNotTheResetWithOrWithoutAManager)
 
     Count("GangFactionsKills", 4);
     Restart();
+    ASSERT_TRUE(BaseProfile::ResolveArray<std::string>("KeysStatistic"));
     BaseProfile::ClearBaseProfileWithoutSystemSettings();
     EXPECT_FALSE(BaseProfile::HasKey("GangFactionsKills"));
+    EXPECT_FALSE(BaseProfile::ResolveArray<std::string>("KeysStatistic")) << "the stored list of names";
 }
 
 TEST_F(StatisticsTest, ATableListsTheFiveBestAndNoZeros) {
