@@ -8,15 +8,20 @@
 struct OffscreenWindow {
     ~OffscreenWindow() { engine::Screen::SetSize(engine::Screen::kDefaultSize); }
 
+    /// Writes the last frame beside the playtests' screenshots as NAME.png, for a person to judge.
+    static void SaveLastFrame(const std::string& name) {
+        engine::Renderer::Screenshot().SavePng(fmt::format("{}/shots/{}.png", engine::Pack::ProgramFolder(), name));
+    }
+
     engine::Window window{{.offscreen = true}};
 };
 
 /// A `RunTest` that can take `Renderer::Screenshot`s.
 class DrawingTest : protected OffscreenWindow, public RunTest {
 protected:
-    /// Draws a frame and writes it beside the playtests' screenshots as NAME.png, for a person to judge.
+    /// Draws a frame and saves it.
     void SaveScreenshot(const std::string& name) {
         RunFrames();
-        engine::Renderer::Screenshot().SavePng(fmt::format("{}/shots/{}.png", engine::Pack::ProgramFolder(), name));
+        SaveLastFrame(name);
     }
 };

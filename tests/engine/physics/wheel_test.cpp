@@ -1,11 +1,12 @@
 #include "tests/engine/physics/physics_test.hpp"
+#include "tests/support/drawing_test.hpp"
 
 using namespace engine;
 
 namespace {
 
 /// One vehicle, and what a driver does to it.
-class WheelTest : public PhysicsTest {
+class WheelTest : protected OffscreenWindow, public PhysicsTest {
 protected:
     void Take(Ref<Body> vehicle) {
         body = vehicle;
@@ -24,6 +25,39 @@ protected:
     }
     Vec3 LocalVelocity() const { return body->Host().DirectionToLocal(body->Velocity()); }
     float Tilt() const { return Angle(body->Host().Up(), kUp); }
+
+    /// The vehicle on a floor, seen from behind on its right with time stopped: a box for its hull and a disc at each
+    /// tyre's pose.
+    void Picture(const std::string& name, Vec3 hullCenter, Vec3 hullSize) {
+        for (const auto& [material, color] :
+             {std::pair("floor", "#9aa0a8"), {"hull", "#e8772e"}, {"tyre", "#2b2d33"}}) {
+            Pack::Provide(fmt::format("picture/{}.json", material),
+                          fmt::format(R"({{"$type": "Material", "Color": "{}"}})", color));
+        }
+        const auto place = [](const char* shape, const char* material, Vec3 position, Quat rotation, Vec3 scale) {
+            const Ref<Object> object = Build(fmt::format(
+                R"({{"MeshView": {{"Mesh": "shapes#{}", "Materials": ["picture/{}"]}}}})", shape, material));
+            object->SetPose(position, rotation);
+            object->SetLocalScale(scale);
+        };
+        const Object& host = body->Host();
+        place("Plane", "floor", Flat(host.Position()), kNoRotation, Vec3(40, 1, 40));
+        place("Cube", "hull", host.PointToWorld(hullCenter), host.Rotation(), hullSize);
+        for (const Ref<Wheel>& wheel : wheels) {
+            const float across = 2 * wheel->Radius;
+            place("Cylinder", "tyre", wheel->HubPosition(), wheel->HubRotation() * FromEuler(0, 0, 90),
+                  {across, 0.3f, across});
+        }
+        Build(R"({"rotation": [50, 30, 0], "Light": {"Kind": "Sun", "Color": "#ffd079", "Intensity": 0.36}})");
+        Build(R"({"Atmosphere": {"AmbientSky": "#b3c0e4", "AmbientGround": "#ddd2d3", "Fog": false}})");
+        const Vec3 eye =
+            host.Position() + Normalized(Flat(host.Right() - host.Forward())) * (hullSize.z + 4) + kUp * 2.5f;
+        Build(R"({"Camera": {}})")->SetPose(eye, Facing(host.Position() - eye));
+        Time::SetScale(0);
+        RunFrames();
+        SaveLastFrame(name);
+        Time::SetScale(1);
+    }
 
     Ref<Body> body;
     std::vector<Ref<Wheel>> wheels;
@@ -139,6 +173,7 @@ TEST_F(WheelTest, ATwoWheelerWithItsRollLockedDrivesAndTurns) {
     Drive(0, 0, 20);
     EXPECT_FALSE(RunUntil([&] { return Tilt() > 6; }, 2));
     EXPECT_GT(Angle(body->Host().Forward(), kForward), 50);
+    Picture("wheels_two_turning", {0, 0.7f, 0}, {0.4f, 0.7f, 2});
 }
 
 TEST_F(WheelTest, ATenWheelerDrivesAndTurnsOnTheSpot) {
@@ -152,6 +187,7 @@ TEST_F(WheelTest, ATenWheelerDrivesAndTurnsOnTheSpot) {
     RunSeconds(1);
     EXPECT_GT(body->AngularVelocity().y, 0.3f);
     EXPECT_LT(body->Speed(), 0.1f);
+    Picture("wheels_ten_turning_on_the_spot", {0, 1, 0}, {3, 1.2f, 6});
     Drive(3000);
     RunSeconds(3);
     EXPECT_GT(LocalVelocity().z, 10);
