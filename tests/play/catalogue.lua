@@ -25,9 +25,16 @@ local function paint(item)
   end
 end
 
+-- What the quests let a player have earned by each level, as docs/shop.md tells. A pack may cost more than its level's
+-- share, being several things at once.
+local EARNED = {800, 1400, 2000, 4000, 6000, 9000, 12000, 15000, 17500, 20000}
+
 local function check(item)
   local name, offer = item.name, item.ShopVariables
   assert(offer.ItemIcon and offer.Name ~= "" and offer.Description ~= "", name .. " has a picture, a name and a description")
+  if not offer.gemPrice and item.Type ~= "Pack" then
+    assert(offer.price <= 1.5 * EARNED[math.min(offer.playerLvl, #EARNED)], name .. " costs too much for its level")
+  end
   shop.select(name)
   shop.buySelected()
   assert(shop.owned(name) > 0, name .. " was bought")
@@ -39,6 +46,7 @@ local function check(item)
   end
 end
 
+assertEqual(shop.item("Runner").ShopVariables.price, 0, "the plain hero's price")
 local ids, forVips = {}, {}
 for _, item in ipairs(findAll("GameItem")) do
   assert(item.ID > 0 and item.ID < 10000 and not ids[item.ID], item.name .. " has an ID of its own")
