@@ -84,10 +84,16 @@ void CraftControlPanel::SetComponentActiveStatus(bool active) {
     SetWidgetsEnabled(active);
 }
 
-DESCRIBE(AircraftControlPanel) { FIELDS(AircraftSpeedSlider); }
+DESCRIBE(AircraftControlPanel) {
+    FIELDS(AircraftSpeedSlider);
+    GETTERS(DesignerMaxSpeed);
+}
 
 Ref<AircraftControlPanel> AircraftControlPanel::Instance() { return Service<AircraftControlPanel>::Required(); }
-void AircraftControlPanel::OnCreate() { Service<AircraftControlPanel>::Register(this); }
+void AircraftControlPanel::OnCreate() {
+    Service<AircraftControlPanel>::Register(this);
+    if (AircraftSpeedSlider) designerMaxSpeed = AircraftSpeedSlider->Max();
+}
 
 REGISTER_TYPE(HelicopterControlPanel);
 

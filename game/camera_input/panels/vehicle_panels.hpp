@@ -110,10 +110,15 @@ public:
     static void Describe(engine::Type<AircraftControlPanel>& type);
     static engine::Ref<AircraftControlPanel> Instance();
 
+    /// The slider's maximum as the panel came, before any pilot's upgrades were added to it.
+    float DesignerMaxSpeed() const { return designerMaxSpeed; }
+
     engine::Ref<engine::Slider> AircraftSpeedSlider;
 
 private:
     void OnCreate() override;
+
+    float designerMaxSpeed = 0;
 };
 
 /// The controls of a helicopter.

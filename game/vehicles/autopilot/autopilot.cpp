@@ -11,6 +11,7 @@
 #include "game/vehicles/car/car_specific.hpp"
 #include "game/vehicles/car/wheels.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
+#include "game/vehicles/tank/auto_pilot_gun_controller.hpp"
 
 using namespace engine;
 
@@ -60,7 +61,7 @@ void Autopilot::InitChase(Ref<Body> body) {
     Init(Tactic::Chase, body);
     cruiseVel = drivableVehicle->MaxSpeed;
     body->SetVelocity(body->Host().Forward() * (std::min(cruiseVel, SpeedLimit) / kKmhPerMetreASecond));
-    // TODO(vehicles): if (const auto gun = Find<AutoPilotGunController>()) gun->Setup();
+    if (const auto gun = Find<AutoPilotGunController>()) gun->Setup();
     m_OnInit();
 }
 

@@ -5,18 +5,30 @@
 
 namespace Game::Vehicle {
 
-/// The body of a bicycle, whose animator moves the rider's bones.
+class BikeTrigger;
+
+/// The body of a bicycle, whose animator moves the rider's bones. It is not set up again when it is reused.
 class DrivableBike : public DrivableVehicle {
 public:
-    // TODO(vehicles): the rest of this kind of body, with its controller
+    /// Metres a second of an impact that throws the rider off.
+    static constexpr float kDropSpeed = 14.8f;
+
+    static void Describe(engine::Type<DrivableBike>& type);
+
     VehicleType GetVehicleType() const override { return VehicleType::Bicycle; }
     bool HasExitAnimation() const override { return false; }
     bool HasEnterAnimation() const override { return false; }
     bool IsControlsPlayerAnimations() const override { return true; }
+    void Init() override {}
+    void Drive(engine::Ref<Character::Player> driver) override;
+    void GetOut() override;
+    void OnCollisionBegin(const engine::Collision& collision) override;
     engine::Ref<engine::Animator> animator() const { return Find<engine::Animator>(); }
 
     /// The root of the rider's skeleton.
     engine::Ref<engine::Object> metarig;
+    engine::Ref<engine::Object> DriverStatPoint;
+    engine::Ref<Vehicle::BikeTrigger> BikeTrigger;
 };
 
 }  // namespace Game::Vehicle

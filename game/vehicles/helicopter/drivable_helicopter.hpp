@@ -2,41 +2,68 @@
 
 #include "game/vehicles/body/drivable_vehicle.hpp"
 
+namespace engine {
+class Speaker;
+}
+
 namespace Game::Vehicle {
 
-/// The body of a helicopter.
+class HelicopterGunController;
+
+/// The body of a helicopter. Its blades spin down while nobody flies it, unless it was started cold.
 class DrivableHelicopter : public DrivableVehicle {
 public:
     static void Describe(engine::Type<DrivableHelicopter>& type);
 
-    // TODO(vehicles): the rest of this kind of body, with its controller
     VehicleType GetVehicleType() const override { return VehicleType::Copter; }
-    // TODO(vehicles): while a controller is attached, its ground flag
-    bool IsGrounded() const { return !controller; }
-
-    /// Blades turning already, and kept turning while nobody drives.
+    void Init() override;
+    void Drive(engine::Ref<Character::Player> driver) override;
+    void GetOut() override;
+    void DeInit() override;
+    bool AddObstacle() override;
+    void RemoveObstacle() override;
+    /// For a pilot who takes off at once: the blades turn already, and go on turning without a controller.
     void ColdStartEngine();
     float CurrentBladesRotateSpeed() const { return bladesRotateSpeed; }
     void SetCurrentBladesRotateSpeed(float speed) { bladesRotateSpeed = speed; }
+    bool IsGrounded() const;
 
+    engine::Ref<engine::Object> GunController;
     engine::Ref<engine::Object> MinigunPoint;
     std::vector<engine::Ref<engine::Object>> RocketsPoints;
     std::vector<engine::Ref<engine::Object>> BigBlade;
     engine::Ref<engine::Object> SmallBlade;
+    engine::Ref<engine::Object> AdditionalObstacles;
+    float RigidbodyMaxDrag = 1;
 
 protected:
-    void OnFrame() override;
+    void OnCreate() override;
+    void OnStep() override;
 
 private:
-    /// What a cold start gives the blades.
-    static constexpr float kColdStartBladesSpeed = 20;
-    /// Degrees a second of blade turn for each unit of blade speed.
-    static constexpr float kBladeDegreesPerSpeed = 60;
-    /// Blade speed lost a second while nobody drives.
-    static constexpr float kBladesSpinDown = 4;
+    void TurnBlades();
+    void ReturnGun();
 
+    /// Degrees a step.
     float bladesRotateSpeed = 0;
+    engine::Ref<HelicopterGunController> gunControllerLocal;
+    engine::Ref<engine::Speaker> bladesAudioSource;
+    float maxBladeRotateSpeed = 20;
     bool isColdStart = false;
+};
+
+/// The helicopter that a robot hero folds into: water hurts it instead of drowning its pilot.
+class DrivableHelicopterForTransformer final : public DrivableHelicopter {
+public:
+    static constexpr float DamagePerDrow = 10;
+
+    bool IsAbleToEnter() const override { return true; }
+    bool HasExitAnimation() const override { return false; }
+    bool HasEnterAnimation() const override { return false; }
+    bool IsControlsPlayerAnimations() const override { return true; }
+
+protected:
+    void OnStep() override;
 };
 
 }  // namespace Game::Vehicle

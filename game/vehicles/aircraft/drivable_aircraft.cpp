@@ -1,0 +1,110 @@
+#include "game/vehicles/aircraft/drivable_aircraft.hpp"
+
+#include "engine/audio/speaker.hpp"
+#include "engine/physics/body.hpp"
+#include "engine/physics/collider.hpp"
+#include "game/character/player/player.hpp"
+#include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/statuses/driver_status.hpp"
+#include "game/foundation/pools/pool_manager.hpp"
+#include "game/vehicles/aircraft/aircraft_controller.hpp"
+#include "game/vehicles/aircraft/aircraft_gun_controller.hpp"
+
+using namespace engine;
+
+namespace Game::Vehicle {
+namespace {
+
+using GlobalComponent::PoolManager;
+
+constexpr float kWaterDamagePerSecond = 10;
+
+bool PlayerIsTransformed() {
+    const auto player = Character::PlayerInteractionsManager::Instance()->Player();
+    return player && player->IsTransformer;
+}
+
+}  // namespace
+
+DESCRIBE(DrivableAircraft) {
+    FIELDS(GunController, MinigunPoint, RocketsPoints, AdditionalObstacles, RigidbodyMaxDrag, EngineSound);
+    STATE(gunControllerLocal);
+    GETTERS(IsGrounded);
+}
+
+REGISTER_TYPE(DrivableAircraftForTransformer);
+
+void DrivableAircraft::OnCreate() {
+    DrivableVehicle::OnCreate();
+    audioSource = FindInChildren<Speaker>();
+    if (const auto source = Host().FindChild("Source")) boxSource = source->Find<BoxCollider>();
+}
+
+void DrivableAircraft::Init() {
+    DrivableVehicle::Init();
+    bladesRotateSpeed = 0;
+}
+
+bool DrivableAircraft::IsGrounded() const {
+    const auto pilot = controller.As<AircraftController>();
+    return !pilot || pilot->IsGrounded();
+}
+
+void DrivableAircraft::Drive(Ref<Character::Player> driver) {
+    DrivableVehicle::Drive(driver);
+    if (!GunController || gunControllerLocal) return;
+    const auto pools = PoolManager::Instance();
+    gunControllerLocal = pools->GetFromPool<AircraftGunController>(GunController);
+    pools->AddBeforeReturnEvent(gunControllerLocal,
+                                {this, "gun", [gun = gunControllerLocal](Ref<Object>) { gun->DeInit(); }});
+    Mount(gunControllerLocal->Host(), Host());
+    gunControllerLocal->Init(*this, driver);
+}
+
+void DrivableAircraft::GetOut() {
+    DrivableVehicle::GetOut();
+    ReturnGun();
+}
+
+void DrivableAircraft::DeInit() {
+    DrivableVehicle::DeInit();
+    ReturnGun();
+}
+
+void DrivableAircraft::ReturnGun() {
+    PoolManager::Instance()->ReturnToPool(std::exchange(gunControllerLocal, nullptr));
+}
+
+bool DrivableAircraft::AddObstacle() {
+    if (PlayerIsTransformed()) return false;
+    const bool added = DrivableVehicle::AddObstacle();
+    if (AdditionalObstacles) AdditionalObstacles->SetActive(true);
+    return added;
+}
+
+void DrivableAircraft::RemoveObstacle() {
+    if (PlayerIsTransformed()) return;
+    DrivableVehicle::RemoveObstacle();
+    if (AdditionalObstacles) AdditionalObstacles->SetActive(false);
+}
+
+void DrivableAircraft::OnStep() {
+    DrivableVehicle::OnStep();
+    MainRigidbody()->Drag = RigidbodyMaxDrag;
+}
+
+// Without a pilot, as after his death, there is nobody to stop or to hurt.
+void DrivableAircraft::OnTriggerContinue(Collider& other) {
+    if (!controller || other.Host().Layer() != Layers::Named("Water")) return;
+    controller->StopVehicle(false);
+    Character::PlayerInteractionsManager::Instance()->Player()->OnHit(
+        DamageType::Water, nullptr, Time::Step() * kWaterDamagePerSecond, kZero, kZero);
+}
+
+void DrivableAircraftForTransformer::OnStep() {
+    if (CurrentDriver && DeepInWater)
+        CurrentDriver->OnHit(DamageType::Water, nullptr, Time::Step() * DamagePerDrow, kZero, kZero);
+    DrivableAircraft::OnStep();
+}
+
+}  // namespace Game::Vehicle
