@@ -19,6 +19,13 @@ namespace {
 using Character::Stats::StatsList;
 
 constexpr float kIdleAngularDrag = 0.05f;
+
+/// A body at rest sleeps, and would not notice that gravity is back.
+void SetGravity(Body& body, bool on) {
+    if (body.UseGravity == on) return;
+    body.UseGravity = on;
+    body.Wake();
+}
 constexpr float kGroundRayLift = 0.2f;
 /// How fast the roll levels without pitch input, a share a second.
 constexpr float kLevelRate = 2;
@@ -59,12 +66,12 @@ void AircraftController::OnStep() {
     isGrounded = Physics::CastRay({body.Position() + body.Up() * kGroundRayLift, -body.Up()}, GroundCheckRayDistance,
                                   GroundLayerMask, Triggers::Skip)
                      .has_value();
-    MainRigidbody->UseGravity = false;
+    SetGravity(*MainRigidbody, false);
     Steer();
     if (canFly && body.Position().y < MaximumAricraftY) {
         MainRigidbody->AddForce(body.Forward() * Speed, Push::Acceleration);
     } else if (body.Position().y >= MaximumAricraftY) {
-        MainRigidbody->UseGravity = true;
+        SetGravity(*MainRigidbody, true);
     }
 }
 
@@ -93,7 +100,7 @@ void AircraftController::StopVehicle(bool /*inMoment*/) { IsInitialized = false;
 void AircraftController::DeInit(std::function<void()> callbackAfterDeInit) {
     StopRoutines();
     if (isGrounded && MainRigidbody) {
-        MainRigidbody->UseGravity = true;
+        SetGravity(*MainRigidbody, true);
         MainRigidbody->AngularDrag = kIdleAngularDrag;
     }
     IsInitialized = false;

@@ -18,6 +18,13 @@ namespace {
 /// -1, 0 or 1.
 float Sign0(float value) { return value == 0 ? 0 : Sign(value); }
 
+/// A body at rest sleeps, and would not notice that gravity is back.
+void SetGravity(Body& body, bool on) {
+    if (body.UseGravity == on) return;
+    body.UseGravity = on;
+    body.Wake();
+}
+
 /// The angular drag of a helicopter that nobody flies.
 constexpr float kIdleAngularDrag = 0.05f;
 /// Metres above the body's origin from which the ground is looked for.
@@ -80,7 +87,7 @@ void HelicopterController::OnStep() {
     verticalMovementInput = Controls::GetAxis(VerticalMovementAxisName);
     SpinBlades();
     CheckGround();
-    MainRigidbody->UseGravity = !avaibleToFly;
+    SetGravity(*MainRigidbody, !avaibleToFly);
     if (!avaibleToFly) return;
     VerticalControl();
     if (isGrounded) {
@@ -157,7 +164,7 @@ void HelicopterController::SlowBlades() const {
 }
 
 void HelicopterController::Land() {
-    MainRigidbody->UseGravity = true;
+    SetGravity(*MainRigidbody, true);
     MainRigidbody->AngularDrag = kIdleAngularDrag;
 }
 
@@ -186,7 +193,7 @@ void HelicopterController::Abandon() {
 
 void HelicopterController::EvacuationTilt(Ref<Body> body) {
     if (!body) return;
-    body->UseGravity = true;
+    SetGravity(*body, true);
     body->AngularDrag = kIdleAngularDrag;
     body->AddForce(body->Host().Right() * EvacuationForce, Push::VelocityChange);
     body->AddTorque(-body->Host().Forward() * EvacuationForce, Push::Acceleration);
