@@ -1,5 +1,6 @@
 #include "tests/support/drawing_test.hpp"
 
+#include "engine/render/camera.hpp"
 #include "engine/ui/drawing/atlas.hpp"
 #include "engine/ui/ui.hpp"
 
@@ -110,12 +111,25 @@ TEST_F(UiDrawing, TextStaysSharpOnALargeScreenAndSurvivesAFullAtlas) {
 }
 
 TEST_F(UiDrawing, TheGalleryTakesAFewDrawCallsInBothLanguagesAtEverySize) {
+    // The gallery's content cannot hold what only code makes: a camera's picture, of a lit cube, and a custom mesh.
+    Texture target(256, 256);
+    const Ref<Camera> camera =
+        Build(R"({"position": [0, 1.5, -3], "rotation": [25, 0, 0], "Camera": {}})")->Find<Camera>();
+    camera->Target = target;
+    Pack::Provide("picture/crate.json", R"({"$type": "Material", "Color": "#e8772e"})");
+    Build(R"({"rotation": [0, 35, 0], "MeshView": {"Mesh": "shapes#Cube", "Materials": ["picture/crate"]}})");
+    Build(R"({"rotation": [50, 30, 0], "Light": {"Kind": "Sun"}})");
+    Shoot();
+    const int worldDrawCalls = Renderer::LastFrame().drawCalls;
     for (const std::string name : {"gallery", "gallery_zh"}) {
         const Ref<Object> gallery = Assets::Template("ui/" + name)->Copy();
+        gallery->FindChild("Map")->Find<Picture>()->SetTexture(target);
+        Build(R"({"Box": {"at": "bottom", "size": [100, 30], "margin": 6}, "HalfVisual": {"color": "amber"}})",
+              gallery);
         for (const ScreenSize size : {ScreenSize{960, 540}, {2560, 1440}}) {
             window.Resize(size);
             Shoot().SavePng(fmt::format("{}/shots/ui_{}_{}.png", Pack::ProgramFolder(), name, size.height));
-            EXPECT_LE(Renderer::LastFrame().drawCalls, 4);
+            EXPECT_LE(Renderer::LastFrame().drawCalls - worldDrawCalls, 4);
             for (const Ref<Label> label : gallery->FindAllInChildren<Label>()) {
                 EXPECT_LE(label->Extent().x, label->Area().width + 0.01f) << label->Text();
             }
