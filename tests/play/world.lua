@@ -1,11 +1,50 @@
--- What the island keeps for the player: the chosen car waits at the garage, also after a restart.
+-- What the island keeps for the player: street furniture that is knocked loose stands again once its sector comes back,
+-- collected items stay collected, and the chosen car waits at the garage, also after a restart.
 local player = require "player"
+
+-- A car knocks a lamp post over; the post stands at its place again once its sector has been away.
+local LAMP = vec(-21.6, 0.12, -311.3)
+local function lampAt(position)
+  for _, prop in ipairs(findAll("PseudoDynamicObject")) do
+    if prop.name == "lamp" and distance(prop.position, position) < 0.5 then return prop end
+  end
+end
+
+player.startGame()
+player.switchToPlainHero()
+local lamp = assert(lampAt(LAMP), "no lamp post by the start")
+local car = find("PoolManager"):GetFromPool("@vehicles/cars/meridian", vec(-50, 0.3, -320))
+car.euler = vec(0, 90, 0)
+player.placeAt(car.position + vec(-3, 0, 0), 90)
+player.walkTo(car, 3)
+player.getIn()
+player.driveTo(LAMP, 1, 14)
+wait(2)
+assert(lamp:get("Body") and distance(lamp.position, LAMP) > 1, "the lamp post stands where it stood")
+screenshot("world-lamp")
+player.getOut()
+player.placeAt(player.marker("Works"))
+waitUntil(function() return not lamp.active end, 10, "the lamp's sector to go")
+player.placeAt(LAMP + vec(3, 0, 6))
+waitUntil(function() return lamp.active end, 10, "the lamp's sector to return")
+assert(not lamp:get("Body"), "the lamp post is still loose")
+assertNear(distance(lamp.position, LAMP), 0, 0.01, "metres from its place")
+assertNear(lamp.euler.x, 0, 0.01, "its tilt")
+
+-- The underwater look: murky fog instead of the sky below the surface, and the sky back above it.
+local underwater = find("UnderwaterEffect")
+player.placeAt(vec(0, -12, -450), 180)
+waitUntil(function() return underwater.EffectEnabled end, 5, "the underwater look")
+screenshot("world-underwater")
+player.placeAt(LAMP + vec(3, 0, 6))
+waitUntil(function() return not underwater.EffectEnabled end, 5, "the sky to return")
 
 local function goToGarage()
   player.placeAt(player.marker("Garage") + vec(4, 0, -9), -25)
   return waitUntil(function() return find("GarageManager").MainRespawner.controlledObject end, 5, "a car at the garage")
 end
 
+restart()
 player.startGame()
 assertEqual(goToGarage().name, "meridian(Clone)", "the car of a new game")
 wait(0.5)

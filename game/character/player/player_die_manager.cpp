@@ -11,6 +11,7 @@
 #include "game/city/factions/factions_manager.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/foundation/events/game_event.hpp"
+#include "game/foundation/props/world_helpers.hpp"
 #include "game/foundation/sectors/sector_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
@@ -169,6 +170,7 @@ void PlayerDieManager::MoveToRessurectPoint(Object& moved) {
     ObjectRef point = std::exchange(currentRessurectInfo.RessurectTransform, nullptr);
     if (!point) point = HospitalRessurectPoint;
     moved.SetPose(point->Position(), point->Rotation());
+    if (const auto guard = Hero().Find<DontGoThroughThings>()) guard->SetPrevPostion();
 }
 
 void PlayerDieManager::PayRessurectCost() {

@@ -4,6 +4,7 @@
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/character/transformation/transformer.hpp"
+#include "game/foundation/props/world_helpers.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 
@@ -58,6 +59,8 @@ Routine PlayerInteractionsManager::Teleport(Vec3 position, Quat rotation) {
     const ObjectRef moved = vehicle ? vehicle->Host() : Player()->Host();
     do {
         moved->SetPose(position, rotation);
+        // Otherwise a hero off the ground would be stopped at the first wall between the two places.
+        if (const auto guard = Player()->Find<DontGoThroughThings>()) guard->SetPrevPostion();
         co_await NextFrame();
     } while (Distance(moved->Position(), position) > kTeleportTolerance);
 }

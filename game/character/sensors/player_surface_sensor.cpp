@@ -2,6 +2,7 @@
 
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/foundation/props/underwater_effect.hpp"
 
 namespace Game::Character {
 
@@ -11,8 +12,9 @@ void PlayerSurfaceSensor::OnStep() {
     CheckSurface();
     const auto riding = PlayerInteractionsManager::Instance();
     if (player && riding && riding->inVehicle) player->DrowningCheck();
-    // TODO(foundation): when AboveWater() or InWater(), and there is one, UnderwaterEffect::Instance()->depth =
-    // waterHeight.
+    if (AboveWater() || InWater()) {
+        if (const auto underwater = UnderwaterEffect::Instance()) underwater->SetDepth(waterHeight);
+    }
 }
 
 }  // namespace Game::Character

@@ -5,7 +5,10 @@
 
 using namespace engine;
 
-DESCRIBE(PseudoDynamicObject) { FIELDS(BodyMass, StayImpulse, MaxVelocity, isAnimated, IsDebug); }
+DESCRIBE(PseudoDynamicObject) {
+    FIELDS(BodyMass, StayImpulse, MaxVelocity, isAnimated, IsDebug);
+    STATE(initialPosition, initialRotation, ownRigidbody, alreadyDynamic);
+}
 
 void PseudoDynamicObject::OnCreate() {
     initialPosition = Host().Position();
@@ -14,7 +17,7 @@ void PseudoDynamicObject::OnCreate() {
 }
 
 void PseudoDynamicObject::OnCollisionBegin(const Collision& collision) {
-    if (ownRigidbody || !collision.body) return;
+    if (alreadyDynamic || !collision.body) return;
     const float impulse = Length(collision.impulse);
     if (IsDebug) Log::Info("PDO collision impule = {}", impulse);
     if (impulse < StayImpulse) return;
@@ -25,11 +28,14 @@ void PseudoDynamicObject::OnCollisionBegin(const Collision& collision) {
 
 void PseudoDynamicObject::ReplaceOnDynamic(Vec3 force, Vec3 torque) {
     Animate(false);
-    if (!ownRigidbody) {
+    // A body from elsewhere is not this prop's to push, now or later.
+    if (!alreadyDynamic) {
+        alreadyDynamic = true;
         if (Find<Body>()) return;
         ownRigidbody = Host().Add<Body>([this](Body& body) { body.Mass = static_cast<float>(BodyMass); });
         Start(ClampSpeed());
     }
+    if (!ownRigidbody) return;
     ownRigidbody->AddForce(force, Push::Impulse);
     ownRigidbody->AddTorque(torque, Push::Impulse);
 }
@@ -45,6 +51,7 @@ Routine PseudoDynamicObject::ClampSpeed() {
 void PseudoDynamicObject::OnDisable() {
     if (Host().ActiveInScene() || !ownRigidbody) return;
     std::exchange(ownRigidbody, {})->Remove();
+    alreadyDynamic = false;
     Host().SetPose(initialPosition, initialRotation);
     Animate(true);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "engine/physics/listeners.hpp"
+#include "game/foundation/sectors/stash_manager.hpp"
 
 /// A piece of street furniture that is scenery until it is hit hard, and goes back to its place with its sector.
-class PseudoDynamicObject final : public engine::Component, public engine::CollisionListener {
+class PseudoDynamicObject final : public engine::Component,
+                                  public engine::CollisionListener,
+                                  public Game::GlobalComponent::Stashable {
 public:
     static void Describe(engine::Type<PseudoDynamicObject>& type);
+
+    bool IsProp() const override { return true; }
 
     /// Gives it a body, once, and pushes that with these impulses.
     void ReplaceOnDynamic(engine::Vec3 force = {}, engine::Vec3 torque = {});
@@ -31,4 +36,5 @@ private:
     engine::Vec3 initialPosition;
     engine::Quat initialRotation;
     engine::Ref<engine::Body> ownRigidbody;
+    bool alreadyDynamic = false;
 };

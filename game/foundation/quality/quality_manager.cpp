@@ -7,6 +7,7 @@
 #include "game/city/spawning/traffic_slider.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
+#include "game/foundation/props/underwater_effect.hpp"
 #include "game/foundation/quality/waiting_panel_controller.hpp"
 
 using namespace engine;
@@ -80,8 +81,10 @@ void QualityManager::SetQuality(int index, int farClip, bool applyNow) {
 void QualityManager::ChangeFog(bool disable) {
     Atmosphere& atmosphere = Atmosphere::Current();
     atmosphere.Fog = !disable && QualityLevel() != LowQualityLevelIndex;
-    // TODO(foundation): without fog, UnderwaterEffect's DisableEffect
-    if (!atmosphere.Fog) return;
+    if (!atmosphere.Fog) {
+        if (const auto underwater = UnderwaterEffect::Instance()) underwater->DisableEffect();
+        return;
+    }
     const int start = FarClipPlane() / 4;
     atmosphere.FogStart = static_cast<float>(start);
     atmosphere.FogEnd = static_cast<float>(FarClipPlane());

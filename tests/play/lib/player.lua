@@ -82,6 +82,9 @@ function player.placeAt(target, yaw)
   local hero = player.hero()
   hero.position = positionOf(target)
   hero.rigidbody.Velocity = vec(0, 0, 0)
+  -- As the game's own teleports do, so that the jump is not taken for a fall through whatever lies between.
+  local guard = hero:get("DontGoThroughThings")
+  if guard then guard:SetPrevPostion(hero.position) end
   if yaw then
     hero.euler = vec(0, yaw, 0)
     player.lookAlong(hero.forward)

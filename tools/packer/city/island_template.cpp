@@ -11,6 +11,11 @@ constexpr float kLimitThickness = 20;
 constexpr float kLimitHeight = 3000;
 /// Markings are cheap, and are missed from further away than awnings.
 constexpr float kGroundDetailFactor = 2;
+/// A block at least this wide and tall is a building that a hero can get stuck in; the trigger that frees the hero lies
+/// this far inside its walls.
+constexpr float kRoomyWidth = 6;
+constexpr float kRoomyHeight = 4;
+constexpr float kTriggerInset = 1;
 
 const std::map<Finish, std::string> kMaterials{
     {Finish::Plain, "plain"}, {Finish::Slabs, "slabs"}, {Finish::Soil, "soil"}, {Finish::Windows, "windows"}};
@@ -34,6 +39,14 @@ Json BoxObject(const WalkBlock& box, const std::string& layer) {
     object["layer"] = layer;
     object["BoxCollider"]["Size"] = Figures(box.size);
     return object;
+}
+
+/// The building's own trigger that puts a hero who got inside back on the street, or nothing for a small block.
+Json InsideTrigger(const WalkBlock& box) {
+    if (std::min(box.size.x, box.size.z) < kRoomyWidth || box.size.y < kRoomyHeight) return {};
+    Json trigger = Json::Members{{"layer", "Zone"}, {"DontGoTrowBuilding", Json::Members{}}};
+    trigger["BoxCollider"] = Json::Members{{"IsTrigger", true}, {"Size", Figures(box.size - Vec3(2 * kTriggerInset))}};
+    return Json::Members{{"children", Json::Members{{"Inside", std::move(trigger)}}}};
 }
 
 /// Adds a child that may share its name with others.
@@ -82,8 +95,9 @@ private:
             sectors[cell]["MeshView"] = View(CellName("Sector", cell), sector, plan_.detailDistance);
         for (const Island::Box& box : island_.boxes) {
             if (box.solid == Solid::Terrain) continue;
-            AddChild(sectors[island_.CellAt(box.block.center)]["children"]["Solids"], "Solid",
-                     BoxObject(box.block, "SimpleStaticObject"));
+            Json solid = BoxObject(box.block, "SimpleStaticObject");
+            if (Json inside = InsideTrigger(box.block); !inside.IsNull()) solid["children"] = inside.At("children");
+            AddChild(sectors[island_.CellAt(box.block.center)]["children"]["Solids"], "Solid", std::move(solid));
         }
         for (const Island::Placed& prop : island_.props) {
             Json object = Posed(prop.position, prop.yaw);
