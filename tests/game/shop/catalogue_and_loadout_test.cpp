@@ -1,7 +1,10 @@
 #include "engine/os/preferences.hpp"
 #include "game/foundation/profile/base_profile.hpp"
+#include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/items_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
+#include "game/shop/preview/preview_manager.hpp"
+#include "game/shop/service/shop_manager.hpp"
 #include "tests/support/run_test.hpp"
 
 using namespace engine;
@@ -62,6 +65,18 @@ TEST_F(LoadoutTest, KeysLeadBackToTheirSlots) {
         EXPECT_EQ(Loadout::SkinSlotFromKey(Loadout::KeyFromSkinSlot(slot)), slot);
     EXPECT_EQ(Loadout::WeaponSlotFromKey("WeaponSlot12"), 12);
     EXPECT_THROW(Loadout::WeaponSlotFromKey("WeaponSlotX"), Error);
+}
+
+TEST_F(LoadoutTest, AnItemCanBeEquippedBeforeThePreviewRoomHasLoaded) {
+    BaseProfile::SetSkipTraining(true);
+    run->LoadFirstScene("Game");
+    RunFrames(2);
+    ASSERT_FALSE(PreviewManager::Instance()) << "the room loads in the background";
+    const auto pistol = ItemsManager::Instance()->GetItem(101);
+    ASSERT_TRUE(pistol);
+    ShopManager::Instance()->Equip(pistol, true);
+    EXPECT_TRUE(StuffManager::AlredyEquiped(pistol));
+    EXPECT_TRUE(RunUntil([] { return bool(PreviewManager::Instance()); }, 10)) << "the room arrives later";
 }
 
 }  // namespace
