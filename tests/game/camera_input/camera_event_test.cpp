@@ -35,4 +35,19 @@ TEST_F(CameraEventTest, AZoneGivesBackTheOriginalValueToTheConfigurationItChange
     EXPECT_EQ(distance(other), untouched);
 }
 
+TEST_F(CameraEventTest, AHeroWhoIsSwitchedOffInAZoneLeavesIt) {
+    Build(R"({"layer": "Zone", "SphereCollider": {"Radius": 20, "IsTrigger": true}, "CameraEvent": {
+        "Type": "ConfigParam", "StringParam0": "Distance", "ConfigParamValueType": "Range", "ConfigParamFloat": 12,
+        "RestoreOnExit": true}})");
+    const auto onFoot = CameraManager::Instance()->GetCurrentCameraMode()->Configuration();
+    const float original = onFoot->GetFloat("Default", "Distance");
+    RunSeconds(0.5f);
+    ASSERT_EQ(onFoot->GetFloat("Default", "Distance"), 12);
+
+    // As when the body is swapped for its ragdoll, which raises no trigger exit.
+    Hero().Host().SetActive(false);
+    RunSeconds(0.5f);
+    EXPECT_FLOAT_EQ(onFoot->GetFloat("Default", "Distance"), original);
+}
+
 }  // namespace
