@@ -33,6 +33,10 @@ local forms = {
   {hero = "boltwalker", form = "car", kind = "Car", at = avenue, keys = {"W"}, brake = {"S"}},
   {hero = "musclecar", form = "muscle car", kind = "Car", at = avenue, keys = {"W"}, brake = {"S"}},
   {hero = "rondo", form = "ball", kind = "Car", at = avenue, keys = {"W"}, brake = {"S"}},
+  {hero = "bastion", form = "tank", kind = "Tank", at = avenue, keys = {"W"}, brake = {"S"}},
+  {hero = "vortex", form = "helicopter", kind = "Copter", at = avenue, keys = {"Space", "W"}, brake = {"C"}},
+  {hero = "skylark", form = "jet", kind = "Aircraft", at = player.marker("Airfield/Runway"), yaw = 90, keys = {"Left Shift"},
+   brake = {"Left Ctrl"}},
   -- In the sea off the beach, along the shore.
   {hero = "finwick", form = "shark", kind = "Shark", at = vec(0, -3, -450), yaw = 270, keys = {"Space"}, brake = {}},
 }
