@@ -87,6 +87,22 @@ TEST_F(FormsTest, BallTurnsTheViewTwoDegreesAStepRollsAlongItAndJumpsOnlyOffTheG
     EXPECT_LT(body.Velocity().y, rising);
 }
 
+TEST_F(FormsTest, TheCarTankAndSharkFormsKeepTheirHealthWhenSetUpAgainAndTheOthersRefillIt) {
+    for (const auto& [form, keeps] : {std::pair{"bolt", true},
+                                      {"shark", true},
+                                      {"bastion", true},
+                                      {"orb", false},
+                                      {"vortex", false},
+                                      {"skylance", false}}) {
+        const auto vehicle = Take<DrivableVehicle>(std::string("vehicles/forms/") + form, {0, 2, 30});
+        const auto health = vehicle->GetVehicleStatus()->Health;
+        health->Current = 10;
+        vehicle->Init();
+        EXPECT_EQ(health->Current, keeps ? 10 : health->Max) << form;
+        Pools().ReturnToPool(vehicle);
+    }
+}
+
 TEST_F(FormsTest, ACityTransformerLeavesThePlayersCameraCollisionAlone) {
     const auto collision = CameraCollision::Instance();
     const std::string before = collision->GetCollisionConfig();
