@@ -122,6 +122,7 @@ end
 click("AbilityInfo/Slots")
 screenshot("shop_ability_slots")
 click("AbilityDialog/Close")
+
 -- Given again, an ability that is put on at once stays in its slot.
 local rope = shop.item("Rope").ShopVariables
 rope.InstantEquip, rope.MaxAmount = true, 0
