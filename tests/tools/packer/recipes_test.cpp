@@ -105,6 +105,33 @@ TEST_F(Recipes, TextureLayersPaintFromTheTopLeftAndLeaveNoDarkFringe) {
     EXPECT_GT(image.At(31, 15).b, 240);
 }
 
+TEST_F(Recipes, ASpriteLaysSmoothShapesOverEachOtherFromTheTopDown) {
+    Put("badge.sprite.json", R"({"size": [20, 10], "rim": 3, "layers": [
+        {"radius": 5, "color": "red", "bottom": "blue"},
+        {"circle": [15, 5, 2], "erase": true},
+        {"rect": [2, 2, 6, 6], "stroke": 1, "color": "grey"}]})");
+    packer::MakePack(options);
+    const Image image = Image::Decode(Packed("badge.png"));
+    ASSERT_EQ(image.Width(), 60);
+    ASSERT_EQ(image.Height(), 30);
+    // In units from the top left; a unit is three pixels.
+    const auto at = [&](float x, float y) { return image.At(FloorToInt(x * 3), FloorToInt(y * 3)); };
+    EXPECT_EQ(at(0.2f, 0.2f).a, 0) << "the ends are round";
+    // The first and last rows, a sixtieth of the way from either colour.
+    EXPECT_EQ(at(10, 0), Pixel(251, 0, 4, 255));
+    EXPECT_EQ(at(10, 9.9f), Pixel(4, 0, 251, 255));
+    EXPECT_EQ(at(15, 5).a, 0);
+    EXPECT_EQ(at(2.5f, 5), Pixel(128, 128, 128, 255));
+    EXPECT_EQ(at(5, 5).g, 0) << "a stroke leaves the inside alone";
+
+    int soft = 0;
+    for (int row = 0; row < 30; ++row) {
+        for (int x = 30; x < 60; ++x) soft += image.At(x, row).a > 25 && image.At(x, row).a < 230;
+    }
+    EXPECT_GT(soft, 20) << "the hole's rim and the round end are smoothed";
+    EXPECT_EQ(Packed("badge.measures"), R"({"size": [20, 10], "rim": 3})");
+}
+
 TEST_F(Recipes, APictureIsACutOutThatFillsItsFrameAndFollowsItsModel) {
     Put("items.pictures.json", R"({"size": 32, "view": [0, 0], "pictures": {"rod": "rod"}})");
     Put("rod.json", R"({"extends": "m", "position": [50, 0, 0]})");
@@ -135,6 +162,10 @@ TEST_F(Recipes, AFaultNamesItsPlace) {
         {"a.glb", "not a model", "not a glTF binary"},
         {"a.texture.json", R"({"size": 4, "layers": [{"line": [[0, 0], [1, 1]]}]})",
          R"(layers[0]: "width" is missing)"},
+        {"a.sprite.json", R"({"size": [4, 4], "layers": [{}, {"colour": "red"}]})",
+         R"(layers[1]: unknown key "colour")"},
+        {"a.sprite.json", R"({"size": [4, 0], "layers": []})", "size: must be above 0"},
+        {"a.sprite.json", R"({"size": 4, "layers": [{"rect": [1, 2]}]})", "layers[0]: expected 4 numbers"},
     };
     for (const auto& [file, text, message] : faults) {
         Put(file, text);
