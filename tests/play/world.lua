@@ -44,8 +44,28 @@ local function goToGarage()
   return waitUntil(function() return find("GarageManager").MainRespawner.controlledObject end, 5, "a car at the garage")
 end
 
+-- A freshener is collected, and stays collected in the next game.
+local FRESHENER = vec(23.2, 0.12, -311.3)
+local function freshenerAt()
+  for _, item in ipairs(findAll("CollectionPickup")) do
+    if distance(item.position, FRESHENER) < 0.5 then return item end
+  end
+end
+local collections = find("CollectionPickUpsManager")
+assertEqual(collections:TotalCount("Freshner"), 12, "fresheners about the island")
+player.placeAt(FRESHENER + vec(0, 0, 6), 180)
+local freshener = waitUntil(freshenerAt, 5, "the freshener at its place")
+player.walkTo(FRESHENER, 0.3)
+waitUntil(function() return not freshener.active end, 3, "the freshener to be taken")
+assertEqual(collections:TakenCount("Freshner"), 1, "fresheners collected")
+screenshot("world-collected")
+
 restart()
 player.startGame()
+player.placeAt(FRESHENER + vec(0, 0, 6), 180)
+wait(1)
+assert(not freshenerAt(), "the freshener came back")
+assertEqual(find("CollectionPickUpsManager"):TakenCount("Freshner"), 1, "fresheners collected after a restart")
 assertEqual(goToGarage().name, "meridian(Clone)", "the car of a new game")
 wait(0.5)
 player.buy("Stiletto")

@@ -9,6 +9,7 @@
 #include "game/foundation/services/game_manager.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/vehicles/helicopter/drivable_helicopter.hpp"
+#include "game/vehicles/helicopter/helicopter_controller.hpp"
 #include "game/weapons/projectiles/range_weapon_projectile.hpp"
 
 using namespace engine;
@@ -24,10 +25,10 @@ DESCRIBE(HelicopterPolice) {
            VerticalMovementVelocity, MaxVerticalVelocity, VerticalMovementBrakeForce, SideMovementForce,
            MaximumSideForce, TorqueForce, altitudeNavigation, MaximumHelicopterY, radiusHelicopter, randeAttack,
            weaponShootRange, avaibleToFly);
-    STATE(drivHelicopter, MainRigidbody, vehilStatus, targetObj, minigunInstance, launcherInstance, launcherPoints,
-          currentLauncherPointIndex, pointToAttck, currentLook, searchPointToAttack, isSuspended, isDetour,
-          initialization, currentHeight, deltaAltitude, verticalMovementInput, xAccelerationInput, zAccelerationInput,
-          verticalForce, xTiltAngle, zTiltAngle, xForce, zForce);
+    STATE(drivHelicopter, heliController, MainRigidbody, vehilStatus, targetObj, minigunInstance, launcherInstance,
+          launcherPoints, currentLauncherPointIndex, pointToAttck, currentLook, searchPointToAttack, isSuspended,
+          isDetour, initialization, currentHeight, deltaAltitude, verticalMovementInput, xAccelerationInput,
+          zAccelerationInput, verticalForce, xTiltAngle, zTiltAngle, xForce, zForce);
     GETTERS(IsInitialized);
     METHODS(Init, DeInit, Fire, ShootMinigun, ShootLauncher);
 }
@@ -37,7 +38,7 @@ void HelicopterPolice::Init(Ref<Body> rootBody) {
     MainRigidbody = rootBody;
     drivHelicopter = rootBody->Find<Vehicle::DrivableHelicopter>();
     vehilStatus = rootBody->FindInChildren<Vehicle::VehicleStatus>();
-    // TODO(vehicles): heliController, the body's HelicopterController when one is attached
+    heliController = drivHelicopter->controller.As<Vehicle::HelicopterController>();
     drivHelicopter->ColdStartEngine();
     UpdateProbePoints();
     SetUpWeapons();
@@ -81,6 +82,7 @@ void HelicopterPolice::DeInit() {
     launcherInstance = nullptr;
     launcherPoints.clear();
     drivHelicopter = nullptr;
+    heliController = nullptr;
     MainRigidbody = nullptr;
     vehilStatus = nullptr;
     targetObj = nullptr;

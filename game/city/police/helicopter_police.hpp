@@ -17,6 +17,7 @@ class RangeWeaponProjectile;
 
 namespace Game::Vehicle {
 class DrivableHelicopter;
+class HelicopterController;
 class VehicleStatus;
 }  // namespace Game::Vehicle
 
@@ -91,6 +92,7 @@ private:
     engine::Vec3 TargetPosition() const;
 
     engine::Ref<Vehicle::DrivableHelicopter> drivHelicopter;
+    engine::Ref<Vehicle::HelicopterController> heliController;
     engine::Ref<engine::Body> MainRigidbody;
     engine::Ref<Vehicle::VehicleStatus> vehilStatus;
     engine::Ref<engine::Object> targetObj;

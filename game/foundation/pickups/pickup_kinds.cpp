@@ -3,6 +3,7 @@
 #include "game/character/displays/use_medic.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/foundation/collections/collection_pickups_manager.hpp"
 #include "game/foundation/sound/point_sound_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
@@ -89,7 +90,7 @@ void WeaponPickup::TakePickUp() {
     Announce(MessageType::Item, WeaponItem->ShopVariables.Name);
     PointSoundManager::Instance()->PlayCustomClipAtPoint(Host().Position(),
                                                          PickUpManager::Instance()->WeaponItemPickupSound);
-    // TODO(foundation): CollectionPickUpsManager::Instance()->ElementWasTaken(Host())
+    if (const auto collections = CollectionPickUpsManager::Instance()) collections->ElementWasTaken(Host());
     PickUp::TakePickUp();
 }
 
@@ -100,7 +101,7 @@ void QuestPickUp::TakePickUp() {
 }
 
 void CollectionPickup::TakePickUp() {
-    // TODO(foundation): CollectionPickUpsManager::Instance()->ElementWasTaken(Host())
+    if (const auto collections = CollectionPickUpsManager::Instance()) collections->ElementWasTaken(Host());
     Pay(kCollectionPay, false);
     PickUp::TakePickUp();
 }

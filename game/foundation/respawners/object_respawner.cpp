@@ -3,8 +3,10 @@
 #include "game/character/damage/entity_manager.hpp"
 #include "game/city/combat/smart_humanoid_controller.hpp"
 #include "game/city/npcs/base_npc.hpp"
+#include "game/foundation/collections/collection_pickups_manager.hpp"
 #include "game/foundation/pickups/pick_up.hpp"
 #include "game/foundation/pickups/pick_up_manager.hpp"
+#include "game/foundation/pickups/pickup_kinds.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
 
 using namespace engine;
@@ -12,7 +14,7 @@ using namespace Game::GlobalComponent;
 using Game::Enemy::BaseNPC;
 
 DESCRIBE(ObjectRespawner) {
-    FIELDS(ObjectPrefab, ObjectType, RespawnTime, SpawnGuardNpc, SpawnManiacNpc, SpawnWalkingNpc);
+    FIELDS(ObjectPrefab, ObjectType, RespawnTime, SpawnGuardNpc, SpawnManiacNpc, SpawnWalkingNpc, DebugVal);
     STATE(controlledObject, isTaken);
 }
 
@@ -22,7 +24,10 @@ void ObjectRespawner::OnCreate() {
     // A child is only a placeholder that shows the designer what will stand here.
     if (Host().ChildCount() > 0) Host().Child(0)->DestroyNow();
     lostControllTime = -kInfinity;
-    // TODO(foundation): a template with a CollectionPickup makes ObjectType CollectionItem; the DebugVal logs
+    if (ObjectPrefab && ObjectPrefab->Find<CollectionPickup>()) {
+        ObjectType = RespawnedObjectType::CollectionItem;
+        if (DebugVal) Log::Info("isTaken = {}", isTaken);
+    }
 }
 
 void ObjectRespawner::OnEnable() {
@@ -34,8 +39,14 @@ void ObjectRespawner::OnEnable() {
         controlledObject->SetParent(Host().Parent());
         controlledObject->SetActive(true);
     }
-    // TODO(foundation): for a CollectionItem, CollectionPickUpsManager::Instance()->OnPickupCreate(this,
-    // controlledObject)
+    if (ObjectType == RespawnedObjectType::CollectionItem) {
+        if (const auto collections = CollectionPickUpsManager::Instance())
+            collections->OnPickupCreate(this, controlledObject);
+    }
+    if (DebugVal) {
+        Log::Info("controlledObject = {}", controlledObject ? controlledObject->Name() : "none");
+        Log::Info("respawner = {}", Host().Name());
+    }
 }
 
 void ObjectRespawner::Spawn() {

@@ -22,6 +22,7 @@ public:
     bool SpawnWalkingNpc = false;
     /// A collection item that was collected.
     bool isTaken = false;
+    bool DebugVal = false;
 
 protected:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/character/transformation/transformer.hpp"
+#include "game/foundation/collections/collection_pickups_manager.hpp"
 #include "game/foundation/music/background_music.hpp"
 #include "game/foundation/profile/quilo_serializier.hpp"
 #include "game/foundation/sound/point_sound_manager.hpp"
@@ -85,7 +86,8 @@ void GameEventManager::SetUpAchievements() {
 
 void GameEventManager::SaveAchievements() {
     for (const auto& achievement : allAchievements) achievement->SaveAchiev();
-    // TODO(foundation): save CollectionPickUpsManager's collections
+    if (const auto collections = Game::GlobalComponent::CollectionPickUpsManager::Instance())
+        collections->SaveCollections();
 }
 
 void GameEventManager::LoadAchievements() {
