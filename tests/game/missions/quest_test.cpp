@@ -4,6 +4,7 @@
 #include "game/character/damage/entity_manager.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/character/riding/player_interactions_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/missions/achievements/achievement.hpp"
 #include "game/missions/dialogs/dialog_manager.hpp"
@@ -232,6 +233,27 @@ TEST_F(QuestTest, CancellingClearsAChoiceButNeverStartsTheOpeningTwice) {
     centre->CancelMission();
     EXPECT_FALSE(Begin(offered[1]));
     EXPECT_THAT(hub->ActiveQwests, ElementsAre(offered[1]));
+}
+
+TEST_F(QuestTest, AGuidedQuestWaitsForTheTransformationAndNotForACancelledOne) {
+    Play({Quest("Kit", R"("MMMarkId": 2, "TasksList": [)" + Reach() + "]"),
+          Quest("Gun", R"("MMMarkId": 2, "TasksList": [)" + Reach() + "]")});
+    // A plain hero at the wheel has nothing to transform.
+    Character::PlayerInteractionsManager::Instance()->sitInVehicle = true;
+    PlayerManager::Instance()->Player->Transformer = nullptr;
+    const auto centre = MissionCenter::Instance();
+
+    centre->GetMission("", "", "", offered[1]);
+    ASSERT_TRUE(hub->StartQwest(offered[1]));
+    centre->CancelMission();
+    RunSeconds(2.5f);
+    EXPECT_TRUE(hub->ActiveQwests.empty());
+
+    centre->GetMission("", "", "", offered[0]);
+    ASSERT_TRUE(hub->StartQwest(offered[0]));
+    EXPECT_TRUE(hub->ActiveQwests.empty());
+    RunSeconds(2.5f);
+    EXPECT_THAT(hub->ActiveQwests, ElementsAre(offered[0]));
 }
 
 TEST_F(QuestTest, DialogsQueueOnceByNameAndATapCompletesBeforeItGoesOn) {
