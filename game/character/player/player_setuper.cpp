@@ -14,6 +14,7 @@
 #include "game/missions/progression/upgrade_manager.hpp"
 #include "game/ui/hud/ui_game.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
+#include "game/ui/map/mini_map.hpp"
 
 using namespace engine;
 
@@ -101,7 +102,7 @@ ObjectRef CopyBeside(ObjectRef prefab, ObjectRef oldModel) {
 void SetUpManagers(const PlayerSetuperHelper& helper, ObjectRef ui) {
     if (!ui) ui = UI::UIGame::Instance()->Host();
     CameraManager::Instance()->SetCameraTarget(helper.PlayerScript->Host());
-    // TODO(ui): the MiniMap's Target becomes the player
+    if (const auto map = UI::MiniMap::Instance()) map->SetTarget(helper.PlayerScript->Host());
     if (const auto tabs = ui->Find<Stats::UISetUpHelper>()) Stats::UpgradeManager::Instance()->Panels = tabs->Panels;
 }
 

@@ -19,6 +19,7 @@
 #include "game/platform/rewards/popup_reward.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
+#include "game/ui/map/mini_map.hpp"
 
 using namespace engine;
 
@@ -161,7 +162,7 @@ void Player::RestoreView() {
     director->ResetCameraMode();
     director->ActivateModeOnStart->SetCameraConfigMode("Default");
     director->GetCurrentCameraMode()->Reset();
-    // TODO(ui): the MiniMap's Target becomes the player
+    if (const auto map = UI::MiniMap::Instance()) map->SetTarget(Host());
     Controls::SetControlsSubPanel(ControlsType::Character, 0);
 }
 

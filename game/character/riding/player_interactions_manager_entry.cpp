@@ -12,6 +12,7 @@
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
+#include "game/ui/map/mini_map.hpp"
 
 using namespace engine;
 using namespace Game::Vehicle;
@@ -132,12 +133,12 @@ void PlayerInteractionsManager::InstantEnterVehicle(VehicleRef vehicle, bool isT
     FinishEntry(vehicle->GetMiniMapIconTarget());
 }
 
-void PlayerInteractionsManager::FinishEntry(ObjectRef /*mapTarget*/) {
+void PlayerInteractionsManager::FinishEntry(ObjectRef mapTarget) {
     ClearNearestVehicle();
     SwitchInOutVehicleButtons(false, true, true);
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::SitInCar,
                                                      EnumName(LastDrivableVehicle->VehicleSpecificPrefab->Name));
-    // TODO(ui): the MiniMap's Target becomes mapTarget
+    if (const auto map = UI::MiniMap::Instance()) map->SetTarget(mapTarget);
     inVehicle = true;
     GlobalComponent::Qwest::GameEventManager::Instance()->RefreshQwestArrow();
 }

@@ -9,6 +9,7 @@
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/helicopter/drivable_helicopter.hpp"
+#include "game/ui/map/mini_map.hpp"
 
 using namespace engine;
 using namespace Game::Vehicle;
@@ -121,7 +122,7 @@ void PlayerInteractionsManager::InstantExitVehicle() {
 }
 
 void PlayerInteractionsManager::FinishExit() {
-    // TODO(ui): the MiniMap's ResetTarget
+    if (const auto map = UI::MiniMap::Instance()) map->ResetTarget();
     LastDrivableVehicle->GetOut();
     Player()->ProceedDriverStatus(LastDrivableVehicle, false);
     outFromCar = true;

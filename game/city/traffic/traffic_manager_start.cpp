@@ -7,6 +7,7 @@
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
+#include "game/ui/gps/gps_manager.hpp"
 
 using namespace engine;
 
@@ -61,7 +62,7 @@ void TrafficManager::AwakeDeferred() {
     Service<TrafficManager>::RegisterFirst(this);
     if (m_RoadMapCars) {
         AddPoints(*m_RoadMapCars, sectorToRoadPoints);
-        // TODO(ui): where there is a GPSManager, its Init(sectorToRoadPoints, m_RoadMapCars)
+        if (const auto gps = UI::GPSManager::Registered()) gps->Init(sectorToRoadPoints, *m_RoadMapCars);
     } else {
         Log::Error("Missing SerializedMapForVehicle");
     }

@@ -1,11 +1,14 @@
 #include "game/foundation/utilities/search_process.hpp"
 
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/ui/marks/ui_mark_manager.hpp"
 
 using namespace engine;
 
 void MarkSearch::Initialize() {
-    // TODO(ui): make countMarks marks of markType without a target, through UIMarkManager's AddDinamicMark
+    const auto manager = Game::UI::UIMarkManager::Instance();
+    if (!manager) return;
+    for (int i = 0; i < countMarks; ++i) marks.push_back(manager->AddDinamicMark(nullptr, markType));
 }
 
 void MarkSearch::Processing() {
@@ -17,11 +20,17 @@ void MarkSearch::Processing() {
         });
     }
     nearest.resize(std::max(0, countMarks));
-    // TODO(ui): each mark takes the entry of `nearest` at its index as its target
+    for (std::size_t i = 0; i < marks.size() && i < nearest.size(); ++i) {
+        if (marks[i]) marks[i]->SetTarget(nearest[i]);
+    }
 }
 
 void MarkSearch::Release() {
-    // TODO(ui): UIMarkManager's RemoveDinamicMarks, if the manager still exists
+    const auto manager = Game::UI::UIMarkManager::Instance();
+    for (const auto& mark : marks) {
+        if (manager) manager->RemoveDinamicMarks(mark);
+    }
+    marks.clear();
 }
 
 REGISTER_TYPE(SearchProcessing);

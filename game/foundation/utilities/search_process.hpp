@@ -2,6 +2,10 @@
 
 #include "game/foundation/pools/pool_manager.hpp"
 
+namespace Game::UI {
+struct MarkContainer;
+}
+
 /// A search that is repeated while a `SearchProcessing` lives.
 class ISeachProcess {
 public:
@@ -29,6 +33,7 @@ protected:
 private:
     /// A target for each mark, the nearest first; empty for a mark that is left over.
     std::vector<engine::Ref<engine::Object>> nearest;
+    std::vector<std::shared_ptr<Game::UI::MarkContainer>> marks;
 };
 
 /// Marks the nearest pooled objects in use that have a `T` for which the condition holds.

@@ -7,6 +7,7 @@
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/quests/qwest_profile.hpp"
 #include "game/missions/quests/qwest_timer_manager.hpp"
+#include "game/ui/marks/ui_mark_manager.hpp"
 
 using namespace engine;
 
@@ -93,7 +94,10 @@ void MissionCenter::GetMission(const std::string& name, const std::string& descr
     const auto hub = GameEventManager::Instance();
     if (Contains(hub->ActiveQwests, quest)) return;
     hub->PlaceQuestOnMap(quest);
-    // TODO(ui): UIMarkManager's static mark follows hub->StartMarkOf(quest) and is activated
+    if (const auto marks = UI::UIMarkManager::Instance()) {
+        marks->SetTargetStaticMark(hub->StartMarkOf(quest));
+        marks->ActivateStaticMark(true);
+    }
     TaskPanelManager::Instance()->ShowTaskText("跟随指示");
 }
 
@@ -101,7 +105,7 @@ void MissionCenter::CancelMission() {
     if (!currentMission) return;
     const auto hub = GameEventManager::Instance();
     RefreshMission();
-    // TODO(ui): deactivate UIMarkManager's static mark
+    if (const auto marks = UI::UIMarkManager::Instance()) marks->ActivateStaticMark(false);
     hub->ClearQuestOnMap(currentMission);
     hub->ToggleQwestMark(currentMission, false);
     Select(nullptr);

@@ -1,6 +1,11 @@
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/quests/qwest_zones.hpp"
+#include "game/missions/panels/mission_center.hpp"
+#include "game/missions/quests/qwest_profile.hpp"
+#include "game/ui/gps/gps_manager.hpp"
+#include "game/ui/map/map_marks.hpp"
+#include "game/ui/marks/ui_mark_manager.hpp"
 
 using namespace engine;
 
@@ -33,29 +38,50 @@ Ref<Object> GameEventManager::StartMarkOf(QwestRef quest) const {
 }
 
 void GameEventManager::HideStartMarks() {
-    // TODO(ui): hide the icon of every MarkForMiniMap under MapMarksListTransform
+    if (!MapMarksListTransform) return;
+    for (const auto& mark : MapMarksListTransform->FindAllInChildren<UI::MarkForMiniMap>(Inactive::Include))
+        mark->HideIcon();
 }
 
 void GameEventManager::ToggleQwestMark(QwestRef quest, bool shown) {
     const Ref<Object> mark = StartMarkOf(quest);
     if (!mark) return;
-    if (shown) mark->SetPosition(quest->StartPosition);
-    // TODO(ui): show the icon of its MarkForMiniMap after activating it, hide the icon before deactivating it
-    mark->SetActive(shown);
+    const auto icon = mark->Find<UI::MarkForMiniMap>();
+    if (shown) {
+        mark->SetPosition(quest->StartPosition);
+        mark->SetActive(true);
+        if (icon) icon->ShowIcon();
+    } else {
+        if (icon) icon->HideIcon();
+        mark->SetActive(false);
+    }
 }
 
 void GameEventManager::RefreshQwestArrow() {
     if (Arrow && MarkedTarget()) Arrow->SetActive(true);
-    // TODO(ui): UIMarkManager's static mark follows MarkedTarget while QwestProfile::QwestArrow is on; otherwise it is
-    // deactivated unless MissionCenter has a currentMission
+    const auto marks = UI::UIMarkManager::Instance();
+    if (!marks) return;
+    if (QwestProfile::QwestArrow()) {
+        marks->SetTargetStaticMark(MarkedTarget());
+        marks->ActivateStaticMark(true);
+    } else if (const auto centre = Service<MissionCenter>::Registered(); !centre || !centre->currentMission) {
+        marks->ActivateStaticMark(false);
+    }
 }
 
 void GameEventManager::UpdateTargetMarks() {
     if (!MMMark) return;
     MMMark->SetActive(true);
-    if (const Ref<Object> target = MarkedTarget()) MMMark->SetPosition(target->Position());
-    // TODO(ui): with a target show MMMark's icon and call GPSManager's SetQwestPointPosition, else hide it and
-    // DeleteQwestPoint
+    const auto icon = MMMark->Find<UI::MarkForMiniMap>();
+    const auto gps = UI::GPSManager::Registered();
+    if (const Ref<Object> target = MarkedTarget()) {
+        MMMark->SetPosition(target->Position());
+        if (icon) icon->ShowIcon();
+        if (gps) gps->SetQwestPointPosition(target->Position());
+    } else {
+        if (icon) icon->HideIcon();
+        if (gps) gps->DeleteQwestPoint();
+    }
 }
 
 }  // namespace Game::GlobalComponent::Qwest

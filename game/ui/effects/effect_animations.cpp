@@ -1,5 +1,6 @@
 #include "engine/effects/world_sprite.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/ui/effects/circle_highlight.hpp"
 #include "game/ui/effects/color_effects.hpp"
 
 using namespace engine;
@@ -80,26 +81,15 @@ private:
 
 DESCRIBE(UIGradient) { FIELDS(m_Gradient); }
 
-/// Sends a ring outwards from a world sprite, through its shader.
-class CircleHighlight final : public Component {
-public:
-    static void Describe(Type<CircleHighlight>& type);
 
-    Ref<WorldSprite> m_Renderer;
-    /// Its colour is copied.
-    Ref<WorldSprite> m_ControlSpriteRender;
-    float m_Speed = 1;
-
-private:
-    void OnFrame() override {
-        m_Renderer->OwnMaterial().SetNumber("_Progress", Wrap(Time::UnscaledNow() * m_Speed, 1));
-        if (m_ControlSpriteRender) m_Renderer->Color = m_ControlSpriteRender->Color;
-    }
-};
+}  // namespace
 
 DESCRIBE(CircleHighlight) { FIELDS(m_Renderer, m_ControlSpriteRender, m_Speed); }
 
-}  // namespace
+void CircleHighlight::OnFrame() {
+    m_Renderer->OwnMaterial().SetNumber("_Progress", Wrap(Time::UnscaledNow() * m_Speed, 1));
+    if (m_ControlSpriteRender) m_Renderer->Color = m_ControlSpriteRender->Color;
+}
 
 /// Shows pictures one after another, in real time.
 class GifAnimator final : public Component {
