@@ -13,8 +13,8 @@
 #include "game/missions/progression/stat_records.hpp"
 #include "game/missions/progression/upgrade_manager.hpp"
 #include "game/ui/hud/ui_game.hpp"
-#include "game/weapons/holder/weapon_controller.hpp"
 #include "game/ui/map/mini_map.hpp"
+#include "game/weapons/holder/weapon_controller.hpp"
 
 using namespace engine;
 

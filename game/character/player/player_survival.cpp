@@ -17,9 +17,9 @@
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/platform/bridge/constant.hpp"
 #include "game/platform/rewards/popup_reward.hpp"
+#include "game/ui/map/mini_map.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
-#include "game/ui/map/mini_map.hpp"
 
 using namespace engine;
 

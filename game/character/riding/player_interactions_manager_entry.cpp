@@ -7,12 +7,12 @@
 #include "game/character/sensors/water_sensor.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/ui/log/in_game_log_manager.hpp"
+#include "game/ui/map/mini_map.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/car/wheels.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
-#include "game/ui/map/mini_map.hpp"
 
 using namespace engine;
 using namespace Game::Vehicle;

@@ -7,9 +7,9 @@
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/character/transformation/transformer.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
+#include "game/ui/map/mini_map.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/helicopter/drivable_helicopter.hpp"
-#include "game/ui/map/mini_map.hpp"
 
 using namespace engine;
 using namespace Game::Vehicle;

@@ -3,11 +3,11 @@
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/foundation/sectors/sector_manager.hpp"
+#include "game/ui/gps/gps_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
-#include "game/ui/gps/gps_manager.hpp"
 
 using namespace engine;
 

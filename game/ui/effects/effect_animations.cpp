@@ -81,7 +81,6 @@ private:
 
 DESCRIBE(UIGradient) { FIELDS(m_Gradient); }
 
-
 }  // namespace
 
 DESCRIBE(CircleHighlight) { FIELDS(m_Renderer, m_ControlSpriteRender, m_Speed); }

@@ -1,9 +1,9 @@
 #include "game/ui/map/map_marks.hpp"
 
 #include "engine/effects/world_sprite.hpp"
-#include "engine/ui/sprite.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/sprite.hpp"
 #include "game/ui/effects/circle_highlight.hpp"
 #include "game/ui/map/mini_map.hpp"
 
@@ -132,7 +132,8 @@ void MarkForMiniMap::OnLateFrame() {
     const Vec3 at = Host().Position();
     if (drawing) drawedIcon->SetPosition({at.x, iconY, at.z});
     const bool full = miniMap->IsFullScreen && miniMap->MiniMapCamera;
-    const float growth = full ? miniMap->MiniMapCamera->OrthographicSize / static_cast<float>(ScaleCounterReduction) : 0;
+    const float growth =
+        full ? miniMap->MiniMapCamera->OrthographicSize / static_cast<float>(ScaleCounterReduction) : 0;
     drawedIcon->SetLocalScale(Vec3(IconScale + growth));
 }
 

@@ -63,11 +63,15 @@ void MiniMap::MakePlane() {
     plane->SetLocalScale(Vec3(size.x, 1, size.y) / kPlaneSide);
     plane->SetLayer(*miniMapLayerNumber);
     planeMaterial = std::make_unique<Material>();
+    // The picture has its light and shadows drawn in.
+    planeMaterial->Shading = Shading::Unlit;
     planeMaterial->Shader = MapPlaneShader;
     planeMaterial->Texture = MapTexture;
     planeMaterial->Color = tintColor;
-    planeMaterial->SetVector(ShaderSpecularColorPropertyName, Vec4(specularColor.r, specularColor.g, specularColor.b, specularColor.a));
-    planeMaterial->SetVector(ShaderEmissionPropertyName, Vec4(emessiveColor.r, emessiveColor.g, emessiveColor.b, emessiveColor.a));
+    planeMaterial->SetVector(ShaderSpecularColorPropertyName,
+                             Vec4(specularColor.r, specularColor.g, specularColor.b, specularColor.a));
+    planeMaterial->SetVector(ShaderEmissionPropertyName,
+                             Vec4(emessiveColor.r, emessiveColor.g, emessiveColor.b, emessiveColor.a));
     plane->Add<MeshView>([&](MeshView& view) {
         view.Mesh = Assets::Load<Mesh>("shapes#Plane");
         view.SetMaterial(planeMaterial.get());
@@ -98,8 +102,9 @@ void MiniMap::FollowTarget() {
 void MiniMap::FullMapControl() {
     if (!MiniMapCamera) return;
     const float current = MiniMapCamera->OrthographicSize;
-    const Vec3 move = Vec3(-VirtualControls::Axis(HorizontalScrollAxis), 0, -VirtualControls::Axis(VerticalScrollAxis)) *
-                      ScrollSpeed * current;
+    const Vec3 move =
+        Vec3(-VirtualControls::Axis(HorizontalScrollAxis), 0, -VirtualControls::Axis(VerticalScrollAxis)) *
+        ScrollSpeed * current;
     const float zoom = VirtualControls::Axis(ZoomAxis) * ZoomSpeed;
     const Vec3 candidate = Host().Position() + move;
     const Vec3 centre = WorldSpace ? WorldSpace->Position() : Vec3();
@@ -164,7 +169,7 @@ Vec3 MiniMap::FindClosestTrafficPoint(Vec3 location) const {
     const auto walk = traffic->FindClosestPedestrianPointFullSearch(location);
     if (road && walk) {
         return LengthSquared(road->Point - location) < LengthSquared(walk->Point - location) ? road->Point
-                                                                                           : walk->Point;
+                                                                                             : walk->Point;
     }
     if (road) return road->Point;
     if (walk) return walk->Point;
@@ -174,5 +179,15 @@ Vec3 MiniMap::FindClosestTrafficPoint(Vec3 location) const {
 DESCRIBE(WorldSpaceForMiniMap) { FIELDS(Size, GizmoColor); }
 
 DESCRIBE(MapLegendManager) {}
+
+DESCRIBE(FullMapPage) {}
+
+void FullMapPage::OnEnable() {
+    if (const auto map = MiniMap::Instance()) map->ChangeMapSize(true);
+}
+
+void FullMapPage::OnDisable() {
+    if (const auto map = Service<MiniMap>::Registered()) map->ChangeMapSize(false);
+}
 
 }  // namespace Game::UI

@@ -94,6 +94,16 @@ public:
     engine::Color GizmoColor{1, 1, 1, 0.75f};
 };
 
+/// Opens the full map on the map camera while its page is shown, and gives the camera back to the mini-map after.
+class FullMapPage final : public engine::Component {
+public:
+    static void Describe(engine::Type<FullMapPage>& type);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// The legend beside the full map.
 class MapLegendManager final : public engine::Component {
 public:

@@ -133,8 +133,7 @@ void UIMarkManager::UpdateStaticMark() {
 
 void UIMarkManager::UpdateDinamicMark(MarkContainer& container) {
     if (!container.mark) return;
-    if (!IsCanViewMark() || !container.target || !container.target->ActiveInScene())
-        return container.mark->Hide(true);
+    if (!IsCanViewMark() || !container.target || !container.target->ActiveInScene()) return container.mark->Hide(true);
     const float distance = DistanceTo(container);
     if (container.MinDistanceView > 0 && distance < container.MinDistanceView) return container.mark->Hide(true);
     container.mark->Hide(false);
@@ -185,10 +184,8 @@ Vec3 UIMarkManager::CrossBorder(Vec3 to) const {
         return from + r * t;
     };
     const Vec2 low = area.Min(), high = area.Max();
-    const std::array<std::pair<Vec2, Vec2>, 4> edges{{{{high.x, low.y}, high},
-                                                      {low, {low.x, high.y}},
-                                                      {{low.x, high.y}, high},
-                                                      {low, {high.x, low.y}}}};
+    const std::array<std::pair<Vec2, Vec2>, 4> edges{
+        {{{high.x, low.y}, high}, {low, {low.x, high.y}}, {{low.x, high.y}, high}, {low, {high.x, low.y}}}};
     for (const auto& [a, b] : edges) {
         if (const auto point = cross(a, b)) return {point->x, point->y, 0};
     }

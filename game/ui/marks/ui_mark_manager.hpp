@@ -76,8 +76,7 @@ struct MarkContainer {
     static void Describe(engine::Type<MarkContainer>& type);
 
     MarkContainer() = default;
-    MarkContainer(engine::Ref<UIMarkViewBase> view, engine::Ref<engine::Object> markTarget,
-                  const MarkDetails& details);
+    MarkContainer(engine::Ref<UIMarkViewBase> view, engine::Ref<engine::Object> markTarget, const MarkDetails& details);
 
     engine::Ref<engine::Object> Target() const { return target; }
     void SetTarget(engine::Ref<engine::Object> newTarget) { target = newTarget; }

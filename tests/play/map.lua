@@ -1,0 +1,138 @@
+-- The mini-map follows the hero on foot and in a car; while driving, the GPS draws its routes along the roads to the
+-- quest and to the mark that the player holds down on the full map, which zooms and scrolls.
+local player = require "player"
+local quests = require "quests"
+
+player.startGame()
+player.switchToPlainHero()
+find("TrafficManager").MaxCountVehicles = 0
+local map, gps = find("MiniMap"), find("GPSManager")
+local rig, camera = map.host, map.MiniMapCamera
+
+-- On foot the rig stands over the hero and the mini-map shows no route.
+player.walkTo(player.hero().position + vec(0, 0, 6))
+wait(0.3)
+assertNear(distance(rig.position:flat(), player.hero().position:flat()), 0, 0.01, "the rig over the hero")
+assertEqual(camera.OrthographicSize, 120, "the mini-map's size")
+assert(not object("GPS/QuestRoute").active, "no route on foot")
+screenshot("map-walking")
+
+-- The road map's points, to tell whether a line keeps to the roads.
+local roads = find("TrafficManager").m_RoadMapCars.m_Details
+local function roadPointAt(position)
+  for index = 1, #roads do
+    if distance(roads[index].Point, position) < 0.01 then return index end
+  end
+end
+local function linked(a, b)
+  for _, link in pairs(roads[a].links) do if link.index + 1 == b then return true end end
+  for _, link in pairs(roads[b].links) do if link.index + 1 == a then return true end end
+  return false
+end
+-- Inner positions are road points, each linked to the next; the ends lie on the road beside target and driver.
+local function assertFollowsRoads(line, target, what)
+  local positions = waitUntil(function() return line.PathArray end, 3, what .. ": a route")
+  assert(#positions >= 4, what .. ": a route of several points")
+  local previous
+  for slot = 2, #positions - 1 do
+    local here = roadPointAt(positions[slot])
+    if here then
+      assert(previous == nil or previous == here or linked(previous, here), what .. ": a jump off the roads at " .. slot)
+      previous = here
+    else
+      assert(slot == 2 or slot == #positions - 1, what .. ": slot " .. slot .. " is no road point")
+    end
+  end
+  assert(distance(positions[1]:flat(), target:flat()) < 40, what .. ": the line ends beside the target")
+  assert(distance(positions[#positions]:flat(), player.vehicle().position:flat()) < 40, what .. ": the line starts at the car")
+  return positions
+end
+
+-- The first quest sends the hero to a car and then across town: its route appears once the hero drives.
+quests.choose("Special delivery")
+wait(0.5)
+quests.walkIn()
+quests.readDialogs()
+quests.assertTask("ReachPointTask")
+player.walkTo(quests.target())
+quests.assertTask("StealAVehicleTask")
+local car = find("PoolManager"):GetFromPool("@vehicles/cars/taxi", vec(2, 0, -322))
+car.euler = vec(0, 90, 0)
+player.walkTo(vec(2, 0, -319.5))
+player.getIn()
+quests.assertTask("DriveToPointTask")
+waitUntil(function() return map.Target == car.host end, 1, "the mini-map to follow the car")
+waitUntil(function() return object("GPS/QuestRoute").active end, 2, "the quest route while driving")
+local questRoute = assertFollowsRoads(gps.qwestLine, quests.target(), "the quest route")
+print(("quest route: %d positions"):format(#questRoute))
+player.driveTo(player.vehicle().position + player.vehicle().forward * 25, 5, 10)
+wait(1)
+screenshot("map-driving")
+
+-- The full map: M opens it on the map camera.
+tap("M")
+waitUntil(function() return map.IsFullScreen end, 1, "the full map")
+assertEqual(camera.OrthographicSize, 550, "the full map's size")
+wait(0.3)
+screenshot("map-full")
+
+-- The wheel zooms out and in, within the limits.
+local size = camera.OrthographicSize
+local island = screenPoint("PausePanel/Map/Body/Island")
+mouseTo(island.x, island.y)
+wheel(-2)
+frames(2)
+assert(camera.OrthographicSize > size, "turning the wheel back zooms out")
+for _ = 1, 20 do wheel(-3) frames(1) end
+assertEqual(camera.OrthographicSize, 1500, "the widest view: half the world and the border")
+screenshot("map-zoomed-out")
+for _ = 1, 30 do wheel(3) frames(1) end
+assertEqual(camera.OrthographicSize, map.MinOrthographicSize, "the closest view")
+
+-- A drag scrolls the map the way the hand goes.
+local before = rig.position
+mouseTo(island.x, island.y)
+key("Mouse1", true)
+for step = 1, 10 do mouseTo(island.x + step * 12, island.y + step * 8) frames(1) end
+key("Mouse1", false)
+frames(2)
+local moved = rig.position - before
+assert(moved.x < -20 and moved.z < -10, ("dragging right and up moves the view west and south: %.1f, %.1f"):format(moved.x, moved.z))
+screenshot("map-zoomed-in")
+
+-- A long press sets the user's mark on the nearest road or pavement, and the GPS routes to it.
+local function longPress(point)
+  mouseTo(point.x, point.y)
+  key("Mouse1", true)
+  wait(1.2)
+  key("Mouse1", false)
+  frames(2)
+end
+local press = {x = island.x + 60, y = island.y - 40}
+longPress(press)
+local mark = object("MapMarks/UserMark")
+assert(mark.active, "a long press sets the mark")
+local snapped = map:FindClosestTrafficPoint(mark.position)
+assertNear(distance(snapped:flat(), mark.position:flat()), 0, 0.01, "the mark lies on a road or pavement point")
+assert(object("GPS/UserRoute").active, "the route to the mark is shown while driving")
+assertFollowsRoads(gps.userMarkLine, mark.position, "the route to the mark")
+screenshot("map-user-mark")
+
+-- A long press near the mark takes it and its route away.
+longPress({x = press.x + 4, y = press.y + 3})
+assert(not mark.active, "a second long press near the mark clears it")
+assert(not gps.userMarkLine.Enabled and not object("GPS/UserRoute").active, "its route goes with it")
+
+-- Leaving the map gives the camera back to the mini-map, over the car.
+tap("Escape")
+waitUntil(function() return not map.IsFullScreen end, 1, "the mini-map again")
+assertEqual(camera.OrthographicSize, 120, "the mini-map's size")
+wait(0.5)
+assertNear(distance(rig.position:flat(), car.position:flat()), 0, 0.5, "the rig over the car")
+
+-- Out of the car, the routes go.
+player.getOut()
+waitUntil(function() return not object("GPS/QuestRoute").active end, 1, "no route on foot")
+waitUntil(function() return map.Target == player.hero().host end, 1, "the mini-map to follow the hero")
+
+-- The metro: riding between stations from the map's station marks belongs here.
