@@ -108,7 +108,9 @@ GPSCalculator::Point GPSCalculator::GetNearestNodeBySectors(Vec3 pos) {
     const int lines = *sectorLineCount;
     for (int radius = 1;; ++radius) {
         const int left = column - radius, right = column + radius, bottom = row - radius, top = row + radius;
-        if (right < 0 || top < 0 || left >= lines || bottom >= lines) return nullptr;
+        const bool away = right < 0 || top < 0 || left >= lines || bottom >= lines;
+        const bool around = left < 0 && bottom < 0 && right >= lines && top >= lines;
+        if (away || around) return nullptr;
         Point best;
         float bestDistance = kInfinity;
         const auto consider = [&](int x, int z) {

@@ -7,6 +7,11 @@
 using namespace engine;
 
 namespace Game::UI {
+namespace {
+
+constexpr float kEdgeTolerance = 1e-5f;
+
+}  // namespace
 
 DESCRIBE(UIMarkViewBase) {
     FIELDS(m_Rect, m_Image, m_CanvasGroup);
@@ -170,7 +175,8 @@ Vec3 UIMarkManager::Placement(Vec3 viewport, Vec3 withoutOffset) const {
     return CrossBorder(toward);
 }
 
-// The edges are tried right, left, top, bottom; the first that the segment from the centre crosses wins.
+// The edges are tried right, left, top, bottom; the first that the segment from the centre crosses wins. A crossing
+// through a corner must not slip between two edges by rounding.
 Vec3 UIMarkManager::CrossBorder(Vec3 to) const {
     const Vec2 from(CenterViewPort.x, CenterViewPort.y), end(to.x, to.y);
     const Rect& area = m_RectView;
@@ -180,7 +186,8 @@ Vec3 UIMarkManager::CrossBorder(Vec3 to) const {
         if (denominator == 0) return std::nullopt;
         const Vec2 q = a - from;
         const float t = (q.x * s.y - q.y * s.x) / denominator, u = (q.x * r.y - q.y * r.x) / denominator;
-        if (t < 0 || t > 1 || u < 0 || u > 1) return std::nullopt;
+        if (t < -kEdgeTolerance || t > 1 + kEdgeTolerance || u < -kEdgeTolerance || u > 1 + kEdgeTolerance)
+            return std::nullopt;
         return from + r * t;
     };
     const Vec2 low = area.Min(), high = area.Max();
