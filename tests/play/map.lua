@@ -66,8 +66,9 @@ waitUntil(function() return object("GPS/QuestRoute").active end, 2, "the quest r
 local questRoute = assertFollowsRoads(gps.qwestLine, quests.target(), "the quest route")
 print(("quest route: %d positions"):format(#questRoute))
 player.driveTo(player.vehicle().position + player.vehicle().forward * 25, 5, 10)
-wait(1)
-screenshot("map-driving")
+key("S", true)
+waitUntil(function() return car:get("Body").Speed < 1 end, 3, "the car to stop")
+key("S", false)
 
 -- The full map: M opens it on the map camera.
 tap("M")
@@ -100,6 +101,14 @@ local moved = rig.position - before
 assert(moved.x < -20 and moved.z < -10, ("dragging right and up moves the view west and south: %.1f, %.1f"):format(moved.x, moved.z))
 screenshot("map-zoomed-in")
 
+-- Opened again, the map stands over the car at its first size.
+tap("Escape")
+waitUntil(function() return not map.IsFullScreen end, 1, "the mini-map again")
+assertEqual(camera.OrthographicSize, 120, "the mini-map's size")
+tap("M")
+waitUntil(function() return map.IsFullScreen end, 1, "the full map")
+assertNear(distance(rig.position:flat(), car.position:flat()), 0, 0.5, "the full map opens over the car")
+
 -- A long press sets the user's mark on the nearest road or pavement, and the GPS routes to it.
 local function longPress(point)
   mouseTo(point.x, point.y)
@@ -108,20 +117,25 @@ local function longPress(point)
   key("Mouse1", false)
   frames(2)
 end
-local press = {x = island.x + 60, y = island.y - 40}
+local press = {x = island.x + 120, y = island.y + 160}
 longPress(press)
 local mark = object("MapMarks/UserMark")
 assert(mark.active, "a long press sets the mark")
 local snapped = map:FindClosestTrafficPoint(mark.position)
 assertNear(distance(snapped:flat(), mark.position:flat()), 0, 0.01, "the mark lies on a road or pavement point")
+assert(distance(mark.position:flat(), car.position:flat()) > 150, "the mark lies across town")
 assert(object("GPS/UserRoute").active, "the route to the mark is shown while driving")
-assertFollowsRoads(gps.userMarkLine, mark.position, "the route to the mark")
+local userRoute = assertFollowsRoads(gps.userMarkLine, mark.position, "the route to the mark")
+print(("route to the mark: %d positions"):format(#userRoute))
+wait(0.2)
 screenshot("map-user-mark")
 
--- A long press near the mark takes it and its route away.
+-- A long press near the mark takes it and its route away; another puts it back.
 longPress({x = press.x + 4, y = press.y + 3})
 assert(not mark.active, "a second long press near the mark clears it")
 assert(not gps.userMarkLine.Enabled and not object("GPS/UserRoute").active, "its route goes with it")
+longPress(press)
+assert(mark.active and gps.userMarkLine.Enabled, "the mark again")
 
 -- Leaving the map gives the camera back to the mini-map, over the car.
 tap("Escape")
@@ -129,6 +143,15 @@ waitUntil(function() return not map.IsFullScreen end, 1, "the mini-map again")
 assertEqual(camera.OrthographicSize, 120, "the mini-map's size")
 wait(0.5)
 assertNear(distance(rig.position:flat(), car.position:flat()), 0, 0.5, "the rig over the car")
+
+-- Driving on, the routes are worked out again from where the car has got to.
+local function startOf(line) return line.PathArray[#line.PathArray] end
+local firstStart = startOf(gps.userMarkLine)
+player.driveTo(car.position + car.forward * 30, 5, 10)
+waitUntil(function() return distance(startOf(gps.userMarkLine), firstStart) > 5 end, 2, "the route to follow the car")
+assertFollowsRoads(gps.userMarkLine, mark.position, "the route to the mark, later")
+assertFollowsRoads(gps.qwestLine, quests.target(), "the quest route, later")
+screenshot("map-driving")
 
 -- Out of the car, the routes go.
 player.getOut()
