@@ -34,6 +34,28 @@ player.placeAt(player.marker("Works"))
 waitUntil(function() return not gangster.active end, 6, "the pursuer to be left behind")
 assertEqual(gangster.CurrentControllerType, "None", "the controller of someone in the pool")
 
+-- The car park by the works is the gang's turf, and its guards take on a stranger at once.
+local TURF = player.marker("Parking/Spot7")
+player.placeAt(TURF + vec(0, 0, 4), 180)
+local function guards()
+  local found = {}
+  for _, npc in ipairs(findAll("HumanoidNPC")) do
+    if distance(npc.position, TURF) < 20 and npc.CurrentControllerType == "Smart" then found[#found + 1] = npc end
+  end
+  return found
+end
+waitUntil(function() return #guards() == 3 end, 5, "three guards on the turf")
+hero.LastHitOwner = nil
+waitUntil(function()
+  for _, npc in ipairs(guards()) do
+    if hero.LastHitOwner == npc.StatusNpc then return true end
+  end
+end, 15, "a guard to attack")
+screenshot("gangs-turf")
+-- Back in the centre, once its sectors are live again.
+player.placeAt(player.marker("Start"))
+wait(2)
+
 -- Two quick kills make a combo: the meter counts them, and its speed burst runs for its time and then gives the
 -- hero's own speed back.
 local combos, moves = find("ComboManager"), hero.animController

@@ -94,7 +94,8 @@ whileWanted(5, function() return distance(copter.position, hero.position) < 70 e
 hero.LastHitOwner = nil
 whileWanted(5, function() return hero.LastHitOwner == status end, 30, "the helicopter to fire")
 assert(copter.position.y > hero.position.y + 6, "the helicopter came down to the street")
-player.aimAt(copter)
+-- Only for the picture: straight overhead it may be out of the view's reach.
+pcall(player.aimAt, copter)
 screenshot("police-helicopter")
 
 -- Shot down, it gives its guns back, and the next one takes a single minigun.
