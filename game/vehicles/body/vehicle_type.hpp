@@ -41,6 +41,8 @@ enum class VehicleList {
     Bulwark,
     Whirlwind,
     Skylance,
+    Stomper,
+    Crawler,
 };
 
 enum class VehicleDoor { LeftDoor, RightDoor };

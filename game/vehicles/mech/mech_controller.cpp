@@ -114,7 +114,7 @@ void MechBigfootController::Footsteps() {
     MechController::Footsteps();
 }
 
-DESCRIBE(MechSpiderController) { STATE(targetRotation); }
+DESCRIBE(MechSpiderController) { STATE(targetRotation, groundNormal); }
 
 void MechSpiderController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
     MechController::Init(drivableVehicle);
@@ -127,12 +127,14 @@ void MechSpiderController::OnStep() {
     if (!IsInitialized) return;
     const Object& body = MainRigidbody->Host();
     const auto ground = Physics::CastRay({body.Position(), -body.Up()}, RayDistance, GroundMask, Triggers::Skip);
-    targetRotation = ground ? TurnBetween(body.Up(), ground->normal) * body.Rotation() : kNoRotation;
+    groundNormal = ground ? ground->normal : kUp;
 }
 
 void MechSpiderController::OnFrame() {
     if (!IsInitialized) return;
+    // Only the tilt settles: the heading is the clips', which turn it in the same frame.
     Object& body = MainRigidbody->Host();
+    targetRotation = TurnBetween(body.Up(), groundNormal) * body.Rotation();
     body.SetRotation(Lerp(body.Rotation(), targetRotation, kSettleRate * Time::Delta()));
     if (drivableMech->rotatedPart)
         drivableMech->rotatedPart->Face(cameraTransform->Position() + cameraTransform->Forward() * CameraOffset);

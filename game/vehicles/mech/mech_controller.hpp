@@ -92,6 +92,8 @@ protected:
 private:
     engine::Ref<engine::Object> cameraTransform;
     engine::Quat targetRotation;
+    /// Of the ground below, or straight up when there is none.
+    engine::Vec3 groundNormal = engine::kUp;
 };
 
 }  // namespace Game::Mech
