@@ -1,7 +1,9 @@
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/factions/factions_manager.hpp"
+#include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/weapons/aiming/target_manager.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
@@ -34,11 +36,16 @@ CastResult TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vec3 scatter, Re
     return ShootFromCamera(owner, scatter, direction, weapon ? weapon->AttackDistance : 0, weapon, false);
 }
 
+// The camera looks past the vehicle that the player drives, which may stand under the crosshair, as a tank's turret does.
 Vec3 TargetManager::PointUnderCrosshair() const {
     const Ray sight = ViewCamera()->ScreenRay(CurrCrosshairPosition());
     const float farClip = ViewCamera()->FarClip;
-    const auto hit = Physics::CastRay(sight, farClip, ShootingLayerMask);
-    return hit ? hit->point : sight.At(farClip);
+    const auto riding = PlayerInteractionsManager::Instance();
+    const auto driven = riding && riding->IsDrivingAVehicle() ? riding->LastDrivableVehicle : nullptr;
+    for (const Hit& hit : Physics::CastRayAll(sight, farClip, ShootingLayerMask)) {
+        if (!driven || !hit.collider->Host().IsUnder(driven->Host())) return hit.point;
+    }
+    return sight.At(farClip);
 }
 
 CastResult TargetManager::ShootAt(Ref<HitEntity> owner, Vec3 direction, float maxDistance) const {
