@@ -15,13 +15,13 @@ local RUNWAY, APRON = vec(-280, 0.17, 398), vec(40, 0.17, 338)
 local CROSSING = vec(-40, 0.17, 312)
 
 local VEHICLES = {
-  {kind = "DrivableMotorcycle", marker = "Parking/Start2", guns = {}},
-  {kind = "DrivableBike", marker = "Parking/Start4", guns = {}},
-  {kind = "DrivableTank", marker = "Airfield/Apron", guns = {"Mouse1"}},
-  {kind = "DrivableHelicopter", marker = "Airfield/Helipad1", guns = {"Mouse1", "Mouse2"}, flies = true},
-  {kind = "DrivableMech", marker = "Works/Marauder", guns = {"Mouse1", "Mouse2"}, walks = true},
-  {kind = "DrivableMech", marker = "Works/Stomper", guns = {"Mouse1", "Mouse2"}, walks = true},
-  {kind = "DrivableMech", marker = "Works/Crawler", guns = {"Mouse1", "Mouse2"}, walks = true},
+  {kind = "DrivableMotorcycle", marker = "Parking/Start2", template = "bikes/hornet", guns = {}},
+  {kind = "DrivableBike", marker = "Parking/Start4", template = "bikes/bicycle", guns = {}},
+  {kind = "DrivableTank", marker = "Airfield/Apron", template = "tanks/bulwark", guns = {"Mouse1"}},
+  {kind = "DrivableHelicopter", marker = "Airfield/Helipad1", template = "craft/whirlwind", guns = {"Mouse1", "Mouse2"}, flies = true},
+  {kind = "DrivableMech", marker = "Works/Marauder", template = "mechs/marauder", guns = {"Mouse1", "Mouse2"}, walks = true},
+  {kind = "DrivableMech", marker = "Works/Stomper", template = "mechs/stomper", guns = {"Mouse1", "Mouse2"}, walks = true},
+  {kind = "DrivableMech", marker = "Works/Crawler", template = "mechs/crawler", guns = {"Mouse1", "Mouse2"}, walks = true},
 }
 
 local function hold(name, condition, seconds, what)
@@ -42,11 +42,13 @@ end
 local function parked(entry)
   local spot = object("City/Markers/" .. entry.marker)
   player.placeAt(spot.position + vec(0, 0, -8), 0)
-  return waitUntil(function()
+  local vehicle = waitUntil(function()
     for _, vehicle in ipairs(findAll(entry.kind)) do
-      if distance(vehicle.position, spot.position) < 8 then return vehicle end
+      if distance(vehicle.position, spot.position) < 4 then return vehicle end
     end
   end, 15, "a " .. entry.kind .. " at " .. entry.marker)
+  wait(1)
+  return vehicle
 end
 
 local function boardAt(vehicle, where, heading)
@@ -91,10 +93,8 @@ local function getOutSafely(vehicle)
          "the hero stands beside the " .. vehicle.name)
 end
 
-local found = {}
 for _, entry in ipairs(VEHICLES) do
   local vehicle = parked(entry)
-  found[#found + 1] = vehicle
   screenshot("vehicles-parked-" .. vehicle.name:lower())
 
   if entry.flies then
@@ -133,8 +133,12 @@ for _, entry in ipairs(VEHICLES) do
   getOutSafely(vehicle)
 end
 
--- In and out, one vehicle after another, on the apron.
-for i, vehicle in ipairs(found) do put(vehicle, APRON + vec(14 * i - 56, 0, 20), 0) end
+-- In and out, one vehicle after another, on the apron. Those left behind went back to their pools meanwhile.
+local found = {}
+for i, entry in ipairs(VEHICLES) do
+  found[i] = pools:GetFromPool("@vehicles/" .. entry.template, APRON + vec(14 * i - 56, 0, 20)):get(entry.kind)
+end
+wait(1)
 local function inAndOut(vehicle)
   player.placeAt(vehicle.position - vehicle.host.Right * 3, 0)
   player.getIn()

@@ -77,6 +77,8 @@ void MechAnimationController::OnRootMotion(const RootMotion& motion) {
     if (!body || Time::Delta() <= 0) return;
     const Vec3 pace = Flat(motion.move) / Time::Delta();
     body->SetVelocity({pace.x, body->Velocity().y, pace.z});
+    // The heading is the clips' alone: the ground's friction must not spin it.
+    body->SetAngularVelocity(kZero);
     Host().SetRotation(motion.rotation);
 }
 
