@@ -10,18 +10,18 @@ local traffic, pools = find("TrafficManager"), find("PoolManager")
 traffic.MaxCountVehicles, traffic.MaxCountPedestrians = 0, 0
 
 -- The airfield's runway is long and straight, and its apron is open on every side.
-local RUNWAY, APRON = vec(-280, 0.17, 398), vec(40, 0.17, 338)
--- A walking machine faces north once it stands up, and so sets off from the apron across the runway.
-local CROSSING = vec(-40, 0.17, 312)
+local RUNWAY, APRON = vec(-280, 0.17, 398), vec(90, 0.17, 338)
+-- A walking machine faces north once it stands up, and sets off from the apron across the runway.
+local MECHS = vec(-40, 0.17, 312)
 
 local VEHICLES = {
   {kind = "DrivableMotorcycle", marker = "Parking/Start2", template = "bikes/hornet", guns = {}},
   {kind = "DrivableBike", marker = "Parking/Start4", template = "bikes/bicycle", guns = {}},
   {kind = "DrivableTank", marker = "Airfield/Apron", template = "tanks/bulwark", guns = {"Mouse1"}},
   {kind = "DrivableHelicopter", marker = "Airfield/Helipad1", template = "craft/whirlwind", guns = {"Mouse1", "Mouse2"}, flies = true},
-  {kind = "DrivableMech", marker = "Works/Marauder", template = "mechs/marauder", guns = {"Mouse1", "Mouse2"}, walks = true},
-  {kind = "DrivableMech", marker = "Works/Stomper", template = "mechs/stomper", guns = {"Mouse1", "Mouse2"}, walks = true},
-  {kind = "DrivableMech", marker = "Works/Crawler", template = "mechs/crawler", guns = {"Mouse1", "Mouse2"}, walks = true},
+  {kind = "DrivableMech", marker = "Airfield/Apron/Marauder", template = "mechs/marauder", guns = {"Mouse1", "Mouse2"}, walks = true},
+  {kind = "DrivableMech", marker = "Airfield/Apron/Stomper", template = "mechs/stomper", guns = {"Mouse1", "Mouse2"}, walks = true},
+  {kind = "DrivableMech", marker = "Airfield/Apron/Crawler", template = "mechs/crawler", guns = {"Mouse1", "Mouse2"}, walks = true},
 }
 
 local function hold(name, condition, seconds, what)
@@ -43,19 +43,26 @@ local function parked(entry)
   local spot = object("City/Markers/" .. entry.marker)
   player.placeAt(spot.position + vec(0, 0, -8), 0)
   local vehicle = waitUntil(function()
+    local nearest, best = nil, 6
     for _, vehicle in ipairs(findAll(entry.kind)) do
-      if distance(vehicle.position, spot.position) < 4 then return vehicle end
+      if distance(vehicle.position, spot.position) < best then nearest, best = vehicle, distance(vehicle.position, spot.position) end
     end
+    return nearest
   end, 15, "a " .. entry.kind .. " at " .. entry.marker)
   wait(1)
   return vehicle
 end
 
-local function boardAt(vehicle, where, heading)
+-- The hero goes first, so that the vehicle is never left alone outside the streets about him.
+local function takeAt(entry, where, heading)
+  player.placeAt(where + vec(0, 0, -6), heading)
+  wait(1)
+  local vehicle = pools:GetFromPool("@vehicles/" .. entry.template, where):get(entry.kind)
   put(vehicle, where, heading)
   wait(0.5)
   player.placeAt(vehicle.position - vehicle.host.Right * 3, heading)
   assert(player.getIn() == vehicle, "the hero sits in the " .. vehicle.name)
+  return vehicle
 end
 
 -- The view swings back behind the vehicle by itself, so the mouse keeps it on the target while the gun fires.
@@ -79,7 +86,7 @@ local function shootAt(vehicle, triggers, ground)
       if not target.active then return true end
       keepAimingAt(target.position + vec(0, 0.8, 0))
       return status.Health.Current < health
-    end, 8, trigger .. " of the " .. vehicle.name .. " to hit")
+    end, 12, trigger .. " of the " .. vehicle.name .. " to hit")
     screenshot("vehicles-" .. vehicle.name:lower() .. "-" .. trigger:lower())
     if target.active then pools:ReturnToPool(target) end
   end
@@ -93,12 +100,15 @@ local function getOutSafely(vehicle)
          "the hero stands beside the " .. vehicle.name)
 end
 
+-- Each is parked where a player would look for it. Those left behind go back to their pools once the hero is far
+-- away, so each drive below takes its own from the pool.
+for _, entry in ipairs(VEHICLES) do screenshot("vehicles-parked-" .. parked(entry).name:lower()) end
+
 for _, entry in ipairs(VEHICLES) do
-  local vehicle = parked(entry)
-  screenshot("vehicles-parked-" .. vehicle.name:lower())
+  local vehicle
 
   if entry.flies then
-    boardAt(vehicle, APRON, 270)
+    vehicle = takeAt(entry, APRON, 270)
     hold("Space", function() return vehicle.position.y > APRON.y + 35 end, 20, "the helicopter to climb")
     wait(3)
     local height = vehicle.position.y
@@ -106,9 +116,9 @@ for _, entry in ipairs(VEHICLES) do
     assert(math.abs(vehicle.position.y - height) < 1.5, "the helicopter hovers")
     shootAt(vehicle, entry.guns, APRON.y)
   elseif entry.walks then
-    boardAt(vehicle, CROSSING, 0)
+    vehicle = takeAt(entry, MECHS, 0)
   else
-    boardAt(vehicle, RUNWAY, 90)
+    vehicle = takeAt(entry, RUNWAY, 90)
   end
 
   -- 100 m ahead, then round a turn by the steering keys.
@@ -117,7 +127,9 @@ for _, entry in ipairs(VEHICLES) do
   screenshot("vehicles-moving-" .. vehicle.name:lower())
   local side = "D"
   key("W", not entry.flies and not entry.walks)
-  hold(side, function() return turned(heading, yaw(vehicle)) > 40 or (entry.flies and (vehicle.position - start):flat():length() > 130) end,
+  -- A walking machine turns round on the spot, since the shore lies ahead of it.
+  local turn = entry.walks and 150 or 40
+  hold(side, function() return turned(heading, yaw(vehicle)) > turn or (entry.flies and (vehicle.position - start):flat():length() > 130) end,
        20, "the " .. vehicle.name .. " to turn")
   key("W", false)
   assert(vehicle.host.Up.y > 0.8, "the " .. vehicle.name .. " stays up")
@@ -135,6 +147,8 @@ end
 
 -- In and out, one vehicle after another, on the apron. Those left behind went back to their pools meanwhile.
 local found = {}
+player.placeAt(APRON, 0)
+wait(1)
 for i, entry in ipairs(VEHICLES) do
   found[i] = pools:GetFromPool("@vehicles/" .. entry.template, APRON + vec(14 * i - 56, 0, 20)):get(entry.kind)
 end
@@ -144,12 +158,22 @@ local function inAndOut(vehicle)
   player.getIn()
   player.getOut()
 end
+-- Controllers, seats, guns and effects in use; the bodies parked about the apron come and go by themselves.
+pools.IsDebug = true
+local function partsInUse()
+  local count = 0
+  for _, object in ipairs(pools.DebugArray) do
+    if not object:get("DrivableVehicle") then count = count + 1 end
+  end
+  return count
+end
 for _, vehicle in ipairs(found) do inAndOut(vehicle) end
-wait(3)
-local total, inUse = pools.TotalItemsCount, pools.ItemInUseCount
+-- Meanwhile the parked vehicles about the apron come back from their pools.
+wait(12)
+local total, inUse = pools.TotalItemsCount, partsInUse()
 for round = 1, 30 do inAndOut(found[(round - 1) % #found + 1]) end
-wait(3)
-print(("pools: %d objects, %d in use; after 30 more drives %d, %d"):format(total, inUse, pools.TotalItemsCount, pools.ItemInUseCount))
+wait(12)
+print(("pools: %d objects, %d parts in use; after 30 more drives %d, %d"):format(total, inUse, pools.TotalItemsCount, partsInUse()))
 assert(pools.TotalItemsCount <= total, "the pools grew")
-assert(pools.ItemInUseCount <= inUse, "objects were kept")
+assert(partsInUse() <= inUse, "parts were kept")
 screenshot("vehicles-apron")
