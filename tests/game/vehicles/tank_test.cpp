@@ -1,6 +1,9 @@
 #include "engine/input/input_feed.hpp"
 #include "engine/physics/joint.hpp"
 #include "engine/physics/wheel.hpp"
+#include "game/vehicles/autopilot/autopilot.hpp"
+#include "game/vehicles/drivers/dummy_driver.hpp"
+#include "game/vehicles/tank/auto_pilot_gun_controller.hpp"
 #include "game/vehicles/tank/drivable_tank.hpp"
 #include "game/vehicles/tank/tank_controller.hpp"
 #include "game/vehicles/tank/tank_gun_controller.hpp"
@@ -98,6 +101,31 @@ TEST_F(TankTest, TheTurretStaysWithinItsLimitsAndTheCannonFires) {
     Hold({"Mouse1"});
     EXPECT_TRUE(RunUntil([&] { return InUse(shells) > before; }, 2));
     Hold({});
+}
+
+}  // namespace
+
+namespace {
+
+// A gunner that the autopilot brought mans the turret only while no player drives the tank.
+TEST_F(TankTest, APoliceGunnerLetsGoOfTheTurretOnceThePlayerDrivesTheTank) {
+    const auto tank = Take<DrivableTank>("vehicles/tanks/police_tank", {10, 0, 20});
+    const auto pilot = Pools().GetFromPool(Assets::Template("vehicles/tank_autopilot"));
+    pilot->SetParent(tank->Host());
+    const auto driver = Pools().GetFromPool<DummyDriver>(Assets::Template("vehicles/drivers/police_officer_driver"),
+                                                         tank->Host().Position());
+    driver->Host().SetParent(tank->Host());
+    driver->InitDriver(tank);
+    const auto gun = pilot->Find<AutoPilotGunController>();
+    pilot->Find<Autopilot>()->InitChase(tank->MainRigidbody());
+    ASSERT_TRUE(gun->Launcher());
+    RunSeconds(1);
+    const auto launcher = gun->Launcher();
+    Riding().InstantEnterVehicle(tank, false);
+    RunFrames(3);
+    EXPECT_FALSE(gun->Launcher());
+    EXPECT_FALSE(launcher->Host().ActiveInScene());
+    EXPECT_TRUE(tank->GunControll());
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+-- At four stars the police send tanks: one comes by the roads, and its gunner turns the turret and fires by himself.
+local player = require "player"
+
+local KERB = vec(-33, 0.12, -275)
+
+player.startGame()
+local hero, factions = player.hero(), find("FactionsManager")
+local traffic = find("TrafficManager")
+traffic.MaxCountVehicles = 10
+hero.Health.Max, hero.Health.Current = 1e6, 1e6
+
+-- Waits for something while the stars are held at a count.
+local function whileWanted(stars, condition, seconds, what)
+  return waitUntil(function()
+    factions:ChangePlayerRelations("Police", -2 * stars - 0.5 - factions:GetPlayerRelationsValue("Police"))
+    return condition()
+  end, seconds, what)
+end
+
+player.placeAt(KERB, 0)
+local gunner = whileWanted(4, function()
+  local gun = find("AutoPilotGunController")
+  return gun and gun.isInit and gun
+end, 120, "a police tank")
+assertEqual(factions.CurrentStarsCount, 4, "stars")
+local tank = gunner.parentObject
+assert(tank:get("DrivableTank"), "the police came in a tank")
+assert(distance(tank.position, hero.position) > 60, "the tank came out of thin air")
+
+local health = hero.Health.Current
+whileWanted(4, function() return gunner.Launcher.IsRecharging end, 120, "the tank's gunner to fire")
+print(("the tank fired from %.0f m"):format(distance(tank.position, hero.position)))
+screenshot("five-stars-tank-fires")
+whileWanted(4, function() return hero.Health.Current < health end, 10, "the shell to hurt the hero")
+screenshot("five-stars-tank-hits")
