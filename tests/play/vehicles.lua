@@ -12,7 +12,7 @@ traffic.MaxCountVehicles, traffic.MaxCountPedestrians = 0, 0
 -- The airfield's runway is long and straight, and its apron is open on every side.
 local RUNWAY, APRON = vec(-280, 0.17, 398), vec(90, 0.17, 338)
 -- A walking machine faces north once it stands up, and sets off from the apron across the runway.
-local MECHS = vec(-40, 0.17, 312)
+local MECHS = vec(0, 0.17, 300)
 
 local VEHICLES = {
   {kind = "DrivableMotorcycle", marker = "Parking/Start2", template = "bikes/hornet", guns = {}},

@@ -36,7 +36,8 @@ CastResult TargetManager::ShootFromCamera(Ref<HitEntity> owner, Vec3 scatter, Re
     return ShootFromCamera(owner, scatter, direction, weapon ? weapon->AttackDistance : 0, weapon, false);
 }
 
-// The camera looks past the vehicle that the player drives, which may stand under the crosshair, as a tank's turret does.
+// The camera looks past the vehicle that the player drives, which may stand under the crosshair, as a tank's turret
+// does.
 Vec3 TargetManager::PointUnderCrosshair() const {
     const Ray sight = ViewCamera()->ScreenRay(CurrCrosshairPosition());
     const float farClip = ViewCamera()->FarClip;

@@ -80,8 +80,8 @@ TEST_F(HelicopterTest, FiresOnlyInTheAirTheMinigunFirstAndRocketsInTurn) {
     RunSeconds(1);
     EXPECT_EQ(gun->CurrentLauncherPointIndex(), 0);
     Hold({"Mouse2"});
-    RunSeconds(1.5f);
-    EXPECT_NE(gun->CurrentLauncherPointIndex(), 0);
+    EXPECT_TRUE(RunUntil([&] { return gun->CurrentLauncherPointIndex() == 1; }, 1.5f));
+    EXPECT_TRUE(RunUntil([&] { return gun->CurrentLauncherPointIndex() == 0; }, 1.5f));
     Hold({});
 }
 
