@@ -1,8 +1,11 @@
+#include "engine/effects/ribbons.hpp"
 #include "engine/render/mesh_view.hpp"
+#include "game/foundation/sectors/sector_manager.hpp"
 #include "game/ui/gps/gps_calculator.hpp"
+#include "game/ui/gps/gps_manager.hpp"
 #include "game/ui/gps/gps_renderers.hpp"
 #include "game/ui/gps/path_finder.hpp"
-#include "tests/support/run_test.hpp"
+#include "tests/support/hero_test.hpp"
 
 using namespace engine;
 using namespace Game::UI;
@@ -191,6 +194,54 @@ TEST_F(RibbonTest, AShorterRouteKeepsTheBuffersAndNoneOrOnePositionChangesLittle
     EXPECT_TRUE(ribbon->meshRenderer->Enabled());
     ribbon->SetPositions({});
     EXPECT_FALSE(ribbon->meshRenderer->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+class GpsManagerTest : public HeroTest {
+protected:
+    GpsManagerTest() {
+        for (const Vec3& point : {Vec3(10, 0, 20), Vec3(10, 0, 80)}) {
+            map.m_Details.push_back({});
+            map.m_Details.back().Point = point;
+        }
+        map.m_Details[0].links.push_back({1});
+        map.m_Details[1].links.push_back({0});
+        GPSManager::PointsBySector sectors;
+        for (RoadMapPoint& point : map.m_Details)
+            sectors[Game::GlobalComponent::SectorManager::Instance()->GetSector(point.Point)].push_back(point);
+        gps->Init(sectors, map);
+    }
+
+    RoadMap map;
+    Ref<GPSManager> gps = Build(R"({"GPSManager": {"qwestLine": {"RendererGameObject": "Route", "isQwestLine": true}},
+        "children": {"Route": {"Line": {}, "SimpleGPSRenderer": {}}}})")
+                              ->Find<GPSManager>();
+};
+
+TEST_F(GpsManagerTest, ALineIsWorkedOutAgainOnlyOnceThePlayerHasMovedFiveMetres) {
+    const Ref<Object> route = gps->qwestLine.RendererGameObject;
+    gps->SetQwestPointPosition({10, 0, 80});
+    EXPECT_FALSE(route->Active()) << "not shown while the GPS is off";
+    gps->EnableGPS(true);
+    EXPECT_TRUE(route->Active());
+    RunSeconds(0.6f);
+    ASSERT_TRUE(gps->qwestLine.PathArray);
+    EXPECT_EQ(route->Find<Line>()->Points.size(), 4u);
+    const Vec3 rendered = gps->lastRerenderPlayerPos;
+
+    Hero().Host().SetPosition(rendered + Vec3(4.9f, 0, 0));
+    RunSeconds(0.6f);
+    EXPECT_EQ(gps->lastRerenderPlayerPos, rendered);
+    Hero().Host().SetPosition(rendered + Vec3(5.05f, 0, 0));
+    RunSeconds(0.6f);
+    EXPECT_NE(gps->lastRerenderPlayerPos, rendered);
+
+    gps->DeleteQwestPoint();
+    EXPECT_FALSE(route->Active());
+    EXPECT_FALSE(gps->qwestLine.Enabled);
 }
 
 }  // namespace
