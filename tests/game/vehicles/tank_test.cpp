@@ -107,17 +107,42 @@ TEST_F(TankTest, TheTurretStaysWithinItsLimitsAndTheCannonFires) {
 
 namespace {
 
+class PoliceTankTest : public TankTest {
+protected:
+    PoliceTankTest() {
+        tank = Take<DrivableTank>("vehicles/tanks/police_tank", {10, 0, 20});
+        const auto pilot = Pools().GetFromPool(Assets::Template("vehicles/tank_autopilot"));
+        pilot->SetParent(tank->Host());
+        const auto driver = Pools().GetFromPool<DummyDriver>(Assets::Template("vehicles/drivers/police_officer_driver"),
+                                                             tank->Host().Position());
+        driver->Host().SetParent(tank->Host());
+        driver->InitDriver(tank);
+        gun = pilot->Find<AutoPilotGunController>();
+        pilot->Find<Autopilot>()->InitChase(tank->MainRigidbody());
+    }
+
+    /// A point at this distance from the launcher and this many degrees off the gunner's forward axis.
+    Vec3 Off(float metres, float degrees) const {
+        return gun->Launcher()->Host().Position() + AboutAxis(kUp, degrees) * gun->Host().Forward() * metres;
+    }
+
+    Ref<DrivableTank> tank;
+    Ref<AutoPilotGunController> gun;
+};
+
+TEST_F(PoliceTankTest, TheGunnerFiresOnlyWithinThirtyMetresAndThirtyFiveDegrees) {
+    ASSERT_TRUE(gun->Launcher());
+    const auto launcher = gun->Launcher();
+    for (const Vec3& miss : {Off(31, 0), Off(20, 36), Off(20, -36)}) {
+        gun->Shooting(miss);
+        EXPECT_FALSE(launcher->IsRecharging);
+    }
+    gun->Shooting(Off(29, 30));
+    EXPECT_TRUE(launcher->IsRecharging);
+}
+
 // A gunner that the autopilot brought mans the turret only while no player drives the tank.
-TEST_F(TankTest, APoliceGunnerLetsGoOfTheTurretOnceThePlayerDrivesTheTank) {
-    const auto tank = Take<DrivableTank>("vehicles/tanks/police_tank", {10, 0, 20});
-    const auto pilot = Pools().GetFromPool(Assets::Template("vehicles/tank_autopilot"));
-    pilot->SetParent(tank->Host());
-    const auto driver = Pools().GetFromPool<DummyDriver>(Assets::Template("vehicles/drivers/police_officer_driver"),
-                                                         tank->Host().Position());
-    driver->Host().SetParent(tank->Host());
-    driver->InitDriver(tank);
-    const auto gun = pilot->Find<AutoPilotGunController>();
-    pilot->Find<Autopilot>()->InitChase(tank->MainRigidbody());
+TEST_F(PoliceTankTest, APoliceGunnerLetsGoOfTheTurretOnceThePlayerDrivesTheTank) {
     ASSERT_TRUE(gun->Launcher());
     RunSeconds(1);
     const auto launcher = gun->Launcher();
