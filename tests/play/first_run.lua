@@ -24,6 +24,11 @@ assert(not find("BackgroundMusic"):GetAudioSource().Playing, "no music until the
 click("PrivacyPanel/Window/Body/AcceptButton")
 wait(2)
 assert(find("BackgroundMusic"):GetAudioSource().Playing, "the menu has music")
+-- The calendar of the day's rewards waits behind them.
+assert(reachable("Daily/View/Window/Body/Days/Day1"), "the first day's reward is offered")
+click("Daily/View/Window/Body/Days/Day1")
+wait(0.6)
+assert(not shown("Daily/View"), "the calendar goes once the reward is taken")
 screenshot("menu")
 
 click("SettingsButton")

@@ -35,6 +35,8 @@ public:
 
     int TakenCount(CollectionTypes kind) const;
     int TotalCount(CollectionTypes kind) const;
+    /// Whether `OnManagerInitAction` has been raised already.
+    bool Initialized() const { return initialized; }
 
     /// Clears the stored collection when the manager starts.
     bool restart = false;

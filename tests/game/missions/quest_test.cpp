@@ -5,8 +5,11 @@
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/foundation/collections/collection_pickups_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
+#include "game/foundation/utilities/time_manager.hpp"
 #include "game/missions/achievements/achievement.hpp"
+#include "game/missions/daily/daily_bonuses_manager.hpp"
 #include "game/missions/dialogs/dialog_manager.hpp"
 #include "game/missions/panels/mission_center.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
@@ -25,6 +28,7 @@ using namespace Game;
 using namespace Game::GlobalComponent::Qwest;
 using Character::PlayerInfoManager;
 using Character::PlayerManager;
+using GlobalComponent::DailyBonusesManager;
 using ::testing::ElementsAre;
 
 namespace {
@@ -52,6 +56,8 @@ protected:
         Preferences::SetString("lang", "en");
         QwestProfile::MarkDone(Qwest::kOpeningName);
         BaseProfile::SetSkipTraining(true);
+        // The day's bonus is taken, so that the wallet holds only what quests pay.
+        BaseProfile::StoreValue(TimeManager::Today(), DailyBonusesManager::bonusReceivingTimeKey);
         run->LoadFirstScene("Game");
         RunFrames(15);
         hub = GameEventManager::Instance();
@@ -288,6 +294,26 @@ TEST_F(QuestTest, AchievementsCountAcrossRunsAndPayOnce) {
     EXPECT_TRUE(progress("Regular").isDone);
     EXPECT_EQ(PlayerInfoManager::Money(), 3000);
     EXPECT_EQ(progress("CrashTest").achiveCounter, 2) << "each way counts once";
+}
+
+TEST_F(QuestTest, ACollectionAchievementShowsTheFindsOfItsKindThoughTheCollectionsCameFirst) {
+    using Game::GlobalComponent::CollectionPickUpsManager;
+    using Game::GlobalComponent::CollectionTypes;
+    const auto progress = [] { return Scenes::FindObject("Sneakerhead")->Find<Achievement>()->achiveParams; };
+    Play({});
+    const auto collections = CollectionPickUpsManager::Instance();
+    const int wheels = collections->TotalCount(CollectionTypes::Wheel);
+    ASSERT_GT(wheels, 0);
+    EXPECT_EQ(progress().achiveTarget, wheels);
+    collections->OnElementTakenEvent(CollectionTypes::Fuel);
+    collections->OnElementTakenEvent(CollectionTypes::Wheel);
+    EXPECT_EQ(progress().achiveCounter, collections->TakenCount(CollectionTypes::Wheel) + 1);
+
+    hub->Event().PickUpCollectionEvent("Fuel");
+    EXPECT_FALSE(progress().isDone);
+    hub->Event().PickUpCollectionEvent("Wheel");
+    EXPECT_TRUE(progress().isDone);
+    EXPECT_EQ(PlayerInfoManager::Money(), 2500);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ function player.preset(name, value)
   end
 end
 
--- As if the first start were behind: the benchmark has chosen Mid, the terms are accepted, and the streets are full.
+-- As if the first start were behind: the benchmark has chosen Mid, the terms are accepted, the streets are full and
+-- the day's rewards are taken.
 function player.skipFirstStart()
   scene()
   for _, entry in ipairs({{"PerformanceDetected", true}, {"PPConfirmed", true}, {"QualityLevel", 7}, {"FarClipPlane", 250},
@@ -55,6 +56,11 @@ function player.skipFirstStart()
     player.preset(entry[1], entry[2])
   end
   if not stored("VersionKey") then store("VersionKey", "1.3") end
+  -- Today's daily rewards are taken already, so that neither pays nor covers the menu unasked.
+  if not stored("DailyDate") then store("DailyDate", os.date("%Y:%m:%d")) end
+  if not stored("v1_3_BonusReceiving") then
+    store("v1_3_BonusReceiving", ('{"$content":%d,"$type":"System.Int64"}'):format((os.time() + 11644473600) * 10000000))
+  end
   waitUntil(function() return scene() ~= "PrivacyPolicy" and scene() ~= "PerformanceDetecting" end, 4, "the start-up")
 end
 

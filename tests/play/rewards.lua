@@ -1,0 +1,107 @@
+-- The day's rewards and an achievement pay once: across restarts, and again only on a later day.
+local player = require "player"
+local menus = require "menus"
+
+local monday = 1767614400
+local day = 86400
+local function wallet() return statics("PlayerInfoManager") end
+local calendar = "Daily/View/Window/Body/Days/"
+
+-- Nothing of today is taken yet.
+setDate(monday)
+store("DailyDate", "")
+store("v1_3_BonusReceiving", '{"$content":0,"$type":"System.Int64"}')
+player.skipFirstStart()
+menus.expectScene("Menu")
+wait(0.5)
+assert(reachable(calendar .. "Day1"), "the menu opens on the calendar")
+assert(not find("DailyManager").rewards[2]:get("PushButton").Usable, "only the first day can be taken")
+screenshot("daily_calendar_en")
+local money, gems = wallet().Money, wallet().Gems
+click(calendar .. "Day1")
+wait(0.6)
+assertEqual(wallet().Money, money + 1000, "the first day's money")
+assert(not shown("Daily/View"), "the calendar closes")
+
+restart()
+menus.expectScene("Menu")
+wait(0.5)
+assert(not shown("Daily/View"), "taken today")
+assertEqual(wallet().Money, money + 1000, "no second payment today")
+
+-- The next day offers the second day, in Chinese this time.
+setDate(monday + day)
+store("lang", "zh")
+restart()
+menus.expectScene("Menu")
+wait(0.5)
+assert(reachable(calendar .. "Day2") and object(calendar .. "Day1/Checked").active, "the second day, the first ticked off")
+screenshot("daily_calendar_zh")
+click(calendar .. "Day2")
+wait(0.6)
+assertEqual(wallet().Gems, gems + 50, "the second day's gems")
+
+-- The bonus calendar of the game pays its first bonus at the first start of the day, and only then.
+money, gems = wallet().Money, wallet().Gems
+menus.play()
+local bonuses = find("DailyBonusesManager")
+local bonusCount = #bonuses.Bonuses
+local first = {Money = bonuses.Bonuses[1].Money, Gems = bonuses.Bonuses[1].Gems}
+local second = {Money = bonuses.Bonuses[2].Money, Gems = bonuses.Bonuses[2].Gems}
+assertEqual(wallet().Money, money + first.Money, "the day's bonus")
+assertEqual(bonuses.currentBonusIndex, 1)
+click("BonusButton")
+wait(0.3)
+assert(reachable("BonusPanel/Close"), "the calendar of bonuses opens")
+assertEqual(timeScale(), 0, "and pauses the game")
+screenshot("bonus_calendar_zh")
+click("BonusPanel/Close")
+wait(0.2)
+assert(not shown("BonusPanel") and timeScale() == 1, "it closes and the game goes on")
+
+restart()
+menus.play()
+assertEqual(wallet().Money, money + first.Money, "one bonus a day")
+
+setDate(monday + 2 * day)
+store("lang", "en")
+restart()
+menus.expectScene("Menu")
+wait(0.5)
+click(calendar .. "Day3")
+wait(0.6)
+money, gems = wallet().Money, wallet().Gems
+menus.play()
+assertEqual(wallet().Gems, gems + second.Gems, "the next bonus on the next day")
+assertEqual(wallet().Money, money + second.Money)
+-- Opened twice, the calendar shows each bonus once.
+for _ = 1, 2 do
+  click("BonusButton")
+  wait(0.3)
+  assertEqual(#object("BonusPanel/List/Viewport/Content").childObjects, bonusCount, "cells")
+  if _ == 2 then screenshot("bonus_calendar_en") end
+  click("BonusPanel/Close")
+  wait(0.2)
+end
+
+-- Ten purchases make a buyer; the achievement pays on the tenth and never again.
+find("PopupReward").timer = 1e6
+local buyer = object("Buyer"):get("GetStoreAchievement")
+for _ = 1, 9 do player.buy("Medicine") end
+assertEqual(buyer.achiveParams.achiveCounter, 9)
+money = wallet().Money
+player.buy("Medicine")
+waitUntil(function() return shown("AchievementBanner") end, 2, "the achievement banner")
+screenshot("achievement_banner_en")
+assert(buyer.achiveParams.isDone, "the buyer is done")
+assert(wallet().Money >= money + 2000, "the achievement pays")
+money = wallet().Money
+
+restart()
+menus.play()
+find("PopupReward").timer = 1e6
+assert(object("Buyer"):get("GetStoreAchievement").achiveParams.isDone, "still done after a restart")
+player.buy("Medicine")
+wait(0.5)
+assertEqual(wallet().Money, money, "and it pays no more")
+assert(not shown("AchievementBanner"), "nor shows again")
