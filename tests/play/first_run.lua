@@ -27,8 +27,8 @@ assert(find("BackgroundMusic"):GetAudioSource().Playing, "the menu has music")
 -- The calendar of the day's rewards waits behind them.
 assert(reachable("Daily/View/Window/Body/Days/Day1"), "the first day's reward is offered")
 click("Daily/View/Window/Body/Days/Day1")
-wait(0.6)
-assert(not shown("Daily/View"), "the calendar goes once the reward is taken")
+assertEqual(statics("PlayerInfoManager").Money, 1000, "the first day's reward")
+click("Daily/View/Window/Close")
 screenshot("menu")
 
 click("SettingsButton")

@@ -47,6 +47,9 @@ function player.preset(name, value)
   end
 end
 
+-- The game's clock at launch, unless a playtest sets another.
+player.startDate = 1748865600
+
 -- As if the first start were behind: the benchmark has chosen Mid, the terms are accepted, the streets are full and
 -- the day's rewards are taken.
 function player.skipFirstStart()
@@ -56,10 +59,17 @@ function player.skipFirstStart()
     player.preset(entry[1], entry[2])
   end
   if not stored("VersionKey") then store("VersionKey", "1.3") end
-  -- Today's daily rewards are taken already, so that neither pays nor covers the menu unasked.
-  if not stored("DailyDate") then store("DailyDate", os.date("%Y:%m:%d")) end
+  -- The day's rewards are taken already, so that neither pays nor covers the menu unasked. The day is the one the
+  -- game's clock starts on.
+  if not stored("DailyDate") then store("DailyDate", os.date("%Y:%m:%d", player.startDate)) end
   if not stored("v1_3_BonusReceiving") then
-    store("v1_3_BonusReceiving", ('{"$content":%d,"$type":"System.Int64"}'):format((os.time() + 11644473600) * 10000000))
+    store("v1_3_BonusReceiving", ('{"$content":%d,"$type":"System.Int64"}'):format((player.startDate + 11644473600) * 10000000))
+  end
+  -- The menu may have opened on its calendar before these were stored.
+  local calendar = scene() == "Menu" and find("DailyManager")
+  if calendar then
+    calendar:UpdateDailyInfo()
+    calendar:HideDialyView()
   end
   waitUntil(function() return scene() ~= "PrivacyPolicy" and scene() ~= "PerformanceDetecting" end, 4, "the start-up")
 end
