@@ -17,7 +17,9 @@ use_own_display() {
     [[ -z ${OWN_DISPLAY:-} ]] || return 0
     rm -rf "$scratch"
     # The window system's libraries leak.
-    OWN_DISPLAY=yes ASAN_OPTIONS=detect_leaks=0 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' bash "$0"
+    # Programs started at the same moment would all try the first free number; each begins its search elsewhere.
+    OWN_DISPLAY=yes ASAN_OPTIONS=detect_leaks=0 exec xvfb-run --auto-servernum --server-num=$((100 + RANDOM % 3000)) \
+        --server-args='-screen 0 1280x720x24' bash "$0"
 }
 
 # make_pack NAME SCENE: a pack that holds just this first scene. Prints its folder.
