@@ -24,7 +24,15 @@ private:
     Handle buffer_{Resource::Buffer};
 };
 
-/// Vertices and triangles in the device's memory.
+/// Triangles of a part that lie close together, so that they can be left out together.
+struct MeshCluster {
+    int firstIndex = 0;
+    int indexCount = 0;
+    Bounds bounds;
+};
+
+/// Vertices and triangles in the device's memory. A large mesh has the triangles of each part laid out by where they
+/// lie, in clusters, so that what is out of sight need not pass through the vertex shader.
 class MeshStore {
 public:
     explicit MeshStore(const MeshData& data);
@@ -36,6 +44,10 @@ public:
     void Bind() const;
     /// The most joints that move one vertex.
     int Influences() const { return influences_; }
+    /// The part's clusters in the order of their indices, or none if it is drawn whole.
+    std::span<const MeshCluster> Clusters(int part) const {
+        return part < Count(clusters_) ? std::span(clusters_[part]) : std::span<const MeshCluster>();
+    }
 
 private:
     void UploadWeights(const std::vector<JointWeights>& weights);
@@ -45,6 +57,7 @@ private:
     Handle weights_{Resource::Buffer};
     Handle indices_{Resource::Buffer};
     int influences_ = 0;
+    std::vector<std::vector<MeshCluster>> clusters_;
 };
 
 }  // namespace engine::gpu

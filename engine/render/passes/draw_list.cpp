@@ -38,6 +38,39 @@ bool Extend(Draw& draw, const Draw& next) {
     return follows;
 }
 
+/// Draws of the clusters that are wanted. A short stretch of unwanted ones is drawn along rather than cut out, since
+/// a draw costs as much as a few hundred triangles.
+struct ClusterRuns {
+    static constexpr int kBridgedIndices = 900;
+
+    struct Run {
+        int firstIndex = 0;
+        int indexCount = 0;
+        Bounds bounds;
+    };
+
+    void Add(const MeshCluster& cluster, const Bounds& bounds, bool wanted) {
+        if (!wanted) {
+            gap.Include(bounds);
+            gapIndices += cluster.indexCount;
+            return;
+        }
+        if (runs.empty() || gapIndices > kBridgedIndices) {
+            runs.push_back({cluster.firstIndex, 0, {}});
+        } else {
+            runs.back().bounds.Include(gap);
+        }
+        runs.back().indexCount = cluster.firstIndex + cluster.indexCount - runs.back().firstIndex;
+        runs.back().bounds.Include(bounds);
+        gap = {};
+        gapIndices = 0;
+    }
+
+    std::vector<Run> runs;
+    Bounds gap;
+    int gapIndices = 0;
+};
+
 }  // namespace
 
 void DrawList::Gather(const View& view) {
@@ -77,10 +110,39 @@ void DrawList::AddDrawer(const MeshDrawer& drawer, const Mesh& mesh, const Bound
         const Ref<Material> shared = &mesh == drawer.Mesh.Get() ? drawer.SharedMaterial(part) : parts[part].material;
         const Material& material = shared ? *shared : plainSolid_;
         if (parts[part].indexCount == 0 || material.Color.a <= 0) continue;
-        draw.firstIndex = parts[part].firstIndex;
-        draw.indexCount = parts[part].indexCount;
-        if (casts) AddCaster(draw, material);
-        if (shown) AddShown(draw, material, bounds);
+        const std::span<const MeshCluster> clusters = draw.mesh->Clusters(part);
+        if (clusters.empty()) {
+            draw.firstIndex = parts[part].firstIndex;
+            draw.indexCount = parts[part].indexCount;
+            if (casts) AddCaster(draw, material);
+            if (shown) AddShown(draw, material, bounds);
+        } else {
+            AddClusters(drawer, draw, clusters, material, shown, casts);
+        }
+    }
+}
+
+void DrawList::AddClusters(const MeshDrawer& drawer, Draw draw, std::span<const MeshCluster> clusters,
+                           const Material& material, bool shown, bool casts) {
+    const Frustum& frustum = drawer.Skyline ? view_->skylineFrustum : view_->frustum;
+    const Mat4 matrix = drawer.Host().Matrix();
+    ClusterRuns seen;
+    ClusterRuns casting;
+    for (const MeshCluster& cluster : clusters) {
+        const Bounds bounds = cluster.bounds.Transformed(matrix);
+        seen.Add(cluster, bounds, shown && frustum.Touches(bounds));
+        casting.Add(cluster, bounds, casts && view_->shadows->frustum.Touches(bounds));
+    }
+    for (const ClusterRuns::Run& run : casting.runs) {
+        draw.firstIndex = run.firstIndex;
+        draw.indexCount = run.indexCount;
+        AddCaster(draw, material);
+    }
+    for (const ClusterRuns::Run& run : seen.runs) {
+        draw.firstIndex = run.firstIndex;
+        draw.indexCount = run.indexCount;
+        draw.remoteness = view_->Remoteness(run.bounds);
+        AddShown(draw, material, run.bounds);
     }
 }
 
@@ -112,7 +174,13 @@ void DrawList::AddShown(Draw draw, const Material& material, const Bounds& bound
     Dress(draw, view_->LitState(material, bounds));
     draw.order = material.Order;
     if (draw.state.features & Feature::kShadowed) needsShadows_ = true;
-    (material.Blended() || material.OnTop ? blended_ : solid_).push_back(draw);
+    if (material.Blended() || material.OnTop) {
+        blended_.push_back(draw);
+    } else if (solid_.empty() || !Extend(solid_.back(), draw)) {
+        solid_.push_back(draw);
+    } else {
+        solid_.back().remoteness = std::min(solid_.back().remoteness, draw.remoteness);
+    }
 }
 
 bool DrawList::Wants(int layer, const Bounds& bounds) const {

@@ -37,6 +37,9 @@ private:
              const WorldStyle& style) override;
 
     void AddDrawer(const MeshDrawer& drawer, const Mesh& mesh, const Bounds& bounds, bool shown, bool casts);
+    /// Those of the part's clusters that are seen or cast shadows into view.
+    void AddClusters(const MeshDrawer& drawer, Draw draw, std::span<const gpu::MeshCluster> clusters,
+                     const Material& material, bool shown, bool casts);
     /// A draw of all of the drawer's mesh, placed but without a look.
     Draw Place(const MeshDrawer& drawer, const Mesh& mesh);
     void AddCaster(Draw draw, const Material& material);

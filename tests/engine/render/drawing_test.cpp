@@ -89,6 +89,32 @@ TEST_F(RenderTest, RepeatsShareADrawAndWhatCannotBeSeenTakesNone) {
     EXPECT_EQ(Renderer::LastFrame().triangles, 20);
 }
 
+TEST_F(RenderTest, OfALargeMeshOnlyThePartsNearTheViewAreDrawn) {
+    // A row of 400 small squares, 200 m long, across the camera's view.
+    MeshData row;
+    for (int square = 0; square < 400; ++square) {
+        const float left = -100 + square * 0.5f;
+        for (const Vec2& corner : {Vec2(0, -0.2f), Vec2(0.4f, -0.2f), Vec2(0.4f, 0.2f), Vec2(0, 0.2f)}) {
+            row.positions.push_back({left + corner.x, corner.y, 0});
+        }
+        const auto first = static_cast<std::uint32_t>(4 * square);
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) row.indices.push_back(first + corner);
+    }
+    Mesh mesh(std::move(row));
+    Material& red = Flat(kRed);
+    red.TwoSided = true;
+    const Ref<Object> object = Object::Create("Row");
+    object->Add<MeshView>([&](MeshView& view) { view.Mesh = mesh; })->SetMaterial(red);
+
+    for (const float x : {0.0f, -95.0f, 95.0f}) {
+        camera->Host().SetPosition({x, 0, -10});
+        EXPECT_TRUE(Looks(PixelAt({x + 0.2f, 0, 0}), kRed)) << x;
+        EXPECT_TRUE(Looks(PixelAt({x + 0.45f, 0, 0}), kBlack)) << x;
+        EXPECT_GT(Renderer::LastFrame().triangles, 0) << x;
+        EXPECT_LT(Renderer::LastFrame().triangles, 400) << x;
+    }
+}
+
 TEST_F(RenderTest, TheSunCastsShadowsAtEveryQualityWithoutShadingWhatItLights) {
     Build(R"({"rotation": [45, 90, 0], "Light": {"Kind": "Sun", "Intensity": 0.4}})");
     Atmosphere::Current().AmbientSky = {0.3f, 0.3f, 0.3f};
