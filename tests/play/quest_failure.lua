@@ -1,5 +1,5 @@
--- A quest that fails pays nothing and can be played again: by death, by the clock, by giving up and by leaving for
--- the menu, each in the middle of a task.
+-- Dying, the clock running out, giving up and leaving for the menu in the middle of a task pay nothing, and the quest
+-- can be played again.
 local player = require "player"
 local quests = require "quests"
 local menus = require "menus"
@@ -19,11 +19,26 @@ local function enterGame()
   player.hero().Immortal = false
 end
 
+-- Walks to the marked target until it is reached or somebody speaks.
+local function walkOn()
+  local target = quests.target()
+  player.lookAlong((target - player.hero().position):flat())
+  key("W", true)
+  waitUntil(function()
+    return quests.inDialog() or distance(quests.target(), target) > 0.1 or
+               (target - player.hero().position):flat():length() < 1
+  end, 40, "the target")
+  key("W", false)
+end
+
 -- From its start point, as a player who has come there.
 local function begin(name, kind)
   quests.choose(name)
-  player.placeAt(find("QwestStart").position + vec(0, 0, -6), 0)
-  quests.walkIn()
+  -- One who still stands on the start point begins at once.
+  if not quests.inDialog() then
+    player.placeAt(find("QwestStart").position + vec(0, 0, -6), 0)
+    quests.walkIn()
+  end
   quests.readDialogs()
   quests.assertTask(kind)
 end
@@ -40,26 +55,30 @@ statics("QwestProfile"):MarkDone("Start with zu")
 statics("QwestProfile"):MarkDone("Special delivery")
 loadScene("Game")
 enterGame()
+find("PlayerInfoManager"):SetInfoValue("Money", 3000)
 
--- Dying halfway to the town hall; the hospital's fee is all that changes hands.
+-- Dying halfway round the town hall pays nothing, and the quest waits where it was.
 local before = {money = money(), gems = gems()}
 begin("Town hall papers", "ReachPointTask")
 player.walkTo(quests.target())
-quests.assertTask("ReachPointTask")
+local second = quests.target()
+player.walkTo(player.hero().position + (second - player.hero().position):normalized() * 8)
 player.hero():OnHit("Bullet", nil, 1000, vec(0, 0, 0), vec(0, 0, 1), 0)
 waitUntil(function() return shown("Rewards/Revive") end, 5, "the revive popup")
 click("Rewards/Revive/Close")
-assertFailed("Town hall papers", before, "dying")
 waitUntil(function() return not player.hero().Dead end, 8, "the resurrection")
 waitUntil(function() return not shown("DeadPanel") end, 8, "the black screen to clear")
 assertEqual(money(), before.money - 500, "only the hospital's fee")
+assertEqual(gems(), before.gems, "dying: gems")
+assert(running("Town hall papers") and distance(quests.target(), second) < 0.1, "the quest waits at its task")
 
--- Played again from the start, it pays.
-before = {money = money(), gems = gems()}
-begin("Town hall papers", "ReachPointTask")
-for _ = 1, 4 do player.walkTo(quests.target(), 1) end
-waitUntil(function() return shown("MissionComplete") end, 8, "the reward")
+-- Back where it was, the rest of it is played and pays.
+player.placeAt(second + vec(0, 0, -10), 0)
+while not quests.inDialog() do walkOn() end
+assert(shown("MissionComplete"), "the reward is announced")
+screenshot("quest_reward_en")
 quests.readDialogs()
+waitUntil(function() return not shown("MissionComplete") end, 4, "the reward panel to go")
 assertEqual(gems(), before.gems + 20, "the town hall's gems")
 
 -- The clock runs out on the way to the clinic's car.
@@ -68,16 +87,18 @@ begin("Clinic run", "StealAVehicleTask")
 assert(shown("QuestTimer"), "the clock runs")
 local clock = find("QwestTimerManager")
 clock.currentTimerValue = 1.5
-wait(0.5)
-assertEqual(object("QuestTimer"):get("Label").Text, "00:01")
+-- The offer of more time for a video is turned down.
+waitUntil(function() return object("QuestTimer"):get("Label").Text == "00:01" end, 2, "the clock to show the last second")
+waitUntil(function() return reachable("NoButton") end, 2, "the offer of more time")
+click("NoButton")
 assertFailed("Clinic run", before, "the time running out")
 assertEqual(money(), before.money, "the time running out: money")
 
 -- Giving up in the mission centre.
 begin("Clinic run", "StealAVehicleTask")
+wait(0.5)
 click("MissionButton")
-wait(0.3)
-assert(shown("QuestPanel/Body/Chosen"), "the chosen quest is shown")
+waitUntil(function() return reachable("QuestPanel/Body/Chosen/GiveUp") end, 2, "the chosen quest")
 click("QuestPanel/Body/Chosen/GiveUp")
 screenshot("quest_give_up")
 click("QuestPanel/Body/Question/Confirm")
@@ -88,8 +109,8 @@ assertEqual(money(), before.money, "giving up: money")
 -- Leaving for the menu in the middle of the drive.
 begin("Clinic run", "StealAVehicleTask")
 tap("Escape")
-wait(0.3)
-click("ExitButton")
+menus.press("ExitButton")
+menus.press("YesButton")
 menus.expectScene("Menu")
 menus.play()
 enterGame()
