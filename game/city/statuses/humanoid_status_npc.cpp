@@ -36,7 +36,9 @@ void HumanoidStatusNPC::Init() {
     BaseStatusNPC::Init();
     if (WaterSensor) WaterSensor->Init(this);
     Immortal = !Constant::Instance()->getReward();
-    if (Faction == Faction::Boss) Health->StatDisplay = UI::UIGame::Instance()->BossHpBar->Find<CharacterStatDisplay>();
+    const auto game = UI::UIGame::Instance();
+    if (Faction == Faction::Boss && game && game->BossHpBar)
+        Health->StatDisplay = game->BossHpBar->Find<CharacterStatDisplay>();
 }
 
 void HumanoidStatusNPC::DeInit() {

@@ -1,5 +1,6 @@
 #include "game/missions/tasks/point_tasks.hpp"
 
+#include "game/city/bosses/boss_respawner.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/quests/qwest_zones.hpp"
@@ -46,12 +47,13 @@ void BossTask::TaskStart() {
     BaseTask::TaskStart();
     PlaceZone(GameEventManager::Instance()->QwestBossPointPrefab).SetRadius(PointRadius);
     Target = nullptr;
-    // TODO(city): find the scene's BossRespawner and enable it
+    // The respawner waits disabled, so it is looked for among inactive components too.
+    if (const auto respawner = Scenes::Find<Enemy::BossRespawner>(Inactive::Include)) respawner->SetEnabled(true);
 }
 
 void BossTask::Release() {
     PointTask::Release();
-    // TODO(city): disable the BossRespawner
+    if (const auto respawner = Scenes::Find<Enemy::BossRespawner>(Inactive::Include)) respawner->SetEnabled(false);
 }
 
 void BossTask::NpcKilledEvent(Vec3, Faction npcFaction, Ref<HitEntity>, Ref<HitEntity>) {

@@ -1,0 +1,83 @@
+#include "game/character/damage/entity_manager.hpp"
+#include "game/city/bosses/boss_respawner.hpp"
+#include "game/city/bosses/boss_smart_humanoid_controller.hpp"
+#include "tests/support/people_test.hpp"
+
+using namespace engine;
+using namespace Game::Enemy;
+using Status = BossSmartHumanoidController::BossStatus;
+
+namespace {
+
+class BossNpcTest : public PeopleTest {
+protected:
+    BossNpcTest() { Hero().Health->Setup(1e6f, 1e6f); }
+
+    /// Disabled, as the scene has it, with a placeholder.
+    static Ref<BossRespawner> Respawner(float respawnTime) {
+        return Build(fmt::format(R"({{"position": [0, 0, 30], "BossRespawner": {{"enabled": false,
+            "ObjectPrefab": "@people/boss", "RespawnTime": {}}}, "children": {{"Placeholder": {{}}}}}})",
+                                 respawnTime))
+            ->Find<BossRespawner>();
+    }
+
+    static int LiveBosses() { return Count(Scenes::FindAll<BossSmartHumanoidController>()); }
+};
+
+TEST_F(BossNpcTest, ItsTierFollowsThirdsOfItsHealth) {
+    const std::vector<std::pair<float, Status>> table{{300, Status::Easy},   {201, Status::Easy}, {200, Status::Normal},
+                                                      {101, Status::Normal}, {100, Status::Hard}, {0, Status::Hard},
+                                                      {301, Status::Hard}};
+    for (const auto& [health, status] : table)
+        EXPECT_EQ(BossSmartHumanoidController::StatusFor(health, 300), status) << health;
+}
+
+TEST_F(BossNpcTest, TheRespawnerMakesOneBossAtATimeAndWaitsAfterAKill) {
+    const auto respawner = Respawner(60);
+    RunFrames();
+    EXPECT_EQ(respawner->Host().ChildCount(), 0) << "the placeholder is gone";
+    respawner->SetEnabled(true);
+    RunFrames(3);
+    ASSERT_TRUE(respawner->HasBoss());
+    EXPECT_EQ(LiveBosses(), 1);
+    const auto first = respawner->Boss();
+
+    respawner->SetEnabled(false);
+    RunFrames();
+    EXPECT_FALSE(first->Active()) << "back in the pool";
+    respawner->SetEnabled(true);
+    RunFrames(3);
+    EXPECT_TRUE(respawner->HasBoss()) << "none was killed";
+
+    respawner->Boss()->FindInChildren<HitEntity>()->Die(&Hero());
+    RunFrames();
+    respawner->SetEnabled(false);
+    RunSeconds(30);
+    respawner->SetEnabled(true);
+    RunFrames();
+    EXPECT_FALSE(respawner->HasBoss()) << "killed 30 s ago";
+    respawner->SetEnabled(false);
+    RunSeconds(31);
+    respawner->SetEnabled(true);
+    RunFrames();
+    EXPECT_TRUE(respawner->HasBoss());
+}
+
+TEST_F(BossNpcTest, ItWalksAtThePlayerOnlyFromTenMetresOff) {
+    for (const float range : {9.9f, 10.1f}) {
+        const auto respawner = Build(fmt::format(R"({{"position": [0, 0, {}], "rotation": [0, 180, 0],
+            "BossRespawner": {{"ObjectPrefab": "@people/boss", "RespawnTime": 0}}}})",
+                                                 range))
+                                   ->Find<BossRespawner>();
+        RunSeconds(2);
+        const float now = Distance(respawner->Boss()->Position(), Hero().Host().Position());
+        if (range < 10)
+            EXPECT_NEAR(now, range, 0.05f);
+        else
+            EXPECT_LT(now, 10.05f);
+        respawner->SetEnabled(false);
+        RunFrames();
+    }
+}
+
+}  // namespace
