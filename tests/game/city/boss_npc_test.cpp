@@ -1,6 +1,7 @@
 #include "game/character/damage/entity_manager.hpp"
 #include "game/city/bosses/boss_respawner.hpp"
 #include "game/city/bosses/boss_smart_humanoid_controller.hpp"
+#include "game/city/bosses/boss_weapon_controller.hpp"
 #include "tests/support/people_test.hpp"
 
 using namespace engine;
@@ -78,6 +79,17 @@ TEST_F(BossNpcTest, ItWalksAtThePlayerOnlyFromTenMetresOff) {
         respawner->SetEnabled(false);
         RunFrames();
     }
+}
+
+TEST_F(BossNpcTest, TheFirstBossWeaponControllerIsRegisteredAndTakesItsBossesHealth) {
+    const auto first = Place("mobster", {0, 0, 40});
+    first->Health->Current = 70;
+    const auto firstHolder = Build(R"({"BossWeaponController": {}})", &first->Host())->Find<BossWeaponController>();
+    Build(R"({"BossWeaponController": {}})", &Place("gangster", {0, 0, 45})->Host());
+    RunFrames(2);
+    EXPECT_EQ(BossWeaponController::Instance(), firstHolder);
+    EXPECT_FALSE(firstHolder->humanoidStatusNpc) << "it looks on its own object only";
+    EXPECT_EQ(firstHolder->currentHealth, 0);
 }
 
 }  // namespace
