@@ -5,6 +5,7 @@
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/bosses/boss_respawner.hpp"
 #include "game/foundation/collections/collection_pickups_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/utilities/time_manager.hpp"
@@ -204,6 +205,24 @@ TEST_F(QuestTest, ARepeatedComboTaskStartsFromNothing) {
     EXPECT_EQ(PlayerInfoManager::Money(), 0);
     combo(3);
     EXPECT_EQ(PlayerInfoManager::Money(), 100);
+}
+
+TEST_F(QuestTest, ABossTaskCallsTheQuaysBossAndEndsWithHisDeath) {
+    Play({Quest("Fight", R"("MMMarkId": 1, "TasksList": [{"$type": "BossTask", "PointRadius": 30,
+                                "PointPosition": {"x": 236, "y": 0, "z": 262}}])")});
+    const auto respawner = Scenes::Find<Enemy::BossRespawner>(Inactive::Include);
+    ASSERT_TRUE(respawner);
+    EXPECT_FALSE(respawner->Enabled());
+    Begin(offered[0]);
+    RunFrames(2);
+    ASSERT_TRUE(respawner->HasBoss());
+    EXPECT_TRUE(respawner->BossHPBar->Active());
+    respawner->Boss()->FindInChildren<HitEntity>()->Die(PlayerManager::Instance()->Player);
+    RunFrames(3);
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+    EXPECT_FALSE(respawner->Enabled());
+    EXPECT_FALSE(respawner->HasBoss());
+    EXPECT_FALSE(respawner->BossHPBar->Active());
 }
 
 TEST_F(QuestTest, AMassacreLendsItsWeaponAndEndsWithItsScene) {
