@@ -51,6 +51,11 @@ end
 -- The first quest sends the hero to a car and then across town: its route appears once the hero drives.
 quests.choose("Special delivery")
 wait(0.5)
+assert(object("MapMarks/QuestStarts/Mark1").active, "the quest's start point is on the map")
+local distanceText = waitUntil(function()
+  for _, text in ipairs(texts()) do if text:match("^%d+ M$") then return text end end
+end, 1, "the distance over the start point")
+print("over the start point: " .. distanceText)
 quests.walkIn()
 quests.readDialogs()
 quests.assertTask("ReachPointTask")
