@@ -1,0 +1,59 @@
+#include "engine/render/quality.hpp"
+#include "engine/render/atmosphere.hpp"
+#include "game/foundation/profile/base_profile.hpp"
+#include "game/foundation/props/underwater_effect.hpp"
+#include "game/foundation/quality/quality_manager.hpp"
+#include "tests/support/hero_test.hpp"
+
+using namespace engine;
+using Game::GlobalComponent::Quality::QualityLvls;
+using Game::GlobalComponent::Quality::QualityManager;
+
+namespace {
+
+using QualityTest = HeroTest;
+
+TEST_F(QualityTest, AChangeWithoutApplyingIsStoredAndAnnouncedOnly) {
+    int announced = 0;
+    QualityManager::updateQuality->Add({}, "count", [&] { ++announced; });
+    QualityManager::SetCountVehicles(7);
+    QualityManager::ChangeQuality(QualityLvls::High, false);
+    EXPECT_EQ(QualityManager::QualityLevel(), 8);
+    EXPECT_EQ(QualityManager::FarClipPlane(), 450);
+    EXPECT_EQ(RenderQuality::Current().ShaderDetail, 800);
+    EXPECT_EQ(QualityManager::CountVehicles(), 7);
+    EXPECT_EQ(announced, 1);
+
+    QualityManager::ChangeQuality(5, false);
+    EXPECT_EQ(QualityManager::QualityLvl(), QualityLvls::Low);
+    EXPECT_EQ(QualityManager::FarClipPlane(), 180);
+    EXPECT_EQ(QualityManager::CountVehicles(), 3);
+
+    BaseProfile::StoreValue(10, "QualityLevel");
+    QualityManager::ApplyShaderLOD();
+    EXPECT_EQ(QualityManager::QualityLvl(), QualityLvls::Low);
+    EXPECT_EQ(RenderQuality::Current().ShaderDetail, 600);
+
+    QualityManager::SetCountVehicles(12);
+    EXPECT_EQ(QualityManager::CountVehicles(), 10);
+}
+
+// Above Low only the distance fog changes: the underwater look must not flash on, and switch the fog off with it.
+TEST_F(QualityTest, AboveLowTheFogRunsOverTheViewAndTheUnderwaterLookStaysOff) {
+    const auto underwater = Build(R"({"UnderwaterEffect": {}})")->Find<UnderwaterEffect>();
+    RunFrames(2);
+    QualityManager::ChangeQuality(QualityLvls::High, false);
+    QualityManager::ChangeFog(false);
+    RunFrames(2);
+    const Atmosphere& atmosphere = Atmosphere::Current();
+    EXPECT_FALSE(underwater->EffectEnabled());
+    EXPECT_TRUE(atmosphere.Fog);
+    EXPECT_EQ(atmosphere.FogStart, 112);
+    EXPECT_EQ(atmosphere.FogEnd, 450);
+
+    QualityManager::ChangeQuality(QualityLvls::Low, false);
+    QualityManager::ChangeFog(false);
+    EXPECT_FALSE(atmosphere.Fog);
+}
+
+}  // namespace
