@@ -8,8 +8,8 @@ local function waitForScene(name, seconds) waitUntil(function() return scene() =
 local function level() return statics("QualityManager").QualityLvl end
 
 waitForScene("PerformanceDetecting", 0.2)
-wait(1)
-assert(has("Measuring this device") and has("%"), "the benchmark shows its progress")
+-- A loaded machine may end the measuring early, so the progress is looked for while it lasts.
+waitUntil(function() return has("Measuring this device") and has("%") end, 1, "the benchmark's progress")
 -- A slow machine, such as a sanitized build, scores low and is asked whether to play anyway.
 waitUntil(function() return scene() == "Menu" or shown("ResultPanel/PlayAnywayButton") end, 9, "the benchmark's end")
 if scene() ~= "Menu" then
