@@ -16,7 +16,7 @@ constexpr float kOfferHelpBelowSeconds = 5;
 
 DESCRIBE(QwestTimerManager) {
     FIELDS(TimerText);
-    STATE(countdown, currentTimerValue);
+    STATE(countdown, currentTimerValue, displayedMin, displayedSec);
     METHODS(StartCountdown, EndCountdown);
 }
 
@@ -39,6 +39,7 @@ void QwestTimerManager::EndCountdown() {
     TimerText->Host().SetActive(false);
     currentTimerValue = 0;
     currentQwest = nullptr;
+    displayedMin = displayedSec = 0;
 }
 
 void QwestTimerManager::QwestCanceled(Ref<Qwest> quest) {
@@ -66,7 +67,12 @@ void QwestTimerManager::OnStep() {
 }
 
 void QwestTimerManager::UpdateDisplay() {
+    // The last step may take the time below 0, which shows as nothing left.
     const int seconds = std::max(0, FloorToInt(currentTimerValue));
+    const auto minutes = static_cast<float>(seconds / 60), rest = static_cast<float>(seconds % 60);
+    if (minutes == displayedMin && rest == displayedSec) return;
+    displayedMin = minutes;
+    displayedSec = rest;
     TimerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 

@@ -35,6 +35,9 @@ private:
     float currentTimerValue = 0;
     float maxTimerValue = 0;
     engine::Ref<Qwest> currentQwest;
+    /// What the text shows; it is written only when one of them changes.
+    float displayedMin = 0;
+    float displayedSec = 0;
 };
 
 }  // namespace Game::GlobalComponent::Qwest
