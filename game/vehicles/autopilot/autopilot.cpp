@@ -83,7 +83,8 @@ void Autopilot::InitWaypointTour(std::vector<Ref<Object>> points, Ref<Body> body
 void Autopilot::DeInit() {
     isWorking = isStacked = DriverExit = DriverWasKilled = false;
     speed = stackTimer = exitBlockTime = 0;
-    stackSteerSign = 0;
+    stackSteerSign = lastStackSteerSign = 0;
+    freedSinceManoeuvre = true;
     NavMeshAgent->Host().SetActive(false);
     if (engineAudioSource) engineAudioSource->SetClip(nullptr);
     SetBrakeTorque(wheels, 0);

@@ -106,6 +106,9 @@ private:
     float stackTimer = 0;
     bool isStacked = false;
     int stackSteerSign = 0;
+    /// The side the last manoeuvre turned to, and whether the car has got going since.
+    int lastStackSteerSign = 0;
+    bool freedSinceManoeuvre = true;
     bool isWorking = false;
     float exitBlockTime = 0;
 };

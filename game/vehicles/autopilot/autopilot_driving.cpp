@@ -99,15 +99,26 @@ void Autopilot::Tour() {
 
 // Slow time adds up over the whole drive; only the manoeuvre runs it down.
 void Autopilot::DetectStuck() {
-    if (isStacked || rootBody->Speed() * kKmhPerMetreASecond >= StackVelocity) return;
+    if (isStacked) return;
+    if (rootBody->Speed() * kKmhPerMetreASecond >= StackVelocity) {
+        freedSinceManoeuvre = true;
+        return;
+    }
     stackTimer += Time::Step();
     isStacked = stackTimer > StackTimeToAction;
 }
 
-// It backs out with the wheels turned the other way, then pulls forward for the last second.
+// It backs out with the wheels turned the other way, then pulls forward for the last second. Both halves swing the
+// nose the same way, so something at that side holds the car for good: when a manoeuvre left it as stuck as before,
+// the next one turns the other way.
 Autopilot::Handling Autopilot::GetUnstuck(Handling handling) {
     if (!isStacked) return handling;
-    if (stackSteerSign == 0) stackSteerSign = -static_cast<int>(Sign(handling.steer));
+    if (stackSteerSign == 0) {
+        const bool repeat = !freedSinceManoeuvre && lastStackSteerSign != 0;
+        stackSteerSign = repeat ? -lastStackSteerSign : -static_cast<int>(Sign(handling.steer));
+        lastStackSteerSign = stackSteerSign;
+        freedSinceManoeuvre = false;
+    }
     const auto steer = static_cast<float>(stackSteerSign);
     if (stackTimer > 0) {
         stackTimer -= Time::Step();

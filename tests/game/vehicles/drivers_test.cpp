@@ -7,6 +7,7 @@
 #include "game/city/statuses/humanoid_status_npc.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/vehicles/autopilot/autopilot.hpp"
+#include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
 #include "game/vehicles/parts/police_siren.hpp"
 #include "tests/support/vehicle_test.hpp"
@@ -151,6 +152,18 @@ TEST_F(AutopilotTest, BacksAwayFromAWallThatHoldsIt) {
     car->MainRigidbody()->SetVelocity(kZero);
     EXPECT_TRUE(RunUntil([&] { return car->Host().Position().z < -29.5f; }, 6));
     EXPECT_TRUE(RunUntil([&] { return car->Speed() > 3; }, 2));
+}
+
+// Backing out and pulling forward both swing the nose to one side; a post there holds the car until it tries the other.
+TEST_F(AutopilotTest, TurnsTheOtherWayWhenAPostAtItsSideHoldsIt) {
+    const Vec3 start{-6, 0, -28};
+    const auto car = TakeCar(start);
+    const float halfWidth = car->VehicleSpecificPrefab->MaxWidth / 2;
+    Wall({0, 1, -25}, {60, 2, 1});
+    Wall(start + Vec3{halfWidth + 0.2f, 1, -0.3f}, {0.4f, 2, 0.4f});
+    StartChase(car);
+    car->MainRigidbody()->SetVelocity(kZero);
+    EXPECT_TRUE(RunUntil([&] { return Distance(car->Host().Position(), start) > 4; }, 20));
 }
 
 TEST_F(AutopilotTest, LetsGoOnceThePlayerTakesTheWheel) {
