@@ -1,9 +1,11 @@
 #include "game/character/sensors/character_sensor.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "engine/ui/controls.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/npcs/talking_object.hpp"
+#include "game/foundation/metro/metro.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 
 using namespace engine;
@@ -27,8 +29,13 @@ void CharacterSensor::OnTriggerContinue(Collider& other) {
             interactions->NewNearestVehicle(vehicle);
         }
     }
-    // TODO(foundation): for a Metro at or above `other`, unless the player IsFlying(): show
-    // interactions->GetInMetroButton and make it MetroManager::Instance()->CurrentMetro.
+    if (const auto metro = other.FindInParents<GlobalComponent::Metro>(); metro && !interactions->Player()->IsFlying()) {
+        const auto manager = GlobalComponent::MetroManager::Instance();
+        if (!manager->InMetro) {
+            if (interactions->GetInMetroButton) interactions->GetInMetroButton->Host().SetActive(true);
+            manager->CurrentMetro = metro;
+        }
+    }
 }
 
 }  // namespace Game::Character

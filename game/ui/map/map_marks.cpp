@@ -4,6 +4,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/sprite.hpp"
+#include "game/foundation/metro/metro.hpp"
+#include "game/foundation/metro/metro_panel.hpp"
 #include "game/ui/effects/circle_highlight.hpp"
 #include "game/ui/map/mini_map.hpp"
 
@@ -168,7 +170,10 @@ void MarkForMiniMap::DrawArrow(Vec3 position, bool show) {
     if (drawedIcon) drawedIcon->SetActive(!show);
 }
 
-DESCRIBE(MetroMarkForMiniMap) { METHODS(Select, SetCurrent, DisableSelected, SetNormalSprite, SetMetroSprite); }
+DESCRIBE(MetroMarkForMiniMap) {
+    FIELDS(MainMetro);
+    METHODS(MarckOnClick, Select, SetCurrent, DisableSelected, SetNormalSprite, SetMetroSprite);
+}
 
 void MetroMarkForMiniMap::DrawIcon() {
     const bool made = !drawedIcon;
@@ -181,9 +186,17 @@ void MetroMarkForMiniMap::DrawIcon() {
     drawedIcon->Add<MarkButton>([this](MarkButton& button) { button.Init(this); });
 }
 
-// TODO(metro): in the metro (`MetroManager.Instance.InMetro`), a tap on the chosen terminus calls `TakeTheSubway`,
-// and on any other station makes `MainMetro` the `TerminusMetro`; then `MetroPanel.CheckSelected`
-void MetroMarkForMiniMap::MarckOnClick() {}
+// Only in the metro: the first tap chooses the station, a second one sets off for it.
+void MetroMarkForMiniMap::MarckOnClick() {
+    const auto metro = GlobalComponent::MetroManager::Instance();
+    if (!metro->InMetro) return;
+    if (metro->TerminusMetro && metro->TerminusMetro == MainMetro) {
+        metro->TakeTheSubway();
+    } else {
+        metro->SetTerminus(MainMetro);
+    }
+    if (metro->MetroPanel) metro->MetroPanel->CheckSelected();
+}
 
 void MetroMarkForMiniMap::Select() {
     if (drawedIconSprite) drawedIconSprite->Color = kSelectedStation;

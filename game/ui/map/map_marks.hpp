@@ -7,6 +7,10 @@ class Sprite;
 class WorldSprite;
 }  // namespace engine
 
+namespace Game::GlobalComponent {
+class Metro;
+}
+
 namespace Game::UI {
 
 class MiniMap;
@@ -117,7 +121,8 @@ public:
     void SetNormalSprite(engine::Ref<engine::Sprite> sprite);
     void SetMetroSprite(engine::Ref<engine::Sprite> sprite);
 
-    // TODO(metro): `MainMetro`, its station, once `Metro` exists
+    /// Its station.
+    engine::Ref<GlobalComponent::Metro> MainMetro;
 };
 
 /// Makes a map icon tappable.

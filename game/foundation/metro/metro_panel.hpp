@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/engine.hpp"
+
+class MenuPanelManager;
+namespace engine {
+class Animator;
+class Sprite;
+}  // namespace engine
+
+namespace Game::GlobalComponent {
+
+class Metro;
+class MetroManager;
+
+/// The map of the stations in the metro: it pauses the game, shows where the hero is and which station is chosen,
+/// and makes the chosen one pulse.
+class MetroPanel final : public engine::Component {
+public:
+    /// How the chosen station's mark pulses.
+    struct AnimationSetup {
+        static void Describe(engine::Type<AnimationSetup>& type);
+
+        float Scale = 2;
+        engine::Color StartColor;
+        engine::Color EndColor;
+        /// Seconds of one pulse.
+        float timePerFrame = 2;
+    };
+
+    static void Describe(engine::Type<MetroPanel>& type);
+    static engine::Ref<MetroPanel> Instance() { return *instance; }
+
+    void Open();
+    void CheckSelected();
+    engine::Ref<MetroManager> metroManager();
+
+    engine::Ref<engine::Sprite> MenuMapSprite;
+    engine::Ref<engine::Sprite> MetroMapSprite;
+    float NormalScale = 16;
+    engine::Ref<engine::Animator> MetroPaneleAnimator;
+    engine::Ref<MenuPanelManager> MenuManager;
+    AnimationSetup AnimationSettings;
+
+private:
+    static constexpr float kColorRate = 8;
+    static constexpr float kScaleRate = 2;
+
+    void OnCreate() override { *instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+    void AnimateTerminus();
+
+    static inline engine::PerRun<engine::Ref<MetroPanel>> instance;
+
+    engine::Ref<MetroManager> manager;
+    engine::Ref<Metro> animatedMetro;
+    float timer = 0;
+    bool enabledOnce = false;
+};
+
+}  // namespace Game::GlobalComponent
