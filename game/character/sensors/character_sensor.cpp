@@ -29,7 +29,8 @@ void CharacterSensor::OnTriggerContinue(Collider& other) {
             interactions->NewNearestVehicle(vehicle);
         }
     }
-    if (const auto metro = other.FindInParents<GlobalComponent::Metro>(); metro && !interactions->Player()->IsFlying()) {
+    if (const auto metro = other.FindInParents<GlobalComponent::Metro>();
+        metro && !interactions->Player()->IsFlying()) {
         const auto manager = GlobalComponent::MetroManager::Instance();
         if (!manager->InMetro) {
             if (interactions->GetInMetroButton) interactions->GetInMetroButton->Host().SetActive(true);

@@ -121,12 +121,10 @@ void MetroManager::ForgiveSmallWantedLevel() {
     if (!factions) return;
     const int stars = factions->CurrentStarsCount();
     if (stars < 1 || stars > MaxCopStarsToLostAttention) return;
-    for (int step = 0; step < 2; ++step) {
-        const float relation = factions->GetPlayerRelationsValue(Faction::Police);
-        const float raise = std::min(kForgivenRelationStep, kForgivenRelationMost - relation);
-        if (relation >= 0 || raise <= 0) return;
-        factions->ChangePlayerRelations(Faction::Police, raise);
-    }
+    const float relation = factions->GetPlayerRelationsValue(Faction::Police);
+    if (relation >= 0) return;
+    factions->ChangePlayerRelations(Faction::Police,
+                                    std::min(2 * kForgivenRelationStep, kForgivenRelationMost - relation));
 }
 
 void MetroManager::TakeTheSubway() {

@@ -44,7 +44,7 @@ public:
     static constexpr int MaxCopStarsToLostAttention = 2;
     static constexpr float DistanceToDisableButton = 7.0f;
     static constexpr float SlowUpdateProcTime = 2.0f;
-    /// A ride forgives a small wanted level in steps of this much, up to `kForgivenRelationMost`.
+    /// A ride forgives a small wanted level by two such steps, up to `kForgivenRelationMost`.
     static constexpr float kForgivenRelationStep = 2.0f;
     static constexpr float kForgivenRelationMost = 1.5f;
 

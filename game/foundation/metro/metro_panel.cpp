@@ -46,9 +46,7 @@ void MetroPanel::OnEnable() {
 
 void MetroPanel::OnDisable() {
     if (!enabledOnce) return;
-    if (animatedMetro && animatedMetro->MetroMark && animatedMetro->MetroMark->drawedIcon) {
-        animatedMetro->MetroMark->drawedIcon->SetLocalScale(Vec3(NormalScale));
-    }
+    if (animatedMetro && animatedMetro->MetroMark) animatedMetro->MetroMark->IconScale = NormalScale;
     animatedMetro = nullptr;
     if (const auto game = UI::UIGame::Instance()) game->Resume();
     const auto found = MetroManager::Registered();
@@ -79,7 +77,7 @@ void MetroPanel::OnFrame() {
     if (metroManager()->TerminusMetro) AnimateTerminus();
 }
 
-// Steps by the physics step, which goes on while the game is paused.
+// Steps by the physics step, which goes on while the game is paused. The map adds its own growth to the icon scale.
 void MetroPanel::AnimateTerminus() {
     const auto terminus = metroManager()->TerminusMetro;
     if (!animatedMetro) {
@@ -88,19 +86,18 @@ void MetroPanel::AnimateTerminus() {
     }
     const auto mark = animatedMetro->MetroMark;
     if (animatedMetro != terminus) {
-        if (mark && mark->drawedIcon) mark->drawedIcon->SetLocalScale(Vec3(NormalScale));
+        if (mark) mark->IconScale = NormalScale;
         animatedMetro = nullptr;
         return;
     }
-    if (!mark || !mark->drawedIcon || !mark->drawedIconSprite) return;
+    if (!mark || !mark->drawedIconSprite) return;
     const float step = Time::Step();
     timer += step;
     const bool growing = timer < AnimationSettings.timePerFrame * 0.5f;
     const Color color = growing ? AnimationSettings.StartColor : AnimationSettings.EndColor;
     const float scale = growing ? NormalScale * AnimationSettings.Scale : NormalScale;
     mark->drawedIconSprite->Color = Lerp(mark->drawedIconSprite->Color, color, Clamp01(kColorRate * step));
-    const Vec3 size = mark->drawedIcon->LocalScale();
-    mark->drawedIcon->SetLocalScale(Lerp(size, Vec3(scale), Clamp01(kScaleRate * step)));
+    mark->IconScale = Lerp(mark->IconScale, scale, Clamp01(kScaleRate * step));
     if (timer > AnimationSettings.timePerFrame) timer = 0;
 }
 

@@ -29,7 +29,11 @@ public:
     };
 
     static void Describe(engine::Type<MetroPanel>& type);
-    static engine::Ref<MetroPanel> Instance() { return *instance; }
+    /// Also while its panel is hidden, before that was ever shown; none in a scene without one.
+    static engine::Ref<MetroPanel> Instance() {
+        if (!*instance) *instance = engine::Scenes::Find<MetroPanel>(engine::Inactive::Include);
+        return *instance;
+    }
 
     void Open();
     void CheckSelected();

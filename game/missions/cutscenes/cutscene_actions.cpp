@@ -108,6 +108,8 @@ void CustscenCameraControl::StartScene() {
     if (Target) director->SetCameraTarget(Target);
     cameraTransform = &director->ViewCamera->Host();
     if (CameraPosition) cameraTransform->SetPosition(CameraPosition->Position());
+    // The mode turns after the hero only slowly, so the shot begins on it.
+    if (Target) cameraTransform->Face(Target->Position() + kUp);
     const auto* next = mainManager ? mainManager->NextFrame() : nullptr;
     isChangeMode = !next || std::none_of(next->Scenes.begin(), next->Scenes.end(), [](const auto& action) {
         return dynamic_cast<const CustscenCameraControl*>(action.Get()) != nullptr;

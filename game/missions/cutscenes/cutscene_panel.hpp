@@ -13,8 +13,11 @@ namespace Game::GlobalComponent {
 class CutscenePanel final : public engine::Component {
 public:
     static void Describe(engine::Type<CutscenePanel>& type);
-    /// None in a scene without one.
-    static engine::Ref<CutscenePanel> Instance() { return *instance; }
+    /// Also while its panel is hidden, before that was ever shown; none in a scene without one.
+    static engine::Ref<CutscenePanel> Instance() {
+        if (!*instance) *instance = engine::Scenes::Find<CutscenePanel>(engine::Inactive::Include);
+        return *instance;
+    }
 
     void Open();
     /// Back to the game's display.
