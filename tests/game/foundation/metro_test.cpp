@@ -20,7 +20,7 @@ protected:
         Build(R"({"name": "Metro", "MetroManager": {}})");
         for (const float x : {20.0f, 80.0f}) {
             stations.push_back(Build(fmt::format(R"({{
-              "position": [{}, 2.5, 0],
+              "position": [{}, 2.5, 0], "layer": "Zone",
               "Metro": {{"EnterPoint": "Exit", "MainEnterCutsceneManager": "Enter", "MainExitCutsceneManager": "Leave"}},
               "BoxCollider": {{"IsTrigger": true, "Center": [0, -2, 0], "Size": [4, 4, 4]}},
               "children": {{
@@ -86,12 +86,20 @@ TEST_F(MetroTest, NeitherAFlyingNorADrivingHeroGoesIn) {
     EXPECT_FALSE(Manager().InMetro) << "flying";
 }
 
+// After a change of hero, the sensor and the distance are the new hero's: the old one was left 20 m away.
 TEST_F(MetroTest, TheGetInButtonHidesWithinTwoSecondsOfWalkingAway) {
+    SwitchToPlainHero();
     const auto button = Game::Character::PlayerInteractionsManager::Instance()->GetInMetroButton;
     ASSERT_TRUE(button);
-    Manager().CurrentMetro = stations[0];
-    button->Host().SetActive(true);
-    Hero().Host().SetPosition(stations[0]->Host().Position() + Vec3(0, -2.5f, 8));
+    // Low enough that the hero, on the floor, stands at the head of its stairs.
+    stations[0]->Host().SetPosition({20, 1.5f, 0});
+    const Vec3 station = stations[0]->Host().Position();
+    Hero().Host().SetPosition(station + Vec3(0, -1.5f, -1));
+    ASSERT_TRUE(RunUntil([&] { return button->Host().Active(); }, 0.5f)) << "offered beside the station";
+    EXPECT_EQ(Manager().CurrentMetro, stations[0]);
+    RunSeconds(2.5f);
+    EXPECT_TRUE(button->Host().Active()) << "near the station";
+    Hero().Host().SetPosition(station + Vec3(0, -1.5f, -8));
     EXPECT_TRUE(RunUntil([&] { return !button->Host().Active(); }, 2.1f));
 }
 

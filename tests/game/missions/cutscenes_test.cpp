@@ -14,7 +14,6 @@ REGISTER_TYPE(HeldAction);
 
 class CutscenesTest : public HeroTest {
 protected:
-    /// Frames of held actions: `frames[i]` names the actions of frame i, the main one first when `mainFirst`.
     Ref<CutsceneManager> MakeCutscene(const std::string& json) { return Build(json)->Find<CutsceneManager>(); }
 
     void Start(CutsceneManager& cutscene) {
