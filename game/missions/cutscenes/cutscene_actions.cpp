@@ -104,16 +104,22 @@ void CustscenCameraControl::StartScene() {
     const auto director = Character::CameraManager::Instance();
     if (!director || !CameraMode) return;
     cameraMode = PoolManager::Instance()->GetFromPool<Character::CameraMode>(CameraMode);
+    cameraTransform = &director->ViewCamera->Host();
+    // Placed before the switch as well, so that the director's blend starts at the shot: a cutscene cuts.
+    PlaceCamera();
     director->SetMode(cameraMode);
     if (Target) director->SetCameraTarget(Target);
-    cameraTransform = &director->ViewCamera->Host();
-    if (CameraPosition) cameraTransform->SetPosition(CameraPosition->Position());
-    // The mode turns after the hero only slowly, so the shot begins on it.
-    if (Target) cameraTransform->Face(Target->Position() + kUp);
+    PlaceCamera();
     const auto* next = mainManager ? mainManager->NextFrame() : nullptr;
     isChangeMode = !next || std::none_of(next->Scenes.begin(), next->Scenes.end(), [](const auto& action) {
         return dynamic_cast<const CustscenCameraControl*>(action.Get()) != nullptr;
     });
+}
+
+// The mode turns after the hero only slowly, so the shot begins on it.
+void CustscenCameraControl::PlaceCamera() {
+    if (CameraPosition) cameraTransform->SetPosition(CameraPosition->Position());
+    if (Target) cameraTransform->Face(Target->Position() + kUp);
 }
 
 void CustscenCameraControl::OnLateFrame() {

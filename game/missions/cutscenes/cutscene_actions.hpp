@@ -75,6 +75,7 @@ public:
 
 private:
     void OnLateFrame() override;
+    void PlaceCamera();
 
     engine::Ref<engine::Object> cameraTransform;
     engine::Ref<Character::CameraMode> cameraMode;
