@@ -90,7 +90,8 @@ end
 
 local poolSizes = {}
 for _, stop in ipairs(TOUR) do
-  player.placeAt(player.marker(stop))
+  -- A metro's marker lies over its stairwell, which takes the hero down into the metro: stop where riders come up.
+  player.placeAt(stop:find("^Metro/") and player.marker(stop .. "/EnterPoint") or player.marker(stop))
   for tick = 1, STOP_SECONDS / TICK do
     wait(TICK)
     watchCars()

@@ -74,6 +74,11 @@ TEST_F(CutscenesTest, TheHerosDeathCutsItShortOnceAndLaterDeathsDoNothing) {
         EXPECT_FALSE(Action(*cutscene, "Main")->IsPlaying || Action(*cutscene, "Side")->IsPlaying);
     }
     EXPECT_EQ(std::pair(normal, forced), std::pair(0, 2)) << "one forced end for each death in a cutscene";
+    const auto listeners = deaths->PlayerDiedEvent.Snapshot();
+    EXPECT_EQ(std::count_if(listeners.begin(), listeners.end(),
+                            [&](const auto& listener) { return listener.Owner() == AnyRef(cutscene.Get()); }),
+              1)
+        << "listening once, however often it ran";
     deaths->PlayerDiedEvent(0);
     EXPECT_EQ(forced, 2);
 }
