@@ -219,7 +219,7 @@ float Sunshine() {
     float lit = 0.25 * (texture(ShadowMap, vShadow + across) + texture(ShadowMap, vShadow - across) +
                         texture(ShadowMap, vShadow + along) + texture(ShadowMap, vShadow - along));
 #else
-    float lit = texture(ShadowMap, vShadow);
+    float lit = textureLod(ShadowMap, vShadow, 0.0);
 #endif
     vec2 fromMiddle = vShadow.xy - 0.5;
     return Saturate(max(lit, 0.0) + max(dot(fromMiddle, fromMiddle) * 12.0 - 2.0, 0.0));
