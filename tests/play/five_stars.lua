@@ -1,4 +1,5 @@
 -- At four stars the police send tanks: one comes by the roads, and its gunner turns the turret and fires by himself.
+-- At five a wild transformer joins the hunt.
 local player = require "player"
 
 local KERB = vec(-33, 0.12, -275)
@@ -33,3 +34,22 @@ print(("the tank fired from %.0f m"):format(distance(tank.position, hero.positio
 screenshot("five-stars-tank-fires")
 whileWanted(4, function() return hero.Health.Current < health end, 10, "the shell to hurt the hero")
 screenshot("five-stars-tank-hits")
+
+-- At five stars a wild transformer comes as a car, unfolds into a robot beside the hero, and fights him.
+local function robot()
+  for _, transformer in ipairs(findAll("Transformer")) do
+    if not transformer.isPlayer and transformer:get("HumanoidStatusNPC") then return transformer end
+  end
+end
+local pilot = whileWanted(5, function() return find("TransformerAutopilot") end, 120, "a wild transformer car")
+local car = pilot.parentObject
+assert(car:get("CarTransformer"), "the transformer came in its own car")
+assert(distance(car.position, hero.position) > 60, "the transformer came out of thin air")
+local transformer = whileWanted(5, robot, 120, "the car to turn into a robot")
+assert(not car.active or not car:get("CarTransformer"), "the car stayed beside the robot")
+screenshot("five-stars-unfolds")
+whileWanted(5, function() return transformer.currentForm == "Robot" and not transformer.transformating end, 10, "the robot to stand")
+local fighter = transformer:get("HumanoidStatusNPC")
+hero.LastHitOwner = nil
+whileWanted(5, function() return hero.LastHitOwner == fighter end, 30, "the robot to hit the hero")
+screenshot("five-stars-robot-fights")
