@@ -34,6 +34,7 @@ void AddSessionOptions(CLI::App& command, SessionOptions& session, ScreenSize& s
     command.add_option("--profile", session.profile, "Keep the saved game in this folder")->option_text("DIR");
     command.add_option("--channel", session.channel, "The store channel (overseas); the Chinese ones play in Chinese")
         ->option_text("NAME");
+    command.add_flag("--dev", session.developer, "Open the developer overlay, the demo scenes and the test panels");
     const auto setSize = [&size](const std::string& text) { size = ParseSize(text); };
     command.add_option_function<std::string>("--size", setSize, "The size of the window (1280x720)")
         ->option_text("WxH");

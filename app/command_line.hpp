@@ -12,7 +12,7 @@ class App;
 
 namespace App {
 
-/// Adds the options that the game and the playtests share: --pack, --profile, --channel and --size.
+/// Adds the options that the game and the playtests share: --pack, --profile, --channel, --dev and --size.
 void AddSessionOptions(CLI::App& command, SessionOptions& session, engine::ScreenSize& size);
 
 /// Parses the arguments and does the program's work. Any failure becomes one line on the error stream.

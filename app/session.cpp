@@ -18,7 +18,9 @@ Session::OpenProfile::~OpenProfile() { Preferences::Close(); }
 
 Session::Session(const SessionOptions& options)
     : profile_(options.profile.empty() ? Device::UserDataFolder() + "/boltwalker" : options.profile),
-      run_({.packs = options.packs.empty() ? std::vector{DefaultPack()} : options.packs, .seed = options.seed}) {
+      run_({.packs = options.packs.empty() ? std::vector{DefaultPack()} : options.packs,
+            .seed = options.seed,
+            .developer = options.developer}) {
     Assets::SetLanguageSource([] { return Preferences::GetString("lang"); });
     Activity::Attach(std::make_unique<StoreKit>(options.channel));
     run_.LoadFirstScene(options.firstScene);

@@ -18,6 +18,8 @@ struct SessionOptions {
     /// None means the pack's own choice.
     std::string firstScene;
     std::uint64_t seed = 1;
+    /// Opens the developer overlay, the demo scenes and the test panels.
+    bool developer = false;
 };
 
 /// The game from launch to quitting: a run on its pack and profile, with the first scene loaded.

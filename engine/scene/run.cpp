@@ -22,6 +22,7 @@ struct RunState {
 };
 
 PerRun<RunState> state;
+PerRun<bool> developer{false};
 
 using WorkList = std::multimap<std::pair<int, std::string>, void (*)()>;
 
@@ -62,6 +63,7 @@ PhaseWork::PhaseWork(Phase phase, const char* name, void (*work)(), int order) {
 
 Run::Run(const RunOptions& options) {
     clocks = {};
+    *developer = options.developer;
     Random() = RandomStream(options.seed);
     try {
         Pack::Open(options.packs);
@@ -120,5 +122,7 @@ void Run::SetFocused(bool focused) {
 const Json& Run::Settings() { return state->settings; }
 void Run::RequestQuit() { state->quitRequested = true; }
 bool Run::QuitRequested() { return state->quitRequested; }
+
+bool Run::Developer() { return *developer; }
 
 }  // namespace engine

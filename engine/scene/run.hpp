@@ -43,6 +43,8 @@ struct RunOptions {
     /// The folders of the pack, earlier ones hiding later ones. A run without any has only what `Pack::Provide` adds.
     std::vector<std::string> packs;
     std::uint64_t seed = 1;
+    /// Opens the developer overlay, the demo scenes and the test panels.
+    bool developer = false;
 };
 
 /// One run of the game, from an empty world to quitting. There is one at a time.
@@ -72,6 +74,8 @@ public:
     /// Asks whoever drives the run to end it after this frame.
     static void RequestQuit();
     static bool QuitRequested();
+    /// Whether this run was started for the game's developers.
+    static bool Developer();
 };
 
 }  // namespace engine

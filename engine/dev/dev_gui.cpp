@@ -1,0 +1,255 @@
+#include "engine/dev/dev_gui.hpp"
+
+#include <imgui.h>
+
+#include <cstring>
+
+#include "engine/engine.hpp"
+#include "engine/input/input_state.hpp"
+#include "engine/os/screen.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/painters.hpp"
+#include "engine/render/texture.hpp"
+
+// Dear ImGui only builds the triangles; they are drawn by the engine's own screen batches, in pixels from the
+// bottom left, while the library works from the top left.
+
+namespace engine::DevGui {
+namespace {
+
+constexpr int kOverlayOrder = 1000;
+constexpr float kShortestFrame = 1e-4f;
+const ImVec2 kWindowSize{330, 420};
+constexpr float kWindowGap = 10;
+constexpr float kWindowTop = 130;
+
+using PanelList = std::multimap<std::pair<int, std::string>, void (*)()>;
+
+PanelList& Panels() {
+    static PanelList panels;
+    return panels;
+}
+
+struct Shown {
+    std::string label;
+    Rect area;
+};
+
+struct Overlay {
+    Overlay() : context(ImGui::CreateContext()) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        unsigned char* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &width, &height);
+        Image image(width, height);
+        std::memcpy(image.Data(), pixels, static_cast<std::size_t>(width) * height * sizeof(Pixel));
+        font = std::make_unique<Texture>(std::move(image));
+        io.Fonts->SetTexID(font.get());
+    }
+    ~Overlay() { ImGui::DestroyContext(context); }
+    Overlay(const Overlay&) = delete;
+    Overlay& operator=(const Overlay&) = delete;
+
+    ImGuiContext* context;
+    std::unique_ptr<Texture> font;
+    bool framed = false;
+    bool rendered = false;
+    std::vector<Shown> items;
+    std::vector<std::string> windows;
+    std::vector<std::string> texts;
+};
+
+PerRun<Overlay> overlay;
+
+/// Null outside a frame of the overlay, so that the calls do nothing there.
+Overlay* Framed() {
+    Overlay* open = overlay.Peek();
+    return open && open->framed ? open : nullptr;
+}
+
+float ScreenHeight() { return ImGui::GetIO().DisplaySize.y; }
+
+Rect FromTopLeft(ImVec2 min, ImVec2 max) { return {min.x, ScreenHeight() - max.y, max.x - min.x, max.y - min.y}; }
+
+/// Keeps where the last control lay, under its label without any hidden "##" part.
+bool Shows(const std::string& label, bool result) {
+    if (Overlay* open = Framed()) {
+        open->items.push_back(
+            {label.substr(0, label.find("##")), FromTopLeft(ImGui::GetItemRectMin(), ImGui::GetItemRectMax())});
+    }
+    return result;
+}
+
+void FeedPointer(ImGuiIO& io) {
+    const InputState& input = InputState::OfRun();
+    const std::span<const Pointer> fingers = input.Fingers();
+    const Pointer& pointer = fingers.empty() ? input.MousePointer() : fingers.front();
+    io.MousePos = {pointer.position.x, io.DisplaySize.y - pointer.position.y};
+    io.MouseDown[0] = (pointer.held || pointer.pressed) && !pointer.cancelled;
+    io.MouseWheel = input.Wheel();
+}
+
+void BuildFrame() {
+    if (!Run::Developer()) return;
+    Overlay& open = *overlay;
+    ImGuiIO& io = ImGui::GetIO();
+    const Vec2 size = Screen::Size();
+    io.DisplaySize = {size.x, size.y};
+    io.DeltaTime = std::max(Time::UnscaledDelta(), kShortestFrame);
+    FeedPointer(io);
+    open.items.clear();
+    open.windows.clear();
+    open.texts.clear();
+    ImGui::NewFrame();
+    open.framed = true;
+    for (const auto& [key, draw] : Panels()) draw();
+    open.framed = false;
+    ImGui::Render();
+    open.rendered = true;
+}
+
+const PhaseWork kFrame(Phase::Layout, "developer overlay", &BuildFrame, kOverlayOrder);
+
+Pixel PixelOf(ImU32 color) {
+    return {static_cast<std::uint8_t>(color >> IM_COL32_R_SHIFT), static_cast<std::uint8_t>(color >> IM_COL32_G_SHIFT),
+            static_cast<std::uint8_t>(color >> IM_COL32_B_SHIFT), static_cast<std::uint8_t>(color >> IM_COL32_A_SHIFT)};
+}
+
+void Paint(ScreenBatches& batches) {
+    const Overlay* open = overlay.Peek();
+    if (!open || !open->rendered) return;
+    const ImDrawData* data = ImGui::GetDrawData();
+    if (!data || !data->Valid) return;
+    const float height = data->DisplaySize.y;
+    std::vector<ScreenVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int list = 0; list < data->CmdListsCount; ++list) {
+        const ImDrawList& drawList = *data->CmdLists[list];
+        vertices.clear();
+        for (const ImDrawVert& corner : drawList.VtxBuffer) {
+            vertices.push_back(
+                {{corner.pos.x, height - corner.pos.y}, {corner.uv.x, 1 - corner.uv.y}, PixelOf(corner.col)});
+        }
+        for (const ImDrawCmd& command : drawList.CmdBuffer) {
+            if (command.UserCallback || command.ElemCount == 0) continue;
+            indices.clear();
+            for (unsigned index = 0; index < command.ElemCount; ++index) {
+                indices.push_back(drawList.IdxBuffer[static_cast<int>(command.IdxOffset + index)] + command.VtxOffset);
+            }
+            const ImVec4 clip = command.ClipRect;
+            batches.Add(vertices, indices,
+                        {.texture = static_cast<const Texture*>(command.GetTexID()),
+                         .scissor = Rect{clip.x, height - clip.w, clip.z - clip.x, clip.w - clip.y}});
+        }
+    }
+}
+
+const ScreenPainter kPainter(&Paint, kOverlayOrder);
+
+}  // namespace
+
+Panel::Panel(const char* name, void (*draw)(), int order) { Panels().emplace(std::pair(order, name), draw); }
+
+bool Begin(const std::string& title) {
+    Overlay* open = Framed();
+    if (!open) return false;
+    // New windows stand side by side along the right edge, clear of the game's bars.
+    const ImVec2 screen = ImGui::GetIO().DisplaySize;
+    const float left = screen.x - (kWindowSize.x + kWindowGap) * static_cast<float>(open->windows.size() + 1);
+    ImGui::SetNextWindowPos({std::max(left, 0.0f), kWindowTop}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(kWindowSize, ImGuiCond_FirstUseEver);
+    open->windows.push_back(title);
+    return ImGui::Begin(title.c_str());
+}
+
+void End() {
+    if (Framed()) ImGui::End();
+}
+
+void Text(std::string_view text) {
+    Overlay* open = Framed();
+    if (!open) return;
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    open->texts.emplace_back(text);
+}
+
+bool Button(const std::string& label) { return Framed() && Shows(label, ImGui::Button(label.c_str())); }
+
+bool Checkbox(const std::string& label, bool& value) {
+    return Framed() && Shows(label, ImGui::Checkbox(label.c_str(), &value));
+}
+
+bool Slider(const std::string& label, float& value, float low, float high) {
+    return Framed() && Shows(label, ImGui::SliderFloat(label.c_str(), &value, low, high));
+}
+
+bool Drag(const std::string& label, float& value, float speed) {
+    return Framed() && Shows(label, ImGui::DragFloat(label.c_str(), &value, speed));
+}
+
+bool Drag(const std::string& label, int& value) {
+    return Framed() && Shows(label, ImGui::DragInt(label.c_str(), &value));
+}
+
+bool Selectable(const std::string& label, bool selected) {
+    return Framed() && Shows(label, ImGui::Selectable(label.c_str(), selected));
+}
+
+bool TreeNode(const std::string& label) { return Framed() && Shows(label, ImGui::TreeNode(label.c_str())); }
+
+void TreePop() {
+    if (Framed()) ImGui::TreePop();
+}
+
+bool Clicked() { return Framed() && ImGui::IsItemClicked(); }
+
+void SameLine() {
+    if (Framed()) ImGui::SameLine();
+}
+
+void Separator() {
+    if (Framed()) ImGui::Separator();
+}
+
+void PushId(const void* id) {
+    if (Framed()) ImGui::PushID(id);
+}
+
+void PopId() {
+    if (Framed()) ImGui::PopID();
+}
+
+void Line(Vec3 from, Vec3 to, Color color) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!Framed() || !camera) return;
+    const Vec3 start = camera->WorldToScreen(from);
+    const Vec3 end = camera->WorldToScreen(to);
+    if (start.z <= 0 || end.z <= 0) return;
+    const Pixel pixel(color);
+    ImGui::GetBackgroundDrawList()->AddLine({start.x, ScreenHeight() - start.y}, {end.x, ScreenHeight() - end.y},
+                                            IM_COL32(pixel.r, pixel.g, pixel.b, pixel.a), 2);
+}
+
+std::optional<Rect> ItemArea(std::string_view label) {
+    const Overlay* open = overlay.Peek();
+    if (!open) return std::nullopt;
+    for (const Shown& item : open->items) {
+        if (item.label == label) return item.area;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Windows() {
+    const Overlay* open = overlay.Peek();
+    return open ? open->windows : std::vector<std::string>{};
+}
+
+std::vector<std::string> Texts() {
+    const Overlay* open = overlay.Peek();
+    return open ? open->texts : std::vector<std::string>{};
+}
+
+}  // namespace engine::DevGui

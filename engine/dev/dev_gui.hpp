@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.hpp"
+#include "engine/core/math.hpp"
+
+// The developer overlay: immediate-mode windows over the game, drawn only in a developer run (`Run::Developer`).
+// Outside one, panels are never asked to draw and every call below does nothing.
+
+namespace engine::DevGui {
+
+/// Has `draw` called once a frame while the overlay is on. Define one at namespace scope.
+struct Panel {
+    Panel(const char* name, void (*draw)(), int order = 0);
+};
+
+/// A window; call `End` whatever this returns. False while it is folded.
+bool Begin(const std::string& title);
+void End();
+
+void Text(std::string_view text);
+bool Button(const std::string& label);
+bool Checkbox(const std::string& label, bool& value);
+bool Slider(const std::string& label, float& value, float low, float high);
+bool Drag(const std::string& label, float& value, float speed = 0.1f);
+bool Drag(const std::string& label, int& value);
+bool Selectable(const std::string& label, bool selected);
+/// Call `TreePop` only when this returns true.
+bool TreeNode(const std::string& label);
+void TreePop();
+/// Whether the last control was clicked in this frame.
+bool Clicked();
+void SameLine();
+void Separator();
+/// Labels from here to `PopId` are told apart from the same labels elsewhere.
+void PushId(const void* id);
+void PopId();
+
+/// A line in the world, drawn over everything for this frame, as seen by the main camera.
+void Line(Vec3 from, Vec3 to, Color color);
+
+/// Where this frame's control of this label lay, in pixels from the bottom left; none if it was not shown.
+std::optional<Rect> ItemArea(std::string_view label);
+/// The titles of this frame's windows.
+std::vector<std::string> Windows();
+/// The texts that `Text` showed this frame.
+std::vector<std::string> Texts();
+
+}  // namespace engine::DevGui

@@ -1,0 +1,96 @@
+// The developer overlay's view of the scene: its objects as a tree, and the described fields and actions of the
+// components of the chosen one, whose axes are drawn in the world.
+
+#include "engine/dev/dev_gui.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene/object.hpp"
+
+namespace engine::DevGui {
+namespace {
+
+constexpr float kAxisLength = 1;
+constexpr Color kAcross{1, 0.25f, 0.2f};
+constexpr Color kUpward{0.3f, 1, 0.3f};
+constexpr Color kAhead{0.3f, 0.5f, 1};
+
+PerRun<Ref<Object>> chosen;
+
+void ListObject(const Object& object) {
+    PushId(&object);
+    const std::string label = object.Active() ? object.Name() : object.Name() + " (inactive)";
+    Object* target = const_cast<Object*>(&object);
+    if (object.ChildCount() == 0) {
+        if (Selectable(label, chosen->Get() == target)) *chosen = target;
+    } else {
+        const bool open = TreeNode(label);
+        if (Clicked()) *chosen = target;
+        if (open) {
+            for (const std::unique_ptr<Object>& child : object.ChildList()) ListObject(*child);
+            TreePop();
+        }
+    }
+    PopId();
+}
+
+void ShowField(const FieldInfo& field, void* instance) {
+    void* data = field.In(instance);
+    switch (field.type->kind) {
+        case ValueType::Kind::Bool: Checkbox(field.name, *static_cast<bool*>(data)); return;
+        case ValueType::Kind::Float: Drag(field.name, *static_cast<float*>(data)); return;
+        case ValueType::Kind::Integer: {
+            const std::int64_t number = field.type->getInteger(data);
+            int shown = static_cast<int>(number);
+            if (Drag(field.name, shown)) field.type->setInteger(data, shown);
+            return;
+        }
+        default: Text(fmt::format("{}: {}", field.name, ToJson(Value(*field.type, data)).Dump()));
+    }
+}
+
+/// Each action, a public operation without arguments, is a button.
+void ShowActions(const TypeInfo& type, void* instance) {
+    for (const MethodInfo& method : type.Methods()) {
+        if (method.isStatic || !method.parameters.empty()) continue;
+        if (Button(method.name)) method.Call(instance);
+    }
+}
+
+void ShowComponent(Component& component) {
+    const Instance instance = Instance::Of(component);
+    PushId(&component);
+    if (TreeNode(instance.type->Name())) {
+        for (const FieldInfo& field : instance.type->Fields()) ShowField(field, instance.data);
+        ShowActions(*instance.type, instance.data);
+        TreePop();
+    }
+    PopId();
+}
+
+void DrawAxes(const Object& object) {
+    const Vec3 middle = object.Position();
+    Line(middle, middle + object.Right() * kAxisLength, kAcross);
+    Line(middle, middle + object.Up() * kAxisLength, kUpward);
+    Line(middle, middle + object.Forward() * kAxisLength, kAhead);
+}
+
+void DrawScene() {
+    if (Begin("Scene")) {
+        for (const Ref<Object>& root : Scenes::Roots()) ListObject(*root);
+    }
+    End();
+    Object* object = chosen->Get();
+    if (!object) return;
+    if (Begin("Inspector")) {
+        Text(object->Name());
+        bool active = object->Active();
+        if (Checkbox("active", active)) object->SetActive(active);
+        for (const std::unique_ptr<Component>& component : object->ComponentList()) ShowComponent(*component);
+    }
+    End();
+    DrawAxes(*object);
+}
+
+const Panel kScene("scene", &DrawScene);
+
+}  // namespace
+}  // namespace engine::DevGui

@@ -1,0 +1,28 @@
+-- The developer overlay: absent from a plain run; in a developer run it lists the scene, shows a chosen object's
+-- components and changes them.
+local player = require "player"
+
+local function has(list, wanted)
+  for _, item in ipairs(list) do
+    if item == wanted then return true end
+  end
+  return false
+end
+
+player.startGame()
+frames(3)
+assertEqual(#devWindows(), 0, "windows of a plain run")
+
+useDeveloper()
+player.startGame()
+frames(3)
+assert(has(devWindows(), "Scene"), "the scene window")
+assert(not has(devWindows(), "Inspector"), "nothing chosen yet")
+screenshot("devtools_scene")
+
+devPress("City")
+assert(has(devWindows(), "Inspector"), "the chosen object's window")
+assert(has(devTexts(), "City"), "the chosen object's name")
+devPress("active")
+assert(not object("/City").active, "the overlay turns the object off")
+screenshot("devtools_inspector")
