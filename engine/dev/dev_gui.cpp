@@ -222,6 +222,17 @@ void PopId() {
     if (Framed()) ImGui::PopID();
 }
 
+void Label(Rect area, std::string_view text) {
+    Overlay* open = Framed();
+    if (!open) return;
+    const float height = ScreenHeight();
+    const ImVec2 topLeft{area.x, height - area.y - area.height};
+    const ImVec4 clip{topLeft.x, topLeft.y, topLeft.x + area.width, topLeft.y + area.height};
+    ImGui::GetForegroundDrawList()->AddText(nullptr, 0, topLeft, IM_COL32_WHITE, text.data(), text.data() + text.size(),
+                                            0, &clip);
+    open->texts.emplace_back(text);
+}
+
 void Line(Vec3 from, Vec3 to, Color color) {
     const Ref<Camera> camera = Camera::Main();
     if (!Framed() || !camera) return;

@@ -40,6 +40,9 @@ void Separator();
 void PushId(const void* id);
 void PopId();
 
+/// Plain text in a spot of the screen, in pixels from the bottom left, cut at its edges.
+void Label(Rect area, std::string_view text);
+
 /// A line in the world, drawn over everything for this frame, as seen by the main camera.
 void Line(Vec3 from, Vec3 to, Color color);
 
@@ -47,7 +50,7 @@ void Line(Vec3 from, Vec3 to, Color color);
 std::optional<Rect> ItemArea(std::string_view label);
 /// The titles of this frame's windows.
 std::vector<std::string> Windows();
-/// The texts that `Text` showed this frame.
+/// The texts that `Text` and `Label` showed this frame.
 std::vector<std::string> Texts();
 
 }  // namespace engine::DevGui

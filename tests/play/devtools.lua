@@ -26,3 +26,14 @@ assert(has(devTexts(), "City"), "the chosen object's name")
 devPress("active")
 assert(not object("/City").active, "the overlay turns the object off")
 screenshot("devtools_inspector")
+
+-- The profiler's report stands in the top right corner once a timer has run.
+assert(not string.find(table.concat(devTexts(), "\n"), "%[ms%]"), "an empty report")
+startTimer("playtest")
+frames(2)
+stopTimer("playtest")
+frames(1)
+local report = table.concat(devTexts(), "\n")
+assert(string.find(report, "^playtest %d+ %[ms%] | %d+ %[us%]") or string.find(report, "\nplaytest %d+ %[ms%] | %d+ %[us%]"),
+  "the timer's line: " .. report)
+screenshot("devtools_profiler")

@@ -1,6 +1,7 @@
 #include "engine/dev/dev_gui.hpp"
 #include "engine/input/devices.hpp"
 #include "engine/input/input_feed.hpp"
+#include "game/devtools/profiler.hpp"
 #include "tools/playtest/calls.hpp"
 
 using namespace engine;
@@ -31,6 +32,8 @@ struct DeveloperCalls : Calls {
 
     static std::vector<std::string> devWindows() { return DevGui::Windows(); }
     static std::vector<std::string> devTexts() { return DevGui::Texts(); }
+    static void startTimer(const std::string& name) { Game::Devtools::Profiler::Start(name); }
+    static void stopTimer(const std::string& name) { Game::Devtools::Profiler::Stop(name); }
     static bool devShown(const std::string& label) { return DevGui::ItemArea(label).has_value(); }
 
     /// Clicks the overlay's control of this label with the mouse.
@@ -49,6 +52,6 @@ struct DeveloperCalls : Calls {
     }
 };
 
-DESCRIBE(DeveloperCalls) { METHODS(devWindows, devTexts, devShown, devPress); }
+DESCRIBE(DeveloperCalls) { METHODS(devWindows, devTexts, devShown, devPress, startTimer, stopTimer); }
 
 }  // namespace Playtest
