@@ -8,6 +8,10 @@
 #include "engine/core/color.hpp"
 #include "engine/core/math.hpp"
 
+namespace engine {
+class Object;
+}
+
 // The developer overlay: immediate-mode windows over the game, drawn only in a developer run (`Run::Developer`).
 // Outside one, panels are never asked to draw and every call below does nothing.
 
@@ -42,6 +46,9 @@ void PopId();
 
 /// Plain text in a spot of the screen, in pixels from the bottom left, cut at its edges.
 void Label(Rect area, std::string_view text);
+
+/// Shows this object in the inspector's window.
+void Choose(Object& object);
 
 /// A line in the world, drawn over everything for this frame, as seen by the main camera.
 void Line(Vec3 from, Vec3 to, Color color);

@@ -93,4 +93,6 @@ void DrawScene() {
 const Panel kScene("scene", &DrawScene);
 
 }  // namespace
+
+void Choose(Object& object) { *chosen = &object; }
 }  // namespace engine::DevGui

@@ -37,3 +37,22 @@ local report = table.concat(devTexts(), "\n")
 assert(string.find(report, "^playtest %d+ %[ms%] | %d+ %[us%]") or string.find(report, "\nplaytest %d+ %[ms%] | %d+ %[us%]"),
   "the timer's line: " .. report)
 screenshot("devtools_profiler")
+
+-- A test panel goes into the scene, and the inspector presses its cheats.
+local function money() return statics("PlayerInfoManager").Money end
+local function gems() return statics("PlayerInfoManager").Gems end
+devPress("cheats")
+assert(has(devTexts(), "Cheats(Clone)"), "the panel is chosen")
+devPress("CheatManager")
+local moneyBefore, gemsBefore = money(), gems()
+devPress("AddMoney")
+assertEqual(money(), moneyBefore + 1000000, "money")
+devPress("AddGems")
+assertEqual(gems(), gemsBefore + 10000, "gems")
+local level = statics("PlayerInfoManager").Level
+devPress("AddExperience")
+assert(statics("PlayerInfoManager").Level > level, "experience raises the level")
+devPress("CompleteTask")
+devPress("AddHealth")
+assert(find("PlayerManager").Player:get("HitEntity").Immortal, "an immortal player")
+screenshot("devtools_cheats")

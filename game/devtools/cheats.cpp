@@ -1,0 +1,69 @@
+#include "game/devtools/cheats.hpp"
+
+#include "engine/input/devices.hpp"
+#include "engine/os/preferences.hpp"
+#include "game/character/damage/hit_entity.hpp"
+#include "game/character/player/player_manager.hpp"
+#include "game/foundation/services/game_manager.hpp"
+#include "game/missions/progression/level_manager.hpp"
+#include "game/missions/progression/player_info_manager.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
+#include "game/missions/quests/qwest.hpp"
+#include "game/missions/tasks/base_task.hpp"
+
+using namespace engine;
+using Game::Character::PlayerInfoManager;
+using Game::Character::PlayerManager;
+using Game::GlobalComponent::Qwest::GameEventManager;
+
+namespace Game::Devtools {
+namespace {
+
+constexpr float kDeadlyDamage = 100000;
+
+}  // namespace
+
+DESCRIBE(CheatManager) {
+    FIELDS(expForAdd, moneyForAdd, GemsForAdd);
+    METHODS(AddExperience, AddHealth, AddMoney, AddGems, GetWeapon, CompleteTask, PlayerDie);
+}
+
+void CheatManager::AddExperience() { Character::Stats::LevelManager::Instance()->AddExperience(expForAdd); }
+
+void CheatManager::AddHealth() { PlayerManager::Instance()->PlayerAsTarget()->Immortal = true; }
+
+void CheatManager::AddMoney() { PlayerInfoManager::SetMoney(PlayerInfoManager::Money() + moneyForAdd); }
+
+void CheatManager::AddGems() { PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + GemsForAdd); }
+
+void CheatManager::GetWeapon() { AddMoney(); }
+
+void CheatManager::CompleteTask() {
+    const Ref<GlobalComponent::Qwest::Qwest> quest = GameEventManager::Instance()->MarkedQwest;
+    if (!quest || quest->Name.empty()) {
+        if (*Managers::GameManager::ShowDebugs) Log::Info("no marked qwest");
+        return;
+    }
+    const std::vector<std::shared_ptr<GlobalComponent::Qwest::BaseTask>>& tasks = quest->TasksList;
+    const auto current = std::find_if(tasks.begin(), tasks.end(),
+                                      [&](const auto& task) { return task.get() == quest->GetCurrentTask().Get(); });
+    std::weak_ptr<GlobalComponent::Qwest::BaseTask> next;
+    if (current != tasks.end() && current + 1 != tasks.end()) next = *(current + 1);
+    quest->MoveToTask(next);
+}
+
+void CheatManager::PlayerDie() {
+    PlayerManager::Instance()->PlayerAsTarget()->OnHit(DamageType::Bullet, nullptr, kDeadlyDamage, kZero, kZero);
+}
+
+DESCRIBE(PlayerKiller) { FIELDS(KillKey); }
+
+void PlayerKiller::OnFrame() {
+    if (Keys::Pressed(KillKey)) PlayerManager::Instance()->PlayerAsTarget()->Die();
+}
+
+DESCRIBE(ClearPrefsButton) { METHODS(Click); }
+
+void ClearPrefsButton::Click() { Preferences::DeleteAll(); }
+
+}  // namespace Game::Devtools
