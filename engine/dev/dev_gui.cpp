@@ -176,7 +176,9 @@ void Text(std::string_view text) {
     open->texts.emplace_back(text);
 }
 
-bool Button(const std::string& label) { return Framed() && Shows(label, ImGui::Button(label.c_str())); }
+bool Button(const std::string& label, float width) {
+    return Framed() && Shows(label, ImGui::Button(label.c_str(), {width, 0}));
+}
 
 bool Checkbox(const std::string& label, bool& value) {
     return Framed() && Shows(label, ImGui::Checkbox(label.c_str(), &value));

@@ -27,7 +27,8 @@ bool Begin(const std::string& title);
 void End();
 
 void Text(std::string_view text);
-bool Button(const std::string& label);
+/// A width of 0 fits the label.
+bool Button(const std::string& label, float width = 0);
 bool Checkbox(const std::string& label, bool& value);
 bool Slider(const std::string& label, float& value, float low, float high);
 bool Drag(const std::string& label, float& value, float speed = 0.1f);

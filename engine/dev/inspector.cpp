@@ -2,6 +2,7 @@
 // components of the chosen one, whose axes are drawn in the world.
 
 #include "engine/dev/dev_gui.hpp"
+#include "engine/dev/inspector_marks.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/object.hpp"
 
@@ -14,6 +15,13 @@ constexpr Color kUpward{0.3f, 1, 0.3f};
 constexpr Color kAhead{0.3f, 0.5f, 1};
 
 PerRun<Ref<Object>> chosen;
+
+using MarkList = std::map<std::pair<const std::type_info*, std::string>, InspectorMarks>;
+
+MarkList& AllMarks() {
+    static MarkList marks;
+    return marks;
+}
 
 void ListObject(const Object& object) {
     PushId(&object);
@@ -30,6 +38,27 @@ void ListObject(const Object& object) {
         }
     }
     PopId();
+}
+
+void ShowField(const FieldInfo& field, void* instance);
+
+/// A field as its marks ask: behind a section line, as a button that runs an action, or shown only.
+void ShowMarkedField(const TypeInfo& type, const FieldInfo& field, void* instance) {
+    const InspectorMarks* marks = MarksOf(type, field.name);
+    if (!marks) return ShowField(field, instance);
+    if (marks->separator) {
+        Separator();
+        if (!marks->separator->empty()) Text(*marks->separator);
+    }
+    if (!marks->button.empty()) {
+        const MethodInfo* action = type.FindMethod(marks->button);
+        if (!action) throw Error("{} has no action {} for its button {}", type.Name(), marks->button, field.name);
+        if (Button(field.name, marks->buttonWidth)) action->Call(instance);
+    } else if (marks->showOnly) {
+        Text(fmt::format("{}: {}", field.name, ToJson(Value(*field.type, field.In(instance))).Dump()));
+    } else {
+        ShowField(field, instance);
+    }
 }
 
 void ShowField(const FieldInfo& field, void* instance) {
@@ -59,7 +88,7 @@ void ShowComponent(Component& component) {
     const Instance instance = Instance::Of(component);
     PushId(&component);
     if (TreeNode(instance.type->Name())) {
-        for (const FieldInfo& field : instance.type->Fields()) ShowField(field, instance.data);
+        for (const FieldInfo& field : instance.type->Fields()) ShowMarkedField(*instance.type, field, instance.data);
         ShowActions(*instance.type, instance.data);
         TreePop();
     }
@@ -95,4 +124,15 @@ const Panel kScene("scene", &DrawScene);
 }  // namespace
 
 void Choose(Object& object) { *chosen = &object; }
+
+FieldMarks::FieldMarks(const std::type_info& type, const char* field, InspectorMarks marks) {
+    AllMarks().emplace(std::pair(&type, field), std::move(marks));
+}
+
+const InspectorMarks* MarksOf(const TypeInfo& type, std::string_view field) {
+    for (const auto& [key, marks] : AllMarks()) {
+        if (key.second == field && type.IsA(TypeInfo::For(*key.first))) return &marks;
+    }
+    return nullptr;
+}
 }  // namespace engine::DevGui

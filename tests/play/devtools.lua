@@ -56,3 +56,13 @@ devPress("CompleteTask")
 devPress("AddHealth")
 assert(find("PlayerManager").Player:get("HitEntity").Immortal, "an immortal player")
 screenshot("devtools_cheats")
+
+-- The road tools' inspector buttons link the two picked nodes.
+devPress("road_tools")
+assert(has(devTexts(), "RoadTools(Clone)"), "the road tools are chosen")
+devPress("TrafficNodeClick")
+devPress("linkNodes")
+local links = object("RoadTools(Clone)/First"):get("Node").NodeLinks
+assertEqual(#links, 1, "links of the first node")
+assertEqual(links[1].Link.host.name, "Second", "the linked node")
+screenshot("devtools_road_tools")
