@@ -38,6 +38,12 @@ assert(string.find(report, "^playtest %d+ %[ms%] | %d+ %[us%]") or string.find(r
   "the timer's line: " .. report)
 screenshot("devtools_profiler")
 
+-- The probes hurt the player through the inspector's buttons.
+devPress("probes")
+devPress("TestsHelper")
+devPress("damage")
+assertEqual(find("PlayerManager").Player:get("HitEntity").LastDamage, 100, "the probe's hit")
+
 -- A test panel goes into the scene, and the inspector presses its cheats.
 local function money() return statics("PlayerInfoManager").Money end
 local function gems() return statics("PlayerInfoManager").Gems end
