@@ -51,13 +51,18 @@ void Operable::PlaySound() const {
 }
 
 DESCRIBE(PushButton) {
-    type.Field("click", &PushButton::ClickCalls);
+    type.Field("click", &PushButton::ClickCalls).Field("press", &PushButton::PressCalls);
     METHODS(Click);
 }
 
 void PushButton::Click() {
     ClickCalls();
     Clicked();
+}
+
+void PushButton::OnPress(const PointerEvent& pointer) {
+    Operable::OnPress(pointer);
+    if (Responds()) PressCalls();
 }
 
 void PushButton::OnTap(const PointerEvent& /*pointer*/) {

@@ -44,9 +44,12 @@ public:
     /// Runs the handlers, whether or not the button is usable.
     void Click();
     void OnTap(const PointerEvent& pointer) override;
+    void OnPress(const PointerEvent& pointer) override;
 
     Signal<> Clicked;
     CallList ClickCalls;
+    /// For a button that acts as soon as it is pressed, and may be gone before it could be tapped.
+    CallList PressCalls;
 };
 
 class ChoiceGroup;

@@ -12,6 +12,16 @@ local function walkInAndListen(name)
   quests.readDialogs()
 end
 
+-- Walks straight at the marked point until it counts. The guide may stop the hero there with a mask.
+local function reachPoint()
+  local task = quests.task()
+  player.lookAlong((quests.target() - player.hero().position):flat())
+  key("W", true)
+  waitUntil(function() return quests.task() ~= task end, 20, "the point to count")
+  key("W", false)
+  wait(0.5)
+end
+
 local function waitForReward(money, what)
   waitUntil(function() return shop.wallet().Money > money end, 8, what)
   quests.readDialogs()
@@ -30,15 +40,22 @@ waitUntil(function() return shown("MissionButton") end, 10, "the mission centre 
 click("MissionButton")
 wait(0.3)
 assertEqual(findAll("MissionItem")[1].qwest.Name, "Start with zu", "the quest on top")
-click("ResumeButton")
+findAll("MissionItem")[1].host.Name = "Opening"
+click("Opening/GetButton")
+click("QuestPanel/Close")
 
 local money = shop.wallet().Money
-walkInAndListen("Start with zu")
-for _ = 1, 3 do
+quests.walkIn()
+quests.readDialogs()
+for point = 1, 3 do
   quests.assertTask("ReachPointTask")
-  player.walkTo(quests.target(), 0.5)
-  wait(0.5)
+  reachPoint()
   quests.readDialogs()
+  -- The guide asks for a sprint at the first point, and lets go once the sprint button is pressed.
+  if point == 1 then
+    waitUntil(function() return reachable("OnGroundControls/Sprint") and shown("GuideMask") end, 2, "the guide to ask for a sprint")
+    tap("Left Shift")
+  end
 end
 quests.assertTask("TrainingInputTask")
 screenshot("opening_sprint")

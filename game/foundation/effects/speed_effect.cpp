@@ -3,10 +3,14 @@
 #include "engine/physics/body.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/missions/guide/start_plane.hpp"
 
 using namespace engine;
 
 namespace {
+
+/// What the lines show while the hero is still aboard the plane, in units per second.
+constexpr float kPlaneSpeed = 200;
 
 void SetDepth(Object& object, float depth) { object.SetLocalPosition({Vec2(object.LocalPosition()), depth}); }
 
@@ -17,7 +21,8 @@ DESCRIBE(SpeedEffect) {
 }
 
 float SpeedEffect::HeroSpeed() {
-    // TODO(missions): 200 while there is a StartPlane::Instance() and its inPlane is set
+    const auto plane = StartPlane::Instance();
+    if (plane && plane->inPlane) return kPlaneSpeed;
     const auto body = Game::Character::PlayerManager::Instance()->Player->MainRigidbody();
     return body && body->Host().ActiveInScene() ? body->Speed() : 0;
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/label.hpp"
 #include "game/foundation/utilities/game_utils.hpp"
 #include "game/missions/dialogs/dialog_manager.hpp"
+#include "game/missions/guide/guide_manager.hpp"
 #include "game/missions/panels/task_panel_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/quests/qwest_profile.hpp"
@@ -40,10 +41,10 @@ void MissionItem::Init(const std::string& name, const std::string& dialog, int m
     qwest = quest;
 }
 
-void MissionItem::Clicked(Ref<Object> /*button*/) {
+void MissionItem::Clicked(Ref<Object> button) {
     MissionCenter::Instance()->GetMission(mission_Name->Text(), mission_Desc->Text(),
                                           mission_Money->Text() + mission_Exp->Text(), qwest);
-    // TODO(missions): GuideManager's GuideClick with the button
+    if (const auto guide = GuideManager::Instance()) guide->GuideClick(button);
 }
 
 DESCRIBE(MissionCenter) {
@@ -61,7 +62,9 @@ void MissionCenter::OnStart() {
 
 void MissionCenter::InitMissionCenter() {
     RefreshMission();
-    // TODO(missions): the guide's mask on the mission button while Qwest::kOpeningName is not done
+    const auto guide = GuideManager::Instance();
+    if (guide && !QwestProfile::IsDone(Qwest::kOpeningName))
+        guide->SetGuideMask(guide->guideRects.mission_Btn, false, true);
     missionObj->SetActive(true);
 }
 
@@ -69,11 +72,16 @@ void MissionCenter::RefreshMission() {
     std::vector<Ref<Qwest>> allMissions = GameEventManager::Instance()->MissionCenterQwests;
     ExtensionMethods::DestroyChildrens(*missionContent);
     if (!QwestProfile::IsDone(Qwest::kOpeningName)) std::reverse(allMissions.begin(), allMissions.end());
+    Ref<MissionItem> top;
     for (const Ref<Qwest>& quest : allMissions) {
         const UniversalReward& reward = quest->Rewards;
-        CopyOf(missionItem, missionContent)
-            ->Init(quest->QwestTitle, quest->StartDialog, reward.MoneyReward, reward.ExperienceReward, quest);
+        const auto row = CopyOf(missionItem, missionContent);
+        row->Init(quest->QwestTitle, quest->StartDialog, reward.MoneyReward, reward.ExperienceReward, quest);
+        if (!top) top = row;
     }
+    // The guide points at the button of the row on top.
+    const auto guide = GuideManager::Instance();
+    if (guide && top) guide->guideRects.mission_Item = top->Host().FindChild("GetButton");
 }
 
 void MissionCenter::Select(Ref<Qwest> quest) {

@@ -9,6 +9,7 @@
 #include "game/foundation/sound/point_sound_manager.hpp"
 #include "game/missions/achievements/achievement.hpp"
 #include "game/missions/guide/guide_manager.hpp"
+#include "game/missions/guide/ui_highlights_manager.hpp"
 #include "game/missions/panels/mission_center.hpp"
 #include "game/missions/quests/qwest_profile.hpp"
 #include "game/missions/quests/qwest_timer_manager.hpp"
@@ -24,6 +25,9 @@ namespace Game::GlobalComponent::Qwest {
 namespace {
 
 constexpr float kTransformationSeconds = 2;
+/// The guide's tips: the opening is done; the quest needs the robot.
+constexpr int kOpeningDoneTip = 3;
+constexpr int kOtherFormTip = 7;
 
 }  // namespace
 
@@ -121,7 +125,8 @@ Routine GameEventManager::BeginAfterTransformation(QwestRef quest) {
     co_await RealSeconds(kTransformationSeconds);
     if (!Contains(availableQwests, quest)) co_return;
     Begin(quest);
-    // TODO(missions): guide tip 7 when MMMarkId is kGuidedTipMark
+    const auto guide = GuideManager::Instance();
+    if (guide && quest->MMMarkId == Qwest::kGuidedTipMark) guide->SetGuideTips(kOtherFormTip, false);
 }
 
 void GameEventManager::Begin(QwestRef quest) {
@@ -138,7 +143,7 @@ void GameEventManager::Begin(QwestRef quest) {
         }
     }
     RefreshQwestArrow();
-    // TODO(missions): GuideManager's missionPoint = 0
+    if (const auto guide = GuideManager::Instance()) guide->missionPoint = 0;
 }
 
 void GameEventManager::QwestResolved(QwestRef quest) {
@@ -157,7 +162,10 @@ void GameEventManager::QwestResolved(QwestRef quest) {
     if (quest->Name == Qwest::kOpeningName) {
         const auto guide = GuideManager::Instance();
         if (guide && guide->transformationBtn) guide->transformationBtn->SetActive(true);
-        // TODO(missions): guide tip 3, and the guide's mask on the transformation button after a delay
+        if (guide) {
+            guide->SetGuideTips(kOpeningDoneTip, false);
+            guide->SetGuideMask(guide->guideRects.transformation_Btn, true, true);
+        }
     }
 }
 
@@ -170,7 +178,7 @@ void GameEventManager::QwestFailed(QwestRef quest, bool onCenter) {
     PointSoundManager::Instance()->PlaySoundAtPoint(kZero, "QwestFailed");
     ReleaseTimer(quest);
     QwestTimerManager::Instance()->EndCountdown();
-    // TODO(missions): UIHighlightsManager's FinishedHighlightQuesst
+    if (UIHighlightsManager::InstanceExist()) UIHighlightsManager::Instance()->FinishedHighlightQuesst();
     if (!onCenter) MissionCenter::Instance()->CancelMission();
 }
 

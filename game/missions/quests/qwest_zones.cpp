@@ -4,6 +4,7 @@
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/character/sensors/character_sensor.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
+#include "game/missions/guide/guide_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/tasks/base_task.hpp"
 
@@ -37,7 +38,7 @@ void TaskZone::SetRadius(float radius) {
 void QwestPoint::OnTriggerBegin(Collider& other) {
     if (!other.Find<CharacterSensor>()) return;
     GameEventManager::Instance()->Event().PointReachedEvent(Host().Position(), Task.Get());
-    // TODO(missions): GuideManager's Check_MissionPoint
+    if (const auto guide = GuideManager::Instance()) guide->Check_MissionPoint();
     PoolManager::Instance()->ReturnToPool(this);
 }
 

@@ -1,6 +1,8 @@
 #include "game/missions/tasks/training_tasks.hpp"
 
 #include "game/camera_input/panels/controls.hpp"
+#include "game/missions/guide/guide_manager.hpp"
+#include "game/missions/panels/mission_center.hpp"
 #include "game/shop/items/game_item.hpp"
 #include "game/shop/items/items_manager.hpp"
 #include "game/shop/service/shop_manager.hpp"
@@ -16,8 +18,11 @@ void BuyGameItemTask::TaskStart() {
     BaseTask::TaskStart();
     const auto targetItem = Items::ItemsManager::Instance()->GetItem(ItemID);
     if (targetItem->ShopVariables.MaxAmount == 1 && Shop::ShopManager::BoughtAlredy(targetItem)) return MoveOn();
-    // TODO(missions): when MissionCenter's currentMission has kGuidedShopMark, GuideManager's buyTime = 0 and the mask
-    // on the shop button
+    const auto chosen = MissionCenter::Instance()->currentMission;
+    const auto guide = GuideManager::Instance();
+    if (!guide || !chosen || chosen->MMMarkId != Qwest::kGuidedShopMark) return;
+    guide->buyTime = 0;
+    guide->SetGuideMask(guide->guideRects.shop_Btn, true, true);
 }
 
 void BuyGameItemTask::BuyItemEvent(Ref<Items::GameItem> item) {

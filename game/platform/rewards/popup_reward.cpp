@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.hpp"
 #include "game/foundation/services/gameplay_utils.hpp"
+#include "game/missions/guide/guide_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/platform/bridge/constant.hpp"
 #include "game/shop/items/game_item.hpp"
@@ -63,8 +64,7 @@ void PopupReward::OnFrame() {
     if (isGift) return;
     if (timer > 0) {
         timer -= Time::UnscaledDelta();
-    } else if (!GameplayUtils::OnPause()) {
-        // TODO(missions): not while GuideManager's guiding is set
+    } else if (!GameplayUtils::OnPause() && !*GuideManager::guiding) {
         SetGiftPopup();
     }
 }

@@ -23,7 +23,7 @@ function quests.choose(name)
   scrollTo("Wanted/GetButton")
   click("Wanted/GetButton")
   object("Wanted").Name = "Taken"
-  click("ResumeButton")
+  click("QuestPanel/Close")
   wait(0.3)
 end
 

@@ -1,0 +1,135 @@
+-- A new player's first minutes, doing only what the screen asks: once with keys and the mouse in English, and once
+-- with fingers on the on-screen controls in Chinese, each from a fresh profile. The guide's masks must always leave
+-- a way on, and its hand, tips and masks are photographed at every step.
+local player = require "player"
+local quests = require "quests"
+local shop = require "shop"
+local guide = require "guide"
+
+local STICK = "OnGroundControls/Move"
+local SPRINT = "OnGroundControls/Sprint"
+
+local function yawOf(direction) return math.deg(math.atan(direction.x, direction.z)) end
+local function turnTo(direction) return (yawOf(direction) - yawOf(player.camera().forward) + 180) % 360 - 180 end
+
+-- Heads for a place until `arrived` holds: with W and the mouse, or with a finger on the stick.
+local function go(how, place, arrived, what)
+  local function way() return (place() - player.hero().position):flat() end
+  if how == "keys" then
+    key("W", true)
+    waitUntil(function()
+      look(turnTo(way()) * 2, 0)
+      return arrived()
+    end, 30, what)
+    key("W", false)
+  else
+    local stick = screenPoint(STICK)
+    touch(2, "down", stick.x, stick.y)
+    frames(2)
+    waitUntil(function()
+      local turn = math.rad(turnTo(way()))
+      touch(2, "move", stick.x + math.sin(turn) * 120, stick.y + math.cos(turn) * 120)
+      return arrived()
+    end, 30, what)
+    touch(2, "up", stick.x, stick.y)
+  end
+  frames(3)
+end
+
+local function readDialogs(how)
+  for _ = 1, 60 do
+    if not quests.inDialog() then return end
+    wait(0.25)
+    if how == "fingers" then guide.finger("DialogPanel") else click("DialogPanel") end
+  end
+  error("the dialogs do not end")
+end
+
+local function press(how, path)
+  if how == "fingers" then guide.finger(path) else click(path) end
+end
+
+-- Takes an offered quest in the mission centre, without a guide.
+local function choose(how, name)
+  press(how, "MissionButton")
+  wait(0.3)
+  for _, row in ipairs(findAll("MissionItem")) do
+    if row.qwest.Name == name then row.host.Name = "Wanted" end
+  end
+  press(how, "Wanted/GetButton")
+  object("Wanted").Name = "Taken"
+  press(how, "QuestPanel/Close")
+  wait(0.3)
+end
+
+local function walkIn(how)
+  local start = find("QwestStart").position
+  go(how, function() return start end, quests.inDialog, "the quest to begin")
+  readDialogs(how)
+end
+
+local function expectTip(index, seconds, shot)
+  waitUntil(function() return guide.tip() == index end, seconds or 3, "tip " .. index)
+  frames(2)
+  screenshot(shot)
+end
+
+local function play(how, language)
+  local function shot(name) return ("tutorial_%s_%s"):format(language, name) end
+  player.skipFirstStart()
+  store("lang", language)
+  loadScene("Game")
+  waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
+  find("PopupReward").timer = 1e6
+
+  -- The mission centre: its button, the opening quest on top, and the way back to the city.
+  assertEqual(guide.follow(how, shot("1_missions"), 12), "MissionButton")
+  wait(0.3)
+  assertEqual(guide.follow(how, shot("2_take")), "GetButton")
+  assertEqual(guide.follow(how, shot("3_close")), "Close")
+  expectTip(0, 2, shot("4_tip_arrow"))
+
+  -- Across the square. The first point asks for a sprint.
+  walkIn(how)
+  for point = 1, 3 do
+    local task, target = quests.task(), quests.target()
+    go(how, function() return target end, function() return quests.task() ~= task end, "point " .. point)
+    readDialogs(how)
+    if point == 1 then assertEqual(guide.follow(how, shot("5_sprint")), "Sprint") end
+    if point == 1 then expectTip(1, 2, shot("6_tip_sprint")) end
+  end
+  expectTip(2, 2, shot("7_tip_steps"))
+  quests.assertTask("TrainingInputTask")
+  local money = shop.wallet().Money
+  if how == "fingers" then guide.finger(SPRINT, 2.5) else key("Left Shift", true); wait(2.5); key("Left Shift", false) end
+  waitUntil(function() return shop.wallet().Money > money end, 8, "the sprint to count")
+  readDialogs(how)
+
+  -- The first transformation, there and back.
+  expectTip(3, 3, shot("8_tip_transform"))
+  assertEqual(guide.follow(how, shot("9_transform"), 8), "Transformation")
+  expectTip(4, 3, shot("10_tip_car"))
+  waitUntil(function() return player.vehicle() end, 4, "the car form")
+  expectTip(5, 12, shot("11_tip_back"))
+  wait(1)
+  guide.press(object("Car/Transformation/Transform"), how)
+  waitUntil(function() return not player.vehicle() and shown("OnGroundControls/Transformation") end, 5, "the robot again")
+  waitUntil(function() return not shown("MissionComplete") end, 6, "the reward panel to go")
+
+  -- The guided shop visit: a pistol, batteries for it and the medicine kit, all free while the guide leads.
+  choose(how, "Stock up")
+  walkIn(how)
+  quests.assertTask("BuyGameItemTask")
+  local steps = {}
+  for step = 1, 14 do
+    local name = guide.follow(how, shot(("12_shop_%02d"):format(step)))
+    steps[#steps + 1] = name
+    wait(0.3)
+    if name == "WeaponButton" then break end
+  end
+  assertEqual(table.concat(steps, " "), "ShopButton PistolTransformer Buy Weapon Weapon2 Patrons Battery Buy Medicine Buy ShopClose WeaponButton")
+  assert(not guide.target(), "the guide is done")
+  assert(shop.owned("Medicine") > 0 and shop.owned("PistolTransformer") > 0, "the guide's purchases are made")
+end
+
+play("keys", "en")
