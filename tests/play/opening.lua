@@ -3,6 +3,7 @@
 local player = require "player"
 local quests = require "quests"
 local shop = require "shop"
+local guide = require "guide"
 
 local TRANSFORM = "Character/OnGroundControls/Transformation"
 
@@ -68,18 +69,27 @@ assertEqual(shop.wallet().Money, money + 500)
 waitUntil(function() return shown(TRANSFORM) end, 3, "the transformation button")
 screenshot("opening_done")
 
--- A medicine kit, which counts only once the shop is closed.
+-- The guide has the new hero try the transformation, there and back.
+assertEqual(guide.follow("keys", nil, 8), "Transformation")
+waitUntil(function() return guide.tip() == 5 end, 14, "the tip to turn back")
+tap("T")
+waitUntil(function() return not player.vehicle() end, 5, "the robot again")
+
+-- A medicine kit, which counts only once the shop is closed. The guide leads there by way of the pistol and its
+-- batteries, and while it leads, the shop charges nothing.
 money = shop.wallet().Money
 walkInAndListen("Stock up")
 quests.assertTask("BuyGameItemTask")
-shop.open()
-shop.select("Medicine")
-shop.buySelected()
-frames(5)
-assertEqual(shop.wallet().Money, money - 150, "the kit is paid for and the quest waits")
-shop.close()
-waitForReward(money - 150, "the reward for the kit")
-assertEqual(shop.wallet().Money, money - 150 + 300)
+repeat
+  local step = guide.follow("keys")
+  wait(0.3)
+  if step == "Medicine" then assert(not quests.offered("Gear up"), "the quest waits for the shop to close") end
+until step == "ShopClose"
+waitForReward(money, "the reward for the kit")
+assertEqual(shop.wallet().Money, money + 300)
+assert(shop.owned("Medicine") > 0, "the kit is owned")
+assertEqual(guide.follow("keys"), "WeaponButton")
+click("ChooseWeaponPanel/Window/Close")
 
 -- A pistol, bought and taken in hand.
 money = shop.wallet().Money

@@ -133,3 +133,8 @@ local function play(how, language)
 end
 
 play("keys", "en")
+
+-- A fresh start for the second player: the progress reset, and a new launch.
+statics("BaseProfile"):ClearBaseProfileWithoutSystemSettings()
+restart()
+play("fingers", "zh")
