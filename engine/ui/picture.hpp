@@ -17,6 +17,9 @@ public:
     void SetArt(Ref<Sprite> sprite) { Change(sprite_, sprite); }
     /// Shown in place of the sprite, cut to the rounded shape.
     void SetTexture(Ref<Texture> texture) { Change(texture_, texture); }
+    /// Whether an unsliced sprite gives up its proportions to cover the rectangle.
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool stretch) { Change(stretch_, stretch); }
     /// How much of it is shown, 0..1.
     float Fill() const { return fill_; }
     void SetFill(float fill) { Change(fill_, Clamp01(fill)); }

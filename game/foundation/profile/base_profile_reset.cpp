@@ -5,6 +5,7 @@
 #include "game/missions/progression/stats_list.hpp"
 #include "game/missions/quests/qwest_profile.hpp"
 #include "game/missions/statistics/statistics_manager.hpp"
+#include "game/missions/training/training_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
 #include "game/shop/service/shop_manager.hpp"
 
@@ -24,7 +25,7 @@ void BaseProfile::ClearBaseProfileWithoutSystemSettings() {
     ClearKeysNamedBy<WeaponNameList>();
     ClearKeysNamedBy<Game::GlobalComponent::Qwest::QwestProfileList>();
     ClearValue("SkipTraining");
-    // TODO(missions): TrainingManager::ClearCompletedTrainingsInfo()
+    Game::GlobalComponent::Training::TrainingManager::ClearCompletedTrainingsInfo();
     Game::Shop::ShopManager::ClearBI(false);
     Game::Shop::PlayerStoreProfile::ClearLoadout();
     FactionsManager::ClearPlayerRelations();
