@@ -82,6 +82,18 @@ local function play(how, language)
   waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
   find("PopupReward").timer = 1e6
 
+  -- The plane carries the hero in over the square and drops him there, unhurt.
+  local plane = find("StartPlane")
+  assert(plane and plane.inPlane, "a new player arrives by plane")
+  wait(1.5)
+  screenshot(shot("0_plane"))
+  waitUntil(function() return not find("StartPlane") or not find("StartPlane").inPlane end, 4, "the jump")
+  waitUntil(function() return player.hero().animController.AnimOnGround end, 6, "the landing")
+  local landed = player.hero().position
+  assert(distance(landed, vec(0, 0.12, -287)) < 12, "the hero lands on the square, at " .. tostring(landed))
+  assertEqual(player.hero().Health.Current, player.hero().Health.Max, "the jump hurts nobody")
+  screenshot(shot("0_landed"))
+
   -- The mission centre: its button, the opening quest on top, and the way back to the city.
   assertEqual(guide.follow(how, shot("1_missions"), 12), "MissionButton")
   wait(0.3)

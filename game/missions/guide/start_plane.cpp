@@ -6,6 +6,7 @@
 #include "game/camera_input/director/camera_manager.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/missions/quests/qwest_profile.hpp"
 #include "game/platform/rewards/popup_reward.hpp"
 
 using namespace engine;
@@ -17,12 +18,16 @@ constexpr const char* kFirstTutorialKey = "FirstTutorial";
 }  // namespace
 
 DESCRIBE(StartPlane) {
-    FIELDS(menuPlane, player, GiftSeconds, ReleaseSeconds, MenuPlaneSeconds, RemoveSeconds, StepDistance);
+    FIELDS(menuPlane, player, OnlyBeforeQwest, GiftSeconds, ReleaseSeconds, MenuPlaneSeconds, RemoveSeconds,
+           StepDistance);
     STATE(planePos, inPlane);
 }
 
 void StartPlane::OnCreate() {
     Service<StartPlane>::Register(this);
+    if (!OnlyBeforeQwest.empty() && Game::GlobalComponent::Qwest::QwestProfile::IsDone(OnlyBeforeQwest)) {
+        return Host().SetActive(false);
+    }
     inPlane = true;
     if (menuPlane) menuPlane->SetActive(false);
     if (!player) {
@@ -30,6 +35,8 @@ void StartPlane::OnCreate() {
         if (manager && manager->Player) player = manager->Player->MainRigidbody();
     }
     if (player) player->Kinematic = true;
+    // The view rides along until the hero jumps.
+    if (const auto camera = Game::Character::CameraManager::Instance()) camera->SetCameraTarget(Host());
     After(GiftSeconds, &StartPlane::Gift);
     After(ReleaseSeconds, &StartPlane::Release);
     After(MenuPlaneSeconds, &StartPlane::ShowMenuPlane);

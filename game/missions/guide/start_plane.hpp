@@ -19,6 +19,8 @@ public:
     engine::Vec3 planePos;
     /// The hero is still aboard.
     bool inPlane = false;
+    /// The plane brings only a new player, until this quest is done.
+    std::string OnlyBeforeQwest;
     /// Designer values, in seconds after the start and units per physics step.
     float GiftSeconds = 1;
     float ReleaseSeconds = 3;

@@ -161,6 +161,9 @@ void TrainingManager::PlacePointers(const Object& element) {
         frame->Match(*helper);
         frame->SetSize(helper->Size() * scale);
         Box::PlaceTree(*pointer);
+        // The frames grow about the element's middle, whatever edge it is anchored by.
+        const Vec2 shift = Box::ScreenAreaOf(element).Center() - Box::ScreenAreaOf(*pointer).Center();
+        pointer->SetPosition(pointer->Position() + Vec3(shift, 0));
     }
     if (!pointerImage) return;
     const auto picture = element.Find<Picture>();

@@ -1,0 +1,140 @@
+#include "engine/input/virtual_controls.hpp"
+#include "engine/ui/box.hpp"
+#include "engine/ui/label.hpp"
+#include "game/foundation/profile/base_profile.hpp"
+#include "game/missions/training/training_manager.hpp"
+#include "tests/support/run_test.hpp"
+
+using namespace engine;
+using namespace Game::GlobalComponent::Training;
+
+namespace {
+
+/// Two tap hints and an input hint about three buttons, 5 s apart.
+class TrainingTest : public RunTest {
+protected:
+    void Load() {
+        // The spacing goes by the wall clock, which then moves with the frames.
+        Time::SetUnixNow(1.75e9);
+        LoadScene(R"({
+            "Canvas": {"Canvas": {}, "children": {
+                "Map": {"Box": {"at": "top-left", "size": 60, "margin": 20}, "Picture": {}},
+                "Shop": {"Box": {"at": "top", "size": 60, "margin": 20}, "Picture": {}},
+                "Stick": {"Box": {"at": "bottom-left", "size": 120, "margin": 20}, "Picture": {}},
+                "Panel": {"active": false, "Box": {}, "Picture": {"color": "ink/0.5"}, "children": {
+                    "Message": {"Box": {"size": [400, 40]}, "Label": {}},
+                    "Continue": {"Box": {"at": "bottom", "size": [400, 40]}, "Label": {}},
+                    "Frame": {"Box": {"size": 10}, "Picture": {}},
+                    "Helper": {"Box": {"size": 10}}
+                }},
+                "MapHint": {"active": false, "TrainingBase": {"TrainingName": "Map", "ObjectForActive": "/Canvas/Map",
+                                                              "ObjectDescription": "The map", "AdditionalPointerScalling": 0.2}},
+                "ShopHint": {"active": false, "TrainingBase": {"TrainingName": "Shop", "ObjectForActive": "/Canvas/Shop"}},
+                "StickHint": {"active": false, "TrainingInput": {"TrainingName": "Stick", "ObjectForActive": "/Canvas/Stick",
+                    "TestableAxis": [{"AxisName": "Horizontal", "CanBeNegative": true, "HoldTime": 2}]}}
+            }},
+            "Training": {"TrainingManager": {
+                "StartTrainings": ["/Canvas/MapHint", "/Canvas/ShopHint"], "OnActiveTrainings": ["/Canvas/StickHint"],
+                "TimeToStartTrainings": 1, "TimeBetweenTrainings": 5, "TrainingPanel": "/Canvas/Panel",
+                "MessageText": "/Canvas/Panel/Message", "ToContinueMessageText": "/Canvas/Panel/Continue",
+                "Pointers": ["/Canvas/Panel/Frame"], "EmptyHelper": "/Canvas/Panel/Helper"
+            }}
+        })");
+        manager = TrainingManager::Instance();
+    }
+
+    std::string Current() const { return manager->currentTraining ? manager->currentTraining->TrainingName : ""; }
+    static Ref<Object> Element(const char* name) { return Scenes::FindObject(std::string("Canvas/") + name); }
+
+    Ref<TrainingManager> manager;
+};
+
+TEST_F(TrainingTest, ATapHintPausesTheGameUntilTheTapAndTheNextWaitsFiveSecondsAfterIt) {
+    Load();
+    RunSeconds(0.9f);
+    EXPECT_EQ(Current(), "") << "the hints wait for their start";
+    ASSERT_TRUE(RunUntil([&] { return !Current().empty(); }, 7));
+    EXPECT_EQ(Current(), "Map");
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Scenes::FindObject("Canvas/Panel")->Active());
+    EXPECT_EQ(Scenes::FindObject("Canvas/Panel/Continue")->Find<Label>()->Text(), "Tap anywhere to continue.");
+    const Rect map = Box::ScreenAreaOf(*Element("Map"));
+    const Rect frame = Box::ScreenAreaOf(*Scenes::FindObject("Canvas/Panel/Frame"));
+    EXPECT_TRUE(Near({frame.Center(), 0}, {map.Center(), 0}, 0.5f));
+    EXPECT_TRUE(Near({frame.Size(), 0}, {map.Size() * 1.2f, 0}, 0.5f));
+
+    manager->ClickOnBlockerPanel();
+    EXPECT_GT(Time::Scale(), 0);
+    EXPECT_FALSE(Scenes::FindObject("Canvas/Panel", Inactive::Include)->Active());
+    RunSeconds(4.8f);
+    EXPECT_EQ(Current(), "");
+    RunSeconds(0.4f);
+    EXPECT_EQ(Current(), "Shop");
+}
+
+TEST_F(TrainingTest, AHintWhoseElementIsDestroyedWhileQueuedNeverShows) {
+    Load();
+    RunSeconds(1.2f);
+    ASSERT_EQ(manager->trainingsQueue.size(), 3u) << "the stick's hint joins once it is watched on show";
+    Element("Shop")->DestroyNow();
+    EXPECT_EQ(manager->trainingsQueue.size(), 2u);
+    for (int hint = 0; hint < 3; ++hint) {
+        RunUntil([&] { return !Current().empty(); }, 7);
+        EXPECT_NE(Current(), "Shop");
+        manager->CompleteThisTraining();
+    }
+    EXPECT_TRUE(manager->trainingsQueue.empty());
+}
+
+TEST_F(TrainingTest, AnInputHintEndsAfterTwoSecondsOfSteeringEitherWayAndNotOnATap) {
+    BaseProfile::StoreArray(std::vector<std::string>{"Map", "Shop"}, TrainingManager::CompletedTrainingsArrayName);
+    Load();
+    VirtualAxis horizontal = VirtualAxis::Register("Horizontal");
+    ASSERT_TRUE(RunUntil([&] { return Current() == "Stick"; }, 8));
+    EXPECT_GT(Time::Scale(), 0) << "the game runs on";
+    manager->ClickOnBlockerPanel();
+    EXPECT_EQ(Current(), "Stick");
+    horizontal.Set(-1);
+    RunSeconds(1.2f);
+    horizontal.Set(0);
+    RunSeconds(1);
+    horizontal.Set(0.5f);
+    RunSeconds(0.6f);
+    EXPECT_EQ(Current(), "Stick");
+    RunSeconds(0.4f);
+    EXPECT_EQ(Current(), "");
+    horizontal.Remove();
+}
+
+TEST_F(TrainingTest, DoneHintsStayDoneAcrossRunsUntilTheSettingSwitchesThemOnAgain) {
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return !Current().empty(); }, 7));
+    manager->ClickOnBlockerPanel();
+    TrainingToggle toggle;
+    toggle.ToggleAction(false);
+    RunSeconds(8);
+    EXPECT_EQ(Current(), "") << "switched off, the queued hints wait";
+    EXPECT_TRUE(BaseProfile::SkipTraining());
+
+    Restart();
+    Load();
+    RunSeconds(8);
+    EXPECT_EQ(Current(), "");
+    toggle.ToggleAction(true);
+    EXPECT_FALSE(BaseProfile::SkipTraining());
+    Restart();
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return !Current().empty(); }, 7));
+    EXPECT_EQ(Current(), "Map") << "every hint may show again";
+    manager->ClickOnBlockerPanel();
+
+    Restart();
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return !Current().empty(); }, 7));
+    EXPECT_EQ(Current(), "Shop") << "a done hint stays done";
+    manager->ClickOnBlockerPanel();
+    TrainingManager::ClearCompletedTrainingsInfo();
+    EXPECT_FALSE(BaseProfile::ResolveArray<std::string>(TrainingManager::CompletedTrainingsArrayName).has_value());
+}
+
+}  // namespace
