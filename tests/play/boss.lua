@@ -27,6 +27,8 @@ local function fight()
 end
 
 player.skipFirstStart()
+-- The guided opening is behind this player.
+statics("QwestProfile"):MarkDone("Start with zu")
 loadScene("Game")
 waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
 find("PopupReward").timer = 1e6
