@@ -18,8 +18,9 @@ use_own_display() {
     rm -rf "$scratch"
     # The window system's libraries leak.
     # Programs started at the same moment would all try the first free number; each begins its search elsewhere.
+    # The server stays up as it is when the game quits: a reset then would refuse the test's last xdotool calls.
     OWN_DISPLAY=yes ASAN_OPTIONS=detect_leaks=0 exec xvfb-run --auto-servernum --server-num=$((100 + RANDOM % 3000)) \
-        --server-args='-screen 0 1280x720x24' bash "$0"
+        --server-args='-screen 0 1280x720x24 -noreset' bash "$0"
 }
 
 # make_pack NAME SCENE: a pack that holds just this first scene. Prints its folder.
