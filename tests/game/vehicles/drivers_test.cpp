@@ -124,6 +124,7 @@ TEST_F(SeatedDriverTest, TheSirenRunsUntilTheOfficerIsOutEvenIfHeIsDead) {
     RunSeconds(siren.ChangeLightTime);
     EXPECT_NE(siren.RedLight->Active(), red);
     EXPECT_EQ(siren.BlueLight->Active(), red);
+    EXPECT_NE(siren.RedMark->Active(), siren.BlueMark->Active()) << "the map mark flashes too";
     EXPECT_TRUE(siren.SirenAudioSource->Playing());
     EXPECT_FALSE(parked->Find<PoliceSiren>()->SirenAudioSource->Playing());
 
@@ -131,6 +132,7 @@ TEST_F(SeatedDriverTest, TheSirenRunsUntilTheOfficerIsOutEvenIfHeIsDead) {
     EXPECT_TRUE(pilot->DriverExit && pilot->DriverWasKilled);
     RunSeconds(2);
     EXPECT_FALSE(siren.RedLight->Active() || siren.BlueLight->Active() || siren.SirenAudioSource->Playing());
+    EXPECT_FALSE(siren.RedMark->Active() || siren.BlueMark->Active());
 }
 
 TEST_F(SeatedDriverTest, AWildTransformersCarCannotBeEnteredAndFreesItsSlotWhenDestroyed) {
