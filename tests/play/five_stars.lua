@@ -1,6 +1,7 @@
 -- At four stars the police send tanks: one comes by the roads, and its gunner turns the turret and fires by himself.
 -- At five a wild transformer joins the hunt.
 local player = require "player"
+local wanted = require "wanted"
 
 local KERB = vec(-33, 0.12, -275)
 
@@ -10,13 +11,7 @@ local traffic = find("TrafficManager")
 traffic.MaxCountVehicles = 10
 hero.Health.Max, hero.Health.Current = 1e6, 1e6
 
--- Waits for something while the stars are held at a count.
-local function whileWanted(stars, condition, seconds, what)
-  return waitUntil(function()
-    factions:ChangePlayerRelations("Police", -2 * stars - 0.5 - factions:GetPlayerRelationsValue("Police"))
-    return condition()
-  end, seconds, what)
-end
+local whileWanted = wanted.hold
 
 player.placeAt(KERB, 0)
 local gunner = whileWanted(4, function()

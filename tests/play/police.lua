@@ -1,5 +1,6 @@
 -- Crime is answered: patrol cars come by the roads, their officers shoot, and peace makes the stars fade.
 local player = require "player"
+local wanted = require "wanted"
 
 local KERB = vec(-33, 0.12, -275)
 
@@ -9,13 +10,7 @@ local traffic = find("TrafficManager")
 traffic.MaxCountVehicles = 10
 hero.Health.Max, hero.Health.Current = 1e5, 1e5
 
--- Waits for something while the stars are held at a count.
-local function whileWanted(stars, condition, seconds, what)
-  return waitUntil(function()
-    factions:ChangePlayerRelations("Police", -2 * stars - 0.5 - factions:GetPlayerRelationsValue("Police"))
-    return condition()
-  end, seconds, what)
-end
+local whileWanted = wanted.hold
 
 local function chasing()
   for _, pilot in ipairs(findAll("Autopilot")) do
