@@ -35,6 +35,18 @@ struct Shown {
     Rect area;
 };
 
+/// Where the overlay's pointer is and what it does, taken from the input before the game reads it.
+struct OverlayPointer {
+    /// Pixels from the bottom left. A captured mouse moves it by its motion.
+    Vec2 position;
+    bool down = false;
+    float wheel = 0;
+    bool drawn = false;
+    bool placed = false;
+    /// Pressed over a window, so the overlay keeps it until it is let go.
+    bool ownsPress = false;
+};
+
 struct Overlay {
     Overlay() : context(ImGui::CreateContext()) {
         ImGuiIO& io = ImGui::GetIO();
@@ -59,7 +71,11 @@ struct Overlay {
     bool rendered = false;
     std::vector<Shown> items;
     std::vector<std::string> windows;
+    std::vector<Shown> windowAreas;
     std::vector<std::string> texts;
+    OverlayPointer pointer;
+    /// A control or a window is being pressed or dragged.
+    bool busy = false;
 };
 
 PerRun<Overlay> overlay;
@@ -83,13 +99,61 @@ bool Shows(const std::string& label, bool result) {
     return result;
 }
 
-void FeedPointer(ImGuiIO& io) {
-    const InputState& input = InputState::OfRun();
-    const std::span<const Pointer> fingers = input.Fingers();
-    const Pointer& pointer = fingers.empty() ? input.MousePointer() : fingers.front();
+bool IsDown(const Pointer& pointer) { return (pointer.held || pointer.pressed) && !pointer.cancelled; }
+
+/// The first finger, or else the mouse. A captured mouse is no pointer of the game's, but the overlay's pointer follows
+/// it, so that a developer can use the windows in play.
+void FollowPointer(OverlayPointer& pointer, InputState& input) {
+    const std::vector<Pointer> fingers = input.RawFingers();
+    pointer.drawn = false;
+    if (!fingers.empty()) {
+        pointer.position = fingers.front().position;
+        pointer.down = IsDown(fingers.front());
+    } else if (input.mouseCaptured) {
+        if (!pointer.placed) pointer.position = Screen::Size() / 2.0f;
+        pointer.position = glm::clamp(pointer.position + input.MouseMotion(), Vec2(), Screen::Size());
+        pointer.down = input.RawKey(KeyCode::MouseLeft).Held();
+        pointer.drawn = true;
+    } else {
+        pointer.position = input.MousePointer().position;
+        pointer.down = IsDown(input.MousePointer());
+    }
+    pointer.wheel = input.Wheel();
+    pointer.placed = true;
+}
+
+/// What the overlay's windows lie over is theirs: a press that lands on one, the wheel turned over one, and the
+/// motion while a control is dragged. A press that the game began stays the game's.
+void TakePointer() {
+    if (!Run::Developer()) return;
+    Overlay& open = *overlay;
+    InputState& input = InputState::OfRun();
+    OverlayPointer& pointer = open.pointer;
+    const bool wasDown = pointer.down;
+    FollowPointer(pointer, input);
+    const bool over = std::ranges::any_of(open.windowAreas,
+                                          [&](const Shown& window) { return window.area.Contains(pointer.position); });
+    if (pointer.down && !wasDown && over) pointer.ownsPress = true;
+    const bool claimed = pointer.ownsPress || open.busy || (over && !pointer.down);
+    if (!pointer.down) pointer.ownsPress = false;
+    if (!claimed) return;
+    const std::vector<Pointer> fingers = input.RawFingers();
+    if (fingers.empty()) {
+        input.ClaimMouse(open.busy);
+    } else {
+        input.ClaimFinger(fingers.front().id);
+    }
+}
+
+// Right after the input of the frame is read, before anything else uses it.
+constexpr int kClaimOrder = -9999;
+const PhaseWork kClaim(Phase::Input, "developer overlay", &TakePointer, kClaimOrder);
+
+void FeedPointer(ImGuiIO& io, const OverlayPointer& pointer) {
     io.MousePos = {pointer.position.x, io.DisplaySize.y - pointer.position.y};
-    io.MouseDown[0] = (pointer.held || pointer.pressed) && !pointer.cancelled;
-    io.MouseWheel = input.Wheel();
+    io.MouseDown[0] = pointer.down;
+    io.MouseWheel = pointer.wheel;
+    io.MouseDrawCursor = pointer.drawn;
 }
 
 void BuildFrame() {
@@ -99,14 +163,16 @@ void BuildFrame() {
     const Vec2 size = Screen::Size();
     io.DisplaySize = {size.x, size.y};
     io.DeltaTime = std::max(Time::UnscaledDelta(), kShortestFrame);
-    FeedPointer(io);
+    FeedPointer(io, open.pointer);
     open.items.clear();
     open.windows.clear();
+    open.windowAreas.clear();
     open.texts.clear();
     ImGui::NewFrame();
     open.framed = true;
     for (const auto& [key, draw] : Panels()) draw();
     open.framed = false;
+    open.busy = ImGui::IsAnyItemActive();
     ImGui::Render();
     open.rendered = true;
 }
@@ -166,7 +232,12 @@ bool Begin(const std::string& title) {
 }
 
 void End() {
-    if (Framed()) ImGui::End();
+    Overlay* open = Framed();
+    if (!open) return;
+    const ImVec2 corner = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    open->windowAreas.push_back({open->windows.back(), FromTopLeft(corner, {corner.x + size.x, corner.y + size.y})});
+    ImGui::End();
 }
 
 void Text(std::string_view text) {
@@ -253,6 +324,20 @@ std::optional<Rect> ItemArea(std::string_view label) {
         if (item.label == label) return item.area;
     }
     return std::nullopt;
+}
+
+std::optional<Rect> WindowArea(std::string_view title) {
+    const Overlay* open = overlay.Peek();
+    if (!open) return std::nullopt;
+    for (const Shown& window : open->windowAreas) {
+        if (window.label == title) return window.area;
+    }
+    return std::nullopt;
+}
+
+Vec2 PointerPosition() {
+    const Overlay* open = overlay.Peek();
+    return open ? open->pointer.position : Vec2();
 }
 
 std::vector<std::string> Windows() {

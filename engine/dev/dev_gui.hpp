@@ -56,6 +56,10 @@ void Line(Vec3 from, Vec3 to, Color color);
 
 /// Where this frame's control of this label lay, in pixels from the bottom left; none if it was not shown.
 std::optional<Rect> ItemArea(std::string_view label);
+/// Where this frame's window of this title lay, in pixels from the bottom left.
+std::optional<Rect> WindowArea(std::string_view title);
+/// Where the overlay's pointer is, in pixels from the bottom left. It follows a captured mouse too.
+Vec2 PointerPosition();
 /// The titles of this frame's windows.
 std::vector<std::string> Windows();
 /// The texts that `Text` and `Label` showed this frame.

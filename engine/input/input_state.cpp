@@ -65,7 +65,35 @@ void InputState::BeginFrame() {
         queue_.pop_front();
     }
     for (auto& [code, key] : keys_) key.BeginFrame();
+    std::erase_if(claimedKeys_, [this](KeyCode code) {
+        const Switch& key = keys_[code];
+        return !key.Down() && !key.Pressed() && !key.Released();
+    });
     ListPointers();
+}
+
+void InputState::ClaimMouse(bool motion) {
+    for (const KeyCode button : {KeyCode::MouseLeft, KeyCode::MouseRight, KeyCode::MouseMiddle}) {
+        if (keys_[button].Pressed()) claimedKeys_.insert(button);
+    }
+    wheel_ = 0;
+    if (motion) mouseMotion_ = {};
+    std::erase_if(pointers_, [](const Pointer& pointer) { return pointer.id == Pointer::kMouse; });
+}
+
+std::vector<Pointer> InputState::RawFingers() const {
+    std::vector<Pointer> all;
+    for (const Finger& finger : fingers_) all.push_back(finger.pointer);
+    return all;
+}
+
+void InputState::ClaimFinger(int id) {
+    std::erase_if(pointers_, [id](const Pointer& pointer) { return pointer.id == id; });
+}
+
+const Switch& InputState::Key(KeyCode key) {
+    static const Switch kUp;
+    return claimedKeys_.contains(key) ? kUp : keys_[key];
 }
 
 void InputState::BeginStep() {
@@ -77,7 +105,8 @@ void InputState::EndFrame() {
 }
 
 bool InputState::AnyKeyPressed() const {
-    return std::ranges::any_of(keys_, [](const auto& entry) { return entry.second.Pressed(); });
+    return std::ranges::any_of(
+        keys_, [this](const auto& entry) { return entry.second.Pressed() && !claimedKeys_.contains(entry.first); });
 }
 
 bool InputState::Apply(const KeyChange& change) {

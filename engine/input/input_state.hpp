@@ -47,13 +47,27 @@ public:
     void BeginStep();
     void EndFrame();
 
-    const Switch& Key(KeyCode key) { return keys_[key]; }
+    /// Keeps the mouse from everything that reads input after this in the frame: it is no pointer, its wheel turns
+    /// nothing, its buttons pressed in this frame stay up until they are let go, and with `motion` it does not move.
+    /// What lies over the game, the developer overlay, takes the mouse so.
+    void ClaimMouse(bool motion);
+    /// Keeps this finger from everything that reads input after this in the frame.
+    void ClaimFinger(int id);
+
+    const Switch& Key(KeyCode key);
+    /// As the person pressed it, claimed or not.
+    const Switch& RawKey(KeyCode key) { return keys_[key]; }
     bool AnyKeyPressed() const;
     const Pointer& MousePointer() const { return mouse_; }
     Vec2 MouseMotion() const { return mouseMotion_; }
     float Wheel() const { return wheel_; }
     std::span<const Pointer> AllPointers() const { return pointers_; }
-    std::span<const Pointer> Fingers() const { return AllPointers().last(fingers_.size()); }
+    std::span<const Pointer> Fingers() const {
+        const bool mouseFirst = !pointers_.empty() && pointers_.front().id == Pointer::kMouse;
+        return AllPointers().subspan(mouseFirst ? 1 : 0);
+    }
+    /// Each finger on the screen, claimed or not.
+    std::vector<Pointer> RawFingers() const;
 
     bool mouseCaptured = false;
     bool mouseVisible = true;
@@ -87,6 +101,8 @@ private:
     std::vector<Finger> fingers_;
     std::vector<Pointer> pointers_;
     bool swallowed_ = false;
+    /// Buttons whose press was claimed, until the frame after their release.
+    std::set<KeyCode> claimedKeys_;
 };
 
 }  // namespace engine

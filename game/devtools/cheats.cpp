@@ -59,7 +59,7 @@ void CheatManager::PlayerDie() {
 DESCRIBE(PlayerKiller) { FIELDS(KillKey); }
 
 void PlayerKiller::OnFrame() {
-    if (Keys::Pressed(KillKey)) PlayerManager::Instance()->PlayerAsTarget()->Die();
+    if (Run::Developer() && Keys::Pressed(KillKey)) PlayerManager::Instance()->PlayerAsTarget()->Die();
 }
 
 DESCRIBE(ClearPrefsButton) { METHODS(Click); }

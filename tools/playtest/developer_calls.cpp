@@ -7,12 +7,6 @@
 using namespace engine;
 
 namespace Playtest {
-namespace {
-
-/// The finger that presses while the mouse is captured.
-constexpr int kPressingFinger = 98;
-
-}  // namespace
 
 /// Starting the game for its developers.
 struct DeveloperSetupCalls : SetupCalls {
@@ -36,22 +30,34 @@ struct DeveloperCalls : Calls {
     static void stopTimer(const std::string& name) { Game::Devtools::Profiler::Stop(name); }
     static bool devShown(const std::string& label) { return DevGui::ItemArea(label).has_value(); }
 
-    /// Clicks the overlay's control of this label with the mouse.
+    /// Clicks the overlay's control of this label with the mouse, which moves the overlay's pointer there also while
+    /// it is captured.
     static void devPress(const std::string& label) {
         const std::optional<Rect> area = DevGui::ItemArea(label);
         if (!area) throw Error("the developer overlay shows no \"{}\"", label);
         const Vec2 point = area->Center();
-        const bool byFinger = Mouse::Captured();
-        if (!byFinger) InputFeed::MouseTo(point);
+        if (Mouse::Captured()) {
+            InputFeed::MouseBy(point - DevGui::PointerPosition());
+        } else {
+            InputFeed::MouseTo(point);
+        }
         Driver::Current().RunFrames();
         for (const bool down : {true, false}) {
-            if (byFinger) InputFeed::Touch(kPressingFinger, down ? TouchPhase::Down : TouchPhase::Up, point);
-            if (!byFinger) InputFeed::Key("Mouse1", down);
+            InputFeed::Key("Mouse1", down);
             Driver::Current().RunFrames();
         }
     }
+
+    static Rect devWindowArea(const std::string& title) {
+        const std::optional<Rect> area = DevGui::WindowArea(title);
+        if (!area) throw Error("the developer overlay has no window \"{}\"", title);
+        return *area;
+    }
+    static Vec2 devPointer() { return DevGui::PointerPosition(); }
 };
 
-DESCRIBE(DeveloperCalls) { METHODS(devWindows, devTexts, devShown, devPress, startTimer, stopTimer); }
+DESCRIBE(DeveloperCalls) {
+    METHODS(devWindows, devTexts, devShown, devPress, devWindowArea, devPointer, startTimer, stopTimer);
+}
 
 }  // namespace Playtest

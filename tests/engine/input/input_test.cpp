@@ -1,5 +1,6 @@
 #include "engine/input/devices.hpp"
 #include "engine/input/input_feed.hpp"
+#include "engine/input/input_state.hpp"
 #include "engine/input/virtual_controls.hpp"
 #include "tests/support/run_test.hpp"
 
@@ -117,6 +118,45 @@ TEST_F(InputTest, ACapturedMouseIsNoPointer) {
     RunFrames();
     EXPECT_TRUE(Pointers::All().empty());
     EXPECT_TRUE(Keys::Held("Mouse1"));
+}
+
+TEST_F(InputTest, AClaimedPressStaysHiddenUntilLetGoWhileAPressBeganUnclaimedStaysSeen) {
+    InputState& input = InputState::OfRun();
+    bool claiming = true;
+    Watch([&] {
+        if (claiming) input.ClaimMouse(false);
+        return false;
+    });
+    const Ref<Witness> held = Watch([] { return Keys::Held("Mouse1"); });
+    const Ref<Witness> pointed = Watch([] { return Pointers::Find(Pointer::kMouse) != nullptr; });
+    InputFeed::MouseTo({10, 10});
+    InputFeed::Key("Mouse1", true);
+    RunFrames();
+    claiming = false;
+    RunFrames(3);
+    InputFeed::Key("Mouse1", false);
+    RunFrames(2);
+    EXPECT_EQ(held->frames, 0) << "claimed as it was pressed";
+    EXPECT_EQ(pointed->frames, 5) << "a pointer again once no longer claimed";
+
+    InputFeed::Key("Mouse2", true);
+    RunFrames();
+    claiming = true;
+    RunFrames(2);
+    EXPECT_TRUE(Keys::Held("Mouse2")) << "pressed before the claim";
+    EXPECT_FALSE(Pointers::Find(Pointer::kMouse));
+}
+
+TEST_F(InputTest, AClaimedFingerLeavesTheOthersListed) {
+    InputFeed::MouseTo({1, 1});
+    InputFeed::Touch(7, TouchPhase::Down, {5, 5});
+    InputFeed::Touch(8, TouchPhase::Down, {6, 6});
+    RunFrames();
+    InputState::OfRun().ClaimFinger(0);
+    ASSERT_EQ(Pointers::Fingers().size(), 1u);
+    EXPECT_EQ(Pointers::Fingers().front().id, 1);
+    EXPECT_EQ(Pointers::All().size(), 2u);
+    EXPECT_EQ(InputState::OfRun().RawFingers().size(), 2u);
 }
 
 TEST_F(InputTest, SwallowingLetsGoOfEverythingAndGivesBackOnlyKeysStillHeld) {
