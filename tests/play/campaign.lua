@@ -1,81 +1,36 @@
--- The story after the opening, quest after quest to each reward, with a restart halfway that brings the robot back
--- and the game in Chinese. The hero is put near a distant target, but every task is played.
+-- The whole story, quest after quest to each reward, from a new player's arrival by plane to the homecoming, with a
+-- restart halfway that brings the robot back and the game in Chinese. The hero is carried near a distant target, but
+-- every task is played. Each quest's play time is logged, with the way that the hero was carried over.
 local player = require "player"
 local quests = require "quests"
 local arms = require "arms"
+local shop = require "shop"
+local guide = require "guide"
+local story = require "story"
 
-local function money() return statics("PlayerInfoManager").Money end
-local function gems() return statics("PlayerInfoManager").Gems end
-local function hub() return find("GameEventManager") end
+local money = story.wallet
 
 local function enterGame()
   waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
   find("PopupReward").timer = 1e6
-  player.hero().Immortal = true
   arms.clearStreets()
 end
 
--- From its start point, as a player who has come there.
-local function begin(name, kind, shots)
-  if shots then
-    waitUntil(function() return shown("MissionButton") end, 10, "the mission centre to open")
-    click("MissionButton")
-    wait(0.4)
-    screenshot("mission_centre_" .. shots)
-    click("ResumeButton")
-    wait(0.3)
-  end
-  quests.choose(name)
-  player.placeAt(find("QwestStart").position + vec(0, 0, -6), 0)
-  quests.walkIn()
-  if shots then
-    wait(0.6)
-    screenshot("dialog_" .. shots)
-  end
-  quests.readDialogs()
-  quests.assertTask(kind)
+local function walkQuest(name, reward, lead)
+  local before = money()
+  story.begin(name, "ReachPointTask")
+  while not quests.inDialog() and not shown("MissionComplete") do story.walkOn(lead) end
+  story.finish(name, before, reward)
 end
 
--- The reward is announced and paid; the fallen may have dropped some cash besides.
-local function finish(name, before, reward, shot)
-  waitUntil(function() return shown("MissionComplete") end, 10, name .. "'s reward")
-  local banner = object("MissionComplete/Reward"):get("Label").Text
-  assert(banner:find("+" .. reward, 1, true), name .. ": " .. banner)
-  if shot then screenshot(shot) end
-  quests.readDialogs()
-  waitUntil(function() return not shown("MissionComplete") end, 4, "the reward panel to go")
-  assert(money() + gems() >= before + reward, name .. " is paid")
-  assert(statics("QwestProfile"):IsDone(name) or quests.offered(name), name .. " is done")
-end
-
--- Walks to the marked target until it is reached or somebody speaks; from `lead` metres before it when given.
-local function walkOn(lead)
-  local target = quests.target()
-  if lead and (target - player.hero().position):flat():length() > lead then
-    player.placeAt(target - (target - player.hero().position):flat():normalized() * lead, 0)
-  end
-  player.lookAlong((target - player.hero().position):flat())
-  key("W", true)
-  waitUntil(function()
-    return quests.inDialog() or distance(quests.target(), target) > 0.1 or
-               (target - player.hero().position):flat():length() < 1
-  end, 60, "the target")
-  key("W", false)
-  frames(2)
-end
-
-local function walkQuest(name, reward, lead, shots)
-  local before = money() + gems()
-  begin(name, "ReachPointTask", shots)
-  if shots then screenshot("task_panel_" .. shots) end
-  while not quests.inDialog() and not shown("MissionComplete") do walkOn(lead) end
-  finish(name, before, reward, shots and ("reward_" .. shots))
-end
-
-local function gangster(position) return arms.person(position, 1, "gangster") end
-local function shootDown(victim)
-  player.aimAt(victim)
-  arms.fireUntil(function() return victim.Dead end, 3, "the shot to kill")
+-- The mission centre's list as it stands.
+local function photographCentre(shot)
+  waitUntil(function() return shown("MissionButton") end, 10, "the mission centre to open")
+  click("MissionButton")
+  wait(0.4)
+  screenshot(shot)
+  click("ResumeButton")
+  wait(0.3)
 end
 
 local function carAt(position, yaw)
@@ -104,16 +59,76 @@ local function stop(car)
   key("S", false)
 end
 
+-- Buys an item in the shop with the money that the story has paid.
+local function buy(name)
+  local had = shop.owned(name)
+  shop.open()
+  shop.select(name)
+  shop.buySelected()
+  shop.close()
+  assert(shop.owned(name) > had, name .. " is bought")
+end
+
+-- A new player: the plane drops him over the square, and the guide leads him through the first three quests.
 player.skipFirstStart()
-for _, done in ipairs({"Start with zu", "Stock up", "Gear up"}) do statics("QwestProfile"):MarkDone(done) end
 loadScene("Game")
 enterGame()
-local started = now()
+waitUntil(function() return not find("StartPlane") or not find("StartPlane").inPlane end, 6, "the jump")
+waitUntil(function() return player.hero().animController.AnimOnGround end, 6, "the landing")
+player.hero().Immortal = true
+
+local before = money()
+story.track("Start with zu")
+assertEqual(guide.follow("keys", nil, 12), "MissionButton")
+wait(0.3)
+assertEqual(guide.follow("keys"), "GetButton")
+assertEqual(guide.follow("keys"), "Close")
+quests.walkIn()
+quests.readDialogs()
+for point = 1, 3 do
+  quests.assertTask("ReachPointTask")
+  local task, target = quests.task(), quests.target()
+  player.lookAlong((target - player.hero().position):flat())
+  key("W", true)
+  waitUntil(function() return quests.task() ~= task end, 20, "point " .. point)
+  key("W", false)
+  quests.readDialogs()
+  if point == 1 then assertEqual(guide.follow("keys"), "Sprint") end
+end
+quests.assertTask("TrainingInputTask")
+key("Left Shift", true)
+waitUntil(function() return shown("MissionComplete") end, 8, "the sprint to count")
+key("Left Shift", false)
+story.finish("Start with zu", before, 500)
+
+-- The first transformation, there and back, as the guide asks.
+assertEqual(guide.follow("keys", nil, 8), "Transformation")
+waitUntil(function() return guide.tip() == 5 end, 14, "the tip to turn back")
+tap("T")
+waitUntil(function() return not player.vehicle() end, 5, "the robot again")
+
+-- The guided shop visit, which charges nothing; the kit counts once the shop is closed.
+before = money()
+story.begin("Stock up", "BuyGameItemTask")
+repeat
+  local step = guide.follow("keys")
+  wait(0.3)
+until step == "ShopClose"
+story.finish("Stock up", before, 300)
+assertEqual(guide.follow("keys"), "WeaponButton")
+click("ChooseWeaponPanel/Window/Close")
+
+before = money()
+story.begin("Gear up", "TrainingBuyItemTask")
+buy("Pistol")
+story.finish("Gear up", before - shop.item("Pistol").ShopVariables.price, 300)
+assert(shop.equipped("Pistol"), "the pistol is in the loadout")
 
 -- A car for Mira, which a robot cannot drive.
-local before = money()
+before = money()
 player.switchToPlainHero()
-begin("Special delivery", "ReachPointTask", "en")
+photographCentre("mission_centre_en")
+story.begin("Special delivery", "ReachPointTask", "dialog_en")
 screenshot("task_panel_en")
 player.walkTo(quests.target())
 quests.assertTask("StealAVehicleTask")
@@ -128,60 +143,34 @@ quests.goOnToDialog()
 quests.readDialogs()
 stop(car)
 tap("E")
-finish("Special delivery", before, 1200)
+story.finish("Special delivery", before, 1200)
 
--- The cases, taken back from the gang one by one.
+story.luggage()
+story.laps()
+story.spree()
+story.rampage()
+
+-- The gang's boss, out in the works' yard: rounds for the rifle first, then a fight to the end within his ring.
+buy("RoundsRifle")
 before = money()
-begin("Lost luggage", "ReachPointTask")
-player.walkTo(quests.target(), 0.5)
-quests.assertTask("CollectItemsTask")
-arms.take("Pistol")
-local here = player.hero().position
+story.begin("The boss", "BossTask")
+local respawner = find("BossRespawner")
+assert(respawner.HasBoss, "the boss comes out")
+local boss = respawner.Boss:get("HumanoidStatusNPC")
+arms.choose(3)
+player.hero().Immortal = false
+local health, shot = player.hero().Health, false
 key("Mouse2", true)
-wait(0.3)
-for i = 1, 3 do shootDown(gangster(here + vec(-8 + 8 * (i - 1), 0, 14))) end
+waitUntil(function()
+  if boss.Dead or not respawner.HasBoss then return true end
+  key("Mouse1", player.aimStep(boss))
+  if not shot and boss.Health.Current < boss.Health.Max / 2 then shot = screenshot("campaign_boss") or true end
+end, 60, "the boss to fall")
+key("Mouse1", false)
 key("Mouse2", false)
-wait(1)
-local spots = {}
-for _, case in ipairs(findAll("QuestPickUp")) do spots[#spots + 1] = case.position end
-assertEqual(#spots, 3, "cases dropped")
-for i = 1, 2 do player.walkTo(spots[i], 0.3) end
-player.lookAlong((spots[3] - player.hero().position):flat())
-key("W", true)
-waitUntil(function() return shown("MissionComplete") end, 8, "the last case")
-key("W", false)
-finish("Lost luggage", before, 1500)
-
--- Three laps against the clock; the quest can be run again.
-before = money()
-begin("Laps", "ReachPointTask")
-assert(shown("QuestTimer"), "the clock runs")
-for _ = 1, 6 do player.walkTo(quests.target(), 0.5) wait(0.3) end
-finish("Laps", before, 400)
-assert(quests.offered("Laps"), "the laps can be run again")
-
--- A combo, then a rampage with a lent minigun.
-before = money()
-begin("Spree", "ComboTask")
-arms.take("Rifle")
-player.placeAt(player.marker("Start"), 0)
-here = player.hero().position
-key("Mouse2", true)
-wait(0.3)
-for i = 1, 3 do shootDown(gangster(here + vec(-6 + 6 * (i - 1), 0, 16))) end
-key("Mouse2", false)
-finish("Spree", before, 1800)
-
-before = money()
-begin("Rampage", "MassacreTask")
-player.placeAt(player.marker("Start"), 0)
-here = player.hero().position
-key("Mouse2", true)
-wait(0.3)
-for i = 1, 12 do shootDown(gangster(here + vec(-11 + 2 * (i - 1), 0, 18))) end
-key("Mouse2", false)
-finish("Rampage", before, 2500)
-assert(quests.offered("The boss"), "the boss waits")
+print(("the boss fight left the hero %.0f of %.0f health"):format(health.Current, health.Max))
+player.hero().Immortal = true
+story.finish("The boss", before, 5000)
 
 -- Papers for the town hall, paid in gems.
 walkQuest("Town hall papers", 20, 15)
@@ -191,22 +180,24 @@ restart()
 store("lang", "zh")
 player.startGame()
 enterGame()
+player.hero().Immortal = true
 assert(not quests.offered("Town hall papers") and quests.offered("Clinic run"), "the story goes on after the restart")
 assertEqual(find("PlayerManager").Player.name:find("runner"), nil, "the robot is back")
 
 -- Drugs to the homes against the clock, in a car; a medicine kit besides.
 before = money()
-local kits = require("shop").owned("Medicine")
+local kits = shop.owned("Medicine")
 player.switchToPlainHero()
-begin("Clinic run", "StealAVehicleTask", "zh")
+photographCentre("mission_centre_zh")
+story.begin("Clinic run", "StealAVehicleTask", "dialog_zh")
 screenshot("task_panel_zh")
 car = carAt(player.hero().position + vec(4, 0, 0), 180)
 player.walkTo(car.position + vec(-2.5, 0, 0))
 player.getIn()
 quests.assertTask("DriveToPointTask")
-driveUntilWords({vec(-135, 0, -150), vec(-220, 0, -150), quests.target()})
-finish("Clinic run", before, 800, "reward_zh")
-assert(require("shop").owned("Medicine") > kits, "the kit is given")
+story.timed(story.drove, function() driveUntilWords({vec(-135, 0, -150), vec(-220, 0, -150), quests.target()}) end)
+story.finish("Clinic run", before, 800, "reward_zh")
+assert(shop.owned("Medicine") > kits, "the kit is given")
 player.getOut()
 
 walkQuest("Precinct favour", 900, 15)
@@ -215,7 +206,7 @@ walkQuest("Tower tour", 1100, 15)
 
 -- A guest's car to the west hotels.
 before = money()
-begin("Hotel shuttle", "StealAVehicleTask")
+story.begin("Hotel shuttle", "StealAVehicleTask")
 car = carAt(player.hero().position + vec(4, 0, 0), 270)
 player.walkTo(car.position + vec(0, 0, 2.5))
 player.getIn()
@@ -227,7 +218,27 @@ end
 player.driveTo(quests.target(), 6, 8)
 stop(car)
 player.getOut()
-finish("Hotel shuttle", before, 1500)
+story.finish("Hotel shuttle", before, 1500)
 
 walkQuest("Homecoming", 2000, 15)
-print(("the story took %.0f s of play"):format(now() - started))
+
+-- Every quest of the story is done, in order, once.
+local names = {}
+for _, entry in ipairs(story.log) do names[#names + 1] = entry.name end
+assertEqual(table.concat(names, ", "), "Start with zu, Stock up, Gear up, Special delivery, Lost luggage, Laps, Spree, " ..
+            "Rampage, The boss, Town hall papers, Clinic run, Precinct favour, Harbour lights, Tower tour, " ..
+            "Hotel shuttle, Homecoming")
+
+-- What a player would spend: the play here, the carried ways run at the hero's own pace along streets a third longer
+-- than straight lines, and three seconds to read each line of dialog.
+local played, carried, lines = 0, 0, 0
+for _, entry in ipairs(story.log) do
+  played, carried, lines = played + entry.seconds, carried + entry.carried, lines + entry.lines
+end
+local onFoot, driving = story.ran.metres / story.ran.seconds, story.drove.metres / story.drove.seconds
+print(("the quests took %.0f s of play; %.0f m carried; %d lines read; the hero ran at %.1f m/s and drove at %.1f m/s")
+          :format(played, carried, lines, onFoot, driving))
+for _, pace in ipairs({{"running", onFoot}, {"driving", driving}}) do
+  print(("a player's estimate, %s the carried ways: %.1f minutes"):format(pace[1], (played + carried * 4 / 3 / pace[2] +
+                                                                                    lines * (3 - 0.25)) / 60))
+end

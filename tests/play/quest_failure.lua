@@ -3,6 +3,7 @@
 local player = require "player"
 local quests = require "quests"
 local menus = require "menus"
+local story = require "story"
 
 local function money() return statics("PlayerInfoManager").Money end
 local function gems() return statics("PlayerInfoManager").Gems end
@@ -17,18 +18,6 @@ local function enterGame()
   waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
   find("PopupReward").timer = 1e6
   player.hero().Immortal = false
-end
-
--- Walks to the marked target until it is reached or somebody speaks.
-local function walkOn()
-  local target = quests.target()
-  player.lookAlong((target - player.hero().position):flat())
-  key("W", true)
-  waitUntil(function()
-    return quests.inDialog() or distance(quests.target(), target) > 0.1 or
-               (target - player.hero().position):flat():length() < 1
-  end, 40, "the target")
-  key("W", false)
 end
 
 -- From its start point, as a player who has come there.
@@ -74,7 +63,7 @@ assert(running("Town hall papers") and distance(quests.target(), second) < 0.1, 
 
 -- Back where it was, the rest of it is played and pays.
 player.placeAt(second + vec(0, 0, -10), 0)
-while not quests.inDialog() do walkOn() end
+while not quests.inDialog() do story.walkOn() end
 assert(shown("MissionComplete"), "the reward is announced")
 screenshot("quest_reward_en")
 quests.readDialogs()

@@ -209,7 +209,7 @@ TEST_F(QuestTest, ARepeatedComboTaskStartsFromNothing) {
 
 TEST_F(QuestTest, ABossTaskCallsTheQuaysBossAndEndsWithHisDeath) {
     Play({Quest("Fight", R"("MMMarkId": 1, "TasksList": [{"$type": "BossTask", "PointRadius": 30,
-                                "PointPosition": {"x": 236, "y": 0, "z": 262}}])")});
+                                "PointPosition": {"x": 224, "y": 0, "z": 244}}])")});
     const auto respawner = Scenes::Find<Enemy::BossRespawner>(Inactive::Include);
     ASSERT_TRUE(respawner);
     EXPECT_FALSE(respawner->Enabled());

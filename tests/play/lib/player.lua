@@ -117,16 +117,21 @@ function player.lookAlong(direction)
   end, 5, "the view to turn")
 end
 
--- Moves the mouse until the target is in the middle of the view. A character is aimed at where enemies aim.
-function player.aimAt(target)
+-- Moves the mouse for a frame towards the target, and tells whether it is in the middle of the view. A character is
+-- aimed at where enemies aim.
+function player.aimStep(target)
   local body = type(target) ~= "table" and target:get("HitEntity")
-  waitUntil(function()
-    local view = player.camera()
-    local way = positionOf(target) + (body and body.NPCShootVectorOffset or vec(0, 0, 0)) - view.position
-    local right, up = turnBetween(view.forward, way), pitchOf(way) - pitchOf(view.forward)
-    if math.abs(right) < 0.4 and math.abs(up) < 0.4 then return true end
-    look(right * PIXELS_PER_DEGREE, up * PIXELS_PER_DEGREE)
-  end, 6, "the view to reach its target")
+  local view = player.camera()
+  local way = positionOf(target) + (body and body.NPCShootVectorOffset or vec(0, 0, 0)) - view.position
+  local right, up = turnBetween(view.forward, way), pitchOf(way) - pitchOf(view.forward)
+  if math.abs(right) < 0.4 and math.abs(up) < 0.4 then return true end
+  look(right * PIXELS_PER_DEGREE, up * PIXELS_PER_DEGREE)
+  return false
+end
+
+-- Moves the mouse until the target is in the middle of the view.
+function player.aimAt(target)
+  waitUntil(function() return player.aimStep(target) end, 6, "the view to reach its target")
 end
 
 -- Runs straight at a target until it is within `range` metres (1).

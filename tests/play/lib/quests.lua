@@ -29,12 +29,16 @@ end
 
 function quests.inDialog() return find("DialogManager").Playing end
 
+-- How many lines of dialog have been clicked away.
+quests.linesRead = 0
+
 -- Clicks through every dialog that is waiting.
 function quests.readDialogs()
   for _ = 1, 60 do
     if not quests.inDialog() then return end
     wait(0.25)
     click("DialogPanel")
+    quests.linesRead = quests.linesRead + 1
   end
   error("the dialogs do not end")
 end

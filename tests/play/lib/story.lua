@@ -1,0 +1,174 @@
+-- The story's quests as a player plays them, each from its start point to its reward, and a log of the play time
+-- that each takes.
+local player = require "player"
+local quests = require "quests"
+local arms = require "arms"
+
+local story = {}
+
+-- Money and gems together, since some quests pay in gems.
+function story.wallet()
+  local info = statics("PlayerInfoManager")
+  return info.Money + info.Gems
+end
+
+-- One entry for each quest finished: its name, the seconds of play, the metres that the hero was carried over on
+-- the way (straight lines) and the lines of dialog read.
+story.log = {}
+local current
+
+-- Puts the hero somewhere, and counts the way that a player would have gone there on his own.
+function story.carry(target, yaw)
+  if current then current.carried = current.carried + (target - player.hero().position):flat():length() end
+  player.placeAt(target, yaw)
+end
+
+-- The metres and seconds that the hero went on his own, on foot and at the wheel: the paces for an estimate of the
+-- carried ways.
+story.ran, story.drove = {metres = 0, seconds = 0}, {metres = 0, seconds = 0}
+
+-- Does something, and adds the straight way that the hero made meanwhile, and its time, to a pace.
+function story.timed(pace, action)
+  local from, started = player.hero().position, now()
+  action()
+  pace.metres = pace.metres + (player.hero().position - from):flat():length()
+  pace.seconds = pace.seconds + now() - started
+end
+
+-- Walks to the marked target until it is reached or somebody speaks; from `lead` metres before it when given.
+function story.walkOn(lead)
+  local target = quests.target()
+  if lead and (target - player.hero().position):flat():length() > lead then
+    story.carry(target - (target - player.hero().position):flat():normalized() * lead, 0)
+  end
+  player.lookAlong((target - player.hero().position):flat())
+  story.timed(story.ran, function()
+    key("W", true)
+    waitUntil(function()
+      return quests.inDialog() or distance(quests.target(), target) > 0.1 or
+                 (target - player.hero().position):flat():length() < 1
+    end, 60, "the target")
+    key("W", false)
+  end)
+  frames(2)
+end
+
+-- Starts the log entry of a quest.
+function story.track(name) current = {name = name, started = now(), carried = 0, lines = quests.linesRead} end
+
+-- From its start point, as a player who has come there. A screenshot of its first words is taken when named.
+function story.begin(name, kind, shot)
+  quests.choose(name)
+  story.track(name)
+  story.carry(find("QwestStart").position + vec(0, 0, -6), 0)
+  quests.walkIn()
+  if shot then
+    wait(0.6)
+    screenshot(shot)
+  end
+  quests.readDialogs()
+  quests.assertTask(kind)
+end
+
+-- The reward is announced and paid; the fallen may have dropped some cash besides.
+function story.finish(name, before, reward, shot)
+  waitUntil(function() return shown("MissionComplete") end, 10, name .. "'s reward")
+  local banner = object("MissionComplete/Reward"):get("Label").Text
+  assert(banner:find("金钱+" .. reward, 1, true), name .. ": " .. banner)
+  if shot then screenshot(shot) end
+  quests.readDialogs()
+  waitUntil(function() return not shown("MissionComplete") end, 4, "the reward panel to go")
+  assert(story.wallet() >= before + reward, name .. " is paid")
+  assert(statics("QwestProfile"):IsDone(name) or quests.offered(name), name .. " is done")
+  if current and current.name == name then
+    local entry = {name = name, seconds = now() - current.started, carried = current.carried,
+                   lines = quests.linesRead - current.lines}
+    story.log[#story.log + 1] = entry
+    print(("%-18s %5.0f s of play, %4.0f m carried, %2d lines read"):format(name, entry.seconds, entry.carried, entry.lines))
+  end
+  current = nil
+end
+
+-- Someone of the gang in the hero's way, who falls to one shot and stands still until then.
+function story.gangster(position) return arms.person(position, 1, "gangster") end
+
+function story.shootDown(victim)
+  player.aimAt(victim)
+  arms.fireUntil(function() return victim.Dead end, 3, "the shot to kill")
+end
+
+-- Aims and shoots down a row of gangsters, `count` of them `step` metres apart, `ahead` metres before the hero.
+local function shootRow(count, step, ahead, shot)
+  local here = player.hero().position
+  key("Mouse2", true)
+  wait(0.3)
+  for i = 1, count do
+    story.shootDown(story.gangster(here + vec(-(count - 1) * step / 2 + step * (i - 1), 0, ahead)))
+    if shot and i == count - 1 then shot() end
+  end
+  key("Mouse2", false)
+end
+
+-- Three laps between the park's gates before the clock runs out. `shot`, if given, is called before the reward.
+function story.laps(shot)
+  local before = story.wallet()
+  story.begin("Laps", "ReachPointTask")
+  assert(shown("QuestTimer"), "the clock runs")
+  for lap = 1, 3 do
+    for _ = 1, 2 do
+      player.walkTo(quests.target(), 0.5)
+      wait(0.3)
+    end
+    if lap < 3 then
+      quests.assertTask("ReachPointTask")
+      print(("lap %d done with %.0f s left"):format(lap, find("QwestTimerManager").currentTimerValue))
+    end
+  end
+  if shot then shot() end
+  story.finish("Laps", before, 400)
+  assert(quests.offered("Laps"), "the laps can be run again")
+end
+
+-- Each gang member drops a case; three are wanted, and the last one ends the quest.
+function story.luggage(shot)
+  local before = story.wallet()
+  story.begin("Lost luggage", "ReachPointTask")
+  player.walkTo(quests.target(), 0.5)
+  quests.assertTask("CollectItemsTask")
+  arms.take("Pistol")
+  shootRow(3, 8, 14)
+  wait(1)
+  local spots = {}
+  for _, case in ipairs(findAll("QuestPickUp")) do spots[#spots + 1] = case.position end
+  assertEqual(#spots, 3, "cases dropped")
+  if shot then shot() end
+  for i = 1, 2 do player.walkTo(spots[i], 0.3) end
+  -- Its words stop the game as the last case is taken.
+  player.lookAlong((spots[3] - player.hero().position):flat())
+  key("W", true)
+  waitUntil(function() return shown("MissionComplete") end, 8, "the last case")
+  key("W", false)
+  story.finish("Lost luggage", before, 1500)
+end
+
+-- Three down in quick succession, across the works' yard behind the start.
+function story.spree()
+  local before = story.wallet()
+  story.begin("Spree", "ComboTask")
+  arms.take("Rifle")
+  shootRow(3, 6, -16)
+  story.finish("Spree", before, 1800)
+end
+
+-- Twelve down in the yard with a lent minigun, while no other quest can start. `shot`, if given, is called before the last.
+function story.rampage(shot)
+  local before = story.wallet()
+  story.begin("Rampage", "MassacreTask")
+  assertEqual(arms.holder().currentWeapon.WeaponNameInList, "Minigun", "the lent weapon")
+  shootRow(12, 2, 18, shot)
+  story.finish("Rampage", before, 2500)
+  assert(arms.holder().currentWeapon.WeaponNameInList ~= "Minigun", "the minigun goes back")
+  assert(quests.offered("The boss"), "the boss waits")
+end
+
+return story
