@@ -69,6 +69,16 @@ local function buy(name)
   assert(shop.owned(name) > had, name .. " is bought")
 end
 
+-- The plain hero, picked in the shop as the words of a quest with a car ask.
+local function pickPlainHero()
+  shop.open()
+  shop.select("Runner")
+  shop.buySelected()
+  shop.close()
+  waitUntil(function() return player.hero().name:find("runner") end, 3, "the plain hero")
+  player.hero().Immortal = true
+end
+
 -- A new player: the plane drops him over the square, and the guide leads him through the first three quests.
 player.skipFirstStart()
 loadScene("Game")
@@ -124,11 +134,11 @@ buy("Pistol")
 story.finish("Gear up", before - shop.item("Pistol").ShopVariables.price, 300)
 assert(shop.equipped("Pistol"), "the pistol is in the loadout")
 
--- A car for Mira, which a robot cannot drive.
+-- A car for Mira, which a robot cannot drive: the plain hero is picked once she has asked.
 before = money()
-player.switchToPlainHero()
 photographCentre("mission_centre_en")
 story.begin("Special delivery", "ReachPointTask", "dialog_en")
+pickPlainHero()
 screenshot("task_panel_en")
 player.walkTo(quests.target())
 quests.assertTask("StealAVehicleTask")
@@ -159,12 +169,15 @@ assert(respawner.HasBoss, "the boss comes out")
 local boss = respawner.Boss:get("HumanoidStatusNPC")
 arms.choose(3)
 player.hero().Immortal = false
-local health, shot = player.hero().Health, false
+local health, halfway = player.hero().Health, false
 key("Mouse2", true)
 waitUntil(function()
   if boss.Dead or not respawner.HasBoss then return true end
   key("Mouse1", player.aimStep(boss))
-  if not shot and boss.Health.Current < boss.Health.Max / 2 then shot = screenshot("campaign_boss") or true end
+  if not halfway and boss.Health.Current < boss.Health.Max / 2 then
+    halfway = true
+    screenshot("campaign_boss")
+  end
 end, 60, "the boss to fall")
 key("Mouse1", false)
 key("Mouse2", false)
@@ -187,9 +200,9 @@ assertEqual(find("PlayerManager").Player.name:find("runner"), nil, "the robot is
 -- Drugs to the homes against the clock, in a car; a medicine kit besides.
 before = money()
 local kits = shop.owned("Medicine")
-player.switchToPlainHero()
 photographCentre("mission_centre_zh")
 story.begin("Clinic run", "StealAVehicleTask", "dialog_zh")
+pickPlainHero()
 screenshot("task_panel_zh")
 car = carAt(player.hero().position + vec(4, 0, 0), 180)
 player.walkTo(car.position + vec(-2.5, 0, 0))
