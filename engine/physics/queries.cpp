@@ -2,6 +2,7 @@
 
 #include "engine/physics/shapes/primitives.hpp"
 #include "engine/physics/shapes/proximity.hpp"
+#include "engine/physics/simulation/busy_clock.hpp"
 #include "engine/physics/simulation/world.hpp"
 
 namespace engine {
@@ -29,6 +30,7 @@ Kind Placed(Kind shape, Vec3 position, Quat rotation = kNoRotation) {
 template <class Cast>
 std::vector<Hit> HitsAlong(const Bounds& bounds, const Ray& ray, float distance, LayerMask mask, Triggers triggers,
                            Cast cast) {
+    const BusyClock busy;
     std::vector<Hit> hits;
     if (!CanCast(ray, distance)) return hits;
     distance = std::min(distance, kLongestCast);
@@ -56,6 +58,7 @@ std::optional<Hit> Nearest(const std::vector<Hit>& hits) {
 }
 
 std::vector<Ref<Collider>> Overlapping(const Convex& shape, LayerMask mask, Triggers triggers) {
+    const BusyClock busy;
     std::vector<Proxy*> found = Colliders().Near(shape.WorldBounds());
     std::erase_if(
         found, [&](const Proxy* proxy) { return !proxy->Matches(mask, triggers) || !Overlap(shape, *proxy->shape); });
@@ -71,6 +74,7 @@ namespace Physics {
 
 std::optional<Hit> CastRay(const Ray& ray, float distance, LayerMask mask, Triggers triggers) {
     if (!CanCast(ray, distance)) return {};
+    const BusyClock busy;
     return Colliders().CastRay(ray, std::min(distance, kLongestCast),
                                [&](const Proxy& proxy) { return proxy.Matches(mask, triggers); });
 }
@@ -113,6 +117,8 @@ std::vector<Ref<Collider>> InBox(Vec3 center, Vec3 halfSize, Quat rotation, Laye
 std::vector<Ref<Collider>> InCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask, Triggers triggers) {
     return Overlapping(Placed(RoundShape(radius, (to - from) / 2.0f), (from + to) / 2.0f), mask, triggers);
 }
+
+double BusySeconds() { return BusyClock::Seconds(); }
 
 }  // namespace Physics
 }  // namespace engine

@@ -56,5 +56,8 @@ std::vector<Ref<Collider>> InBox(Vec3 center, Vec3 halfSize, Quat rotation, Laye
 std::vector<Ref<Collider>> InCapsule(Vec3 from, Vec3 to, float radius, LayerMask mask = LayerMask::All(),
                                      Triggers triggers = Triggers::Include);
 
+/// The wall-clock seconds that physics steps and queries have taken in this process, for weighing a frame's physics.
+double BusySeconds();
+
 }  // namespace Physics
 }  // namespace engine

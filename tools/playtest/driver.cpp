@@ -76,7 +76,9 @@ void Driver::RunFrame() {
         pacer_.AwaitFrame();
         window_->PollEvents(session_->Run());
     }
+    const double start = Time::Stopwatch();
     session_->Run().Frame();
+    if (frameTimer_) frameTimer_(Time::Stopwatch() - start);
     if (options_.window) window_->Present();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     std::string Screenshot(const std::string& name);
     bool Running() const { return session_.has_value(); }
 
+    /// Hands the real seconds of each frame, without the checks around it, to `timer`; an empty one stops that.
+    void TimeFrames(std::function<void(double seconds)> timer) { frameTimer_ = std::move(timer); }
+
     /// Allows one logged error that contains the text.
     void ExpectError(std::string text) { expectedErrors_.push_back(std::move(text)); }
     /// Throws for the first logged error that was not expected.
@@ -58,6 +62,7 @@ private:
     std::vector<std::string> errors_;
     std::vector<std::string> expectedErrors_;
     App::FramePacer pacer_;
+    std::function<void(double)> frameTimer_;
     /// Made when the first picture is wanted.
     std::optional<engine::Window> window_;
     std::optional<App::Session> session_;

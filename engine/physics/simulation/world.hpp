@@ -27,6 +27,7 @@ public:
     void Add(Wheel& wheel) { suspensions_.emplace_back(wheel); }
     void Remove(const Wheel& wheel);
 
+    /// Simulates, then tells the listeners what began, went on and ended.
     void Step(float seconds);
 
 private:
@@ -42,6 +43,7 @@ private:
     };
 
     void Refresh(bool bySimulation);
+    void Simulate(float seconds);
     void NumberBodies();
     void ConnectJoints();
     void PressSprings(float seconds);

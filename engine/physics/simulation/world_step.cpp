@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/physics/simulation/busy_clock.hpp"
 #include "engine/physics/simulation/world.hpp"
 
 namespace engine::simulation {
@@ -22,6 +23,14 @@ int World::Groups::Of(int index) {
 }
 
 void World::Step(float seconds) {
+    {
+        const BusyClock busy;
+        Simulate(seconds);
+    }
+    notices_.Deliver();
+}
+
+void World::Simulate(float seconds) {
     Refresh(false);
     NumberBodies();
     ConnectJoints();
@@ -36,7 +45,6 @@ void World::Step(float seconds) {
     // Rules that read the wheels before the next step must see them as they are now, or what they add oscillates.
     for (Suspension& suspension : suspensions_) suspension.Probe(space_);
     for (const auto& pair : space_.Pairs()) notices_.Note(*pair);
-    notices_.Deliver();
 }
 
 void World::NumberBodies() {

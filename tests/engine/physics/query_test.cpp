@@ -72,4 +72,26 @@ TEST_F(QueryTest, WritesAreSeenAtOnce) {
     EXPECT_EQ(distance(), 0);
 }
 
+TEST_F(QueryTest, PhysicsTimeHasStepsAndQueriesButNotWhatListenersDoInThem) {
+    Ground();
+    const Ref<Body> ball = BuildBody(R"({"position": [0, 1, 0], "Body": {}, "SphereCollider": {}})");
+    const Ref<Witness> witness = ball->Host().Add<Witness>();
+    constexpr double kListening = 0.3;
+    witness->onBegin = [] {
+        Physics::CastRay(Ray(kZero, kUp));
+        for (const double end = Time::Stopwatch() + kListening; Time::Stopwatch() < end;) {
+        }
+    };
+    const double start = Physics::BusySeconds();
+    const double stopwatch = Time::Stopwatch();
+    RunSeconds(1);
+    ASSERT_EQ(witness->Take().substr(0, 1), "[");
+    EXPECT_GT(Physics::BusySeconds(), start);
+    EXPECT_LT(Physics::BusySeconds() - start, Time::Stopwatch() - stopwatch - kListening);
+
+    const double beforeCast = Physics::BusySeconds();
+    Physics::CastSphere(Ray({0, 5, 0}, kDown), 0.5f);
+    EXPECT_GT(Physics::BusySeconds(), beforeCast);
+}
+
 }  // namespace

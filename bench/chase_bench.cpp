@@ -1,0 +1,180 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+
+#include "bench/drawing.hpp"
+#include "engine/os/window.hpp"
+#include "engine/physics/queries.hpp"
+#include "tools/playtest/calls.hpp"
+#include "tools/playtest/lua/script.hpp"
+
+using namespace engine;
+
+namespace {
+
+/// Seconds of play that are measured, after the police have arrived.
+constexpr float kSimulatedSeconds = 30;
+constexpr float kDrawnSeconds = 10;
+
+/// Which frames are drawn.
+enum class Drawing { None, Measured, All };
+
+/// What one script measures.
+struct Measurement {
+    float seconds = 0;
+    /// Whether the measured frames are drawn.
+    bool draws = false;
+    std::vector<double> frameMilliseconds;
+    std::vector<int> drawCalls;
+    double physicsSeconds = 0;
+    double peakMegabytes = 0;
+    /// What making the window took.
+    double windowSeconds = 0;
+    std::map<std::string, double> figures;
+};
+
+Measurement* measurement = nullptr;
+
+std::string Checkout() { return Pack::ProgramFolder() + "/.."; }
+
+/// The process's peak resident memory since it last forgot it.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+/// Returns what earlier runs freed, and starts the peak afresh.
+void ForgetPeakMemory() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
+}
+
+double Sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
+
+/// Lets a script say what is measured.
+struct BenchCalls : Playtest::Calls {
+    static void Describe(Type<BenchCalls>& type);
+
+    static double wallClock() { return Time::Stopwatch(); }
+    /// Waits for the last pixel of what was drawn.
+    static void finishDrawing() { Renderer::Finish(); }
+    static void report(const std::string& key, double value) { measurement->figures[key] = value; }
+
+    /// Times each frame from now on, and returns how many seconds of play to measure.
+    static float startMeasuring() {
+        measurement->physicsSeconds = -Physics::BusySeconds();
+        Renderer::SetDrawsEveryFrame(measurement->draws);
+        Playtest::Driver::Current().TimeFrames([](double seconds) {
+            if (measurement->draws) {
+                const double start = Time::Stopwatch();
+                Renderer::Finish();
+                seconds += Time::Stopwatch() - start;
+                measurement->drawCalls.push_back(Renderer::LastFrame().drawCalls);
+            }
+            measurement->frameMilliseconds.push_back(seconds * 1000);
+        });
+        return measurement->seconds;
+    }
+
+    static void stopMeasuring() {
+        Playtest::Driver::Current().TimeFrames({});
+        measurement->physicsSeconds += Physics::BusySeconds();
+        measurement->peakMegabytes = PeakMegabytes();
+        if (!measurement->draws) return;
+        const std::string shots = Pack::ProgramFolder() + "/shots";
+        std::filesystem::create_directories(shots);
+        Renderer::Screenshot().SavePng(shots + "/chase.png");
+    }
+};
+
+DESCRIBE(BenchCalls) { METHODS(wallClock, finishDrawing, report, startMeasuring, stopMeasuring); }
+
+/// Plays a script of bench/ on a fresh profile, offscreen at 1280x720 when it draws.
+Measurement Play(const std::string& script, float seconds, Drawing drawing, std::vector<std::string> packs = {}) {
+    Measurement played{.seconds = seconds, .draws = drawing != Drawing::None};
+    measurement = &played;
+    std::optional<Window> window;
+    const double start = Time::Stopwatch();
+    if (played.draws) window.emplace(WindowOptions{.offscreen = true});
+    played.windowSeconds = Time::Stopwatch() - start;
+    ForgetPeakMemory();
+    {
+        Playtest::Driver driver({.session = {.packs = std::move(packs)}, .out = Pack::ProgramFolder() + "/shots"});
+        Renderer::SetDrawsEveryFrame(drawing == Drawing::All);
+        Playtest::Lua::RunScript(Checkout() + "/bench/" + script);
+        driver.Quit();
+        driver.CheckErrors();
+    }
+    Renderer::SetDrawsEveryFrame(false);
+    measurement = nullptr;
+    return played;
+}
+
+/// Runs once: the figures are of many frames, not of many runs.
+void Report(benchmark::State& state, const Measurement& played) {
+    state.SetIterationTime(Sum(played.frameMilliseconds) / 1000 / static_cast<double>(played.frameMilliseconds.size()));
+    state.counters["frames"] = static_cast<double>(played.frameMilliseconds.size());
+}
+
+/// The default city's median, for the larger city's to be weighed against.
+std::optional<double> defaultMedian;
+
+/// A frame of the chase, without drawing. The budget is 0.75 ms at the median and 3 ms at the 99th percentile, three
+/// times what physics takes, and 150 MB.
+void ChaseSimulation(benchmark::State& state) {
+    Measurement played;
+    for ([[maybe_unused]] auto iteration : state) {
+        played = Play("chase.lua", kSimulatedSeconds, Drawing::None);
+        Report(state, played);
+    }
+    defaultMedian = Percentile(played.frameMilliseconds, 0.5);
+    state.counters["sim_ms_p50"] = *defaultMedian;
+    state.counters["sim_ms_p99"] = Percentile(played.frameMilliseconds, 0.99);
+    state.counters["sim_over_bullet"] = Sum(played.frameMilliseconds) / 1000 / played.physicsSeconds;
+    state.counters["rss_mb"] = played.peakMegabytes;
+}
+BENCHMARK(ChaseSimulation)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A frame of the chase at 1280x720 and quality Mid, until its last pixel is drawn. The budget is 14 ms at the median,
+/// 25 ms at the 99th percentile, and 200 draw calls.
+void ChaseDrawn(benchmark::State& state) {
+    Measurement played;
+    for ([[maybe_unused]] auto iteration : state) {
+        played = Play("chase.lua", kDrawnSeconds, Drawing::Measured);
+        Report(state, played);
+    }
+    state.counters["frame_ms_p50"] = Percentile(played.frameMilliseconds, 0.5);
+    state.counters["frame_ms_p99"] = Percentile(played.frameMilliseconds, 0.99);
+    state.counters["draw_calls"] = played.drawCalls.empty() ? 0 : std::ranges::max(played.drawCalls);
+}
+BENCHMARK(ChaseDrawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// From launch to the menu, and from the menu to playing, drawing every frame. The budgets are 1 s and 1.5 s. The
+/// launch is the window's and the game's, not the process's.
+void StartGame(benchmark::State& state) {
+    std::vector<double> menu;
+    std::vector<double> game;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Measurement played = Play("start.lua", 0, Drawing::All);
+        menu.push_back(played.windowSeconds + played.figures.at("menu_s"));
+        game.push_back(played.figures.at("game_load_s"));
+        state.SetIterationTime(menu.back() + game.back());
+    }
+    state.counters["menu_s"] = Percentile(menu, 0.5);
+    state.counters["game_load_s"] = Percentile(game, 0.5);
+}
+BENCHMARK(StartGame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
