@@ -1,6 +1,7 @@
 -- The chase that the benchmarks measure: five stars at the densest traffic, with the hero driving a stolen car round
 -- downtown. Everything is scripted and the game's seed is fixed, so that one run compares with the next.
 local player = require "player"
+local wanted = require "wanted"
 
 -- The lap round the town hall and the towers, and where it begins.
 local ROUTE = {vec(50, 0, 33), vec(-138, 0, 33), vec(-138, 0, -153), vec(40, 0, -153)}
@@ -37,20 +38,18 @@ player.placeAt(vec(-3, 0.12, -284.5), 40)
 player.getIn()
 put(car, START, START_YAW)
 
-local corner, last, moving, resets, laps, driven = 1, START, now(), 0, 0, 0
-local function drive()
-  factions:ChangePlayerRelations("Police", -10.5 - factions:GetPlayerRelationsValue("Police"))
+local corner, last, moving, reached, resets = 1, START, now(), 0, 0
+local function steer()
   local way = (ROUTE[corner] - car.position):flat()
   if way:length() < REACHED then
-    last, corner = ROUTE[corner], corner % #ROUTE + 1
-    if corner == 1 then laps = laps + 1 end
+    last, corner, reached = ROUTE[corner], corner % #ROUTE + 1, reached + 1
     way = (ROUTE[corner] - car.position):flat()
   end
   local turn = turnBetween(car.forward, way)
-  local wanted = math.abs(turn) > 25 and CORNERING or CRUISE
+  local pace = math.abs(turn) > 25 and CORNERING or CRUISE
   local speed = car:get("Body").Speed
-  key("W", speed < wanted)
-  key("S", speed > wanted + 3)
+  key("W", speed < pace)
+  key("S", speed > pace + 3)
   key("A", turn < -3)
   key("D", turn > 3)
   if speed > 2 then
@@ -59,12 +58,14 @@ local function drive()
     put(car, last + vec(0, 0.5, 0), yawOf(ROUTE[corner] - last))
     moving, resets = now(), resets + 1
   end
-  frames(1)
 end
 
 local function driveFor(seconds)
   local stop = now() + seconds
-  while now() < stop do drive() end
+  wanted.hold(5, function()
+    steer()
+    return now() >= stop
+  end, seconds + 1, "the end of the chase")
 end
 
 -- Long enough for the police to arrive in force.
@@ -72,9 +73,7 @@ driveFor(WARM_UP_SECONDS)
 assertEqual(factions.CurrentStarsCount, 5, "stars")
 driveFor(startMeasuring())
 stopMeasuring()
-local police = 0
-for _, status in ipairs(findAll("PoliceSiren")) do police = police + 1 end
 local traffic = find("TrafficManager")
-print(("the chase: %d corners, %d laps, %d set downs; %d vehicles, %d people, %d sirens; density %d and %d"):format(
-      corner, laps, resets, #findAll("DrivableVehicle"), #findAll("HumanoidStatusNPC"), police,
+print(("the chase: %d corners reached, %d set downs; %d vehicles, %d people, %d sirens; density %d and %d"):format(
+      reached, resets, #findAll("DrivableVehicle"), #findAll("HumanoidStatusNPC"), #findAll("PoliceSiren"),
       traffic.MaxCountVehicles, traffic.MaxCountPedestrians))
