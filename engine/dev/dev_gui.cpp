@@ -1,6 +1,7 @@
 #include "engine/dev/dev_gui.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <cstring>
 
@@ -293,6 +294,25 @@ void PushId(const void* id) {
 
 void PopId() {
     if (Framed()) ImGui::PopID();
+}
+
+bool ButtonAt(Rect area, const std::string& label) {
+    Overlay* open = Framed();
+    if (!open) return false;
+    ImGui::SetNextWindowPos({area.x, ScreenHeight() - area.y - area.height});
+    ImGui::SetNextWindowSize({area.width, area.height});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
+    constexpr ImGuiWindowFlags kBare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
+    ImGui::Begin(("##at " + label).c_str(), nullptr, kBare);
+    // Over the windows, which would otherwise cover it once they had been used.
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    const bool pressed = Shows(label, ImGui::Button(label.c_str(), {area.width, area.height}));
+    ImGui::End();
+    ImGui::PopStyleVar(2);
+    open->windowAreas.push_back({label, area});
+    return pressed;
 }
 
 void Label(Rect area, std::string_view text) {

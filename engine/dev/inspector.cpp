@@ -42,6 +42,17 @@ void ListObject(const Object& object) {
 
 void ShowField(const FieldInfo& field, void* instance);
 
+/// An object by its path, a component by its object's path and class.
+std::string NameOf(const AnyRef& reference) {
+    Referable* target = reference.Target();
+    if (!target) return "none";
+    if (const auto* object = dynamic_cast<const Object*>(target)) return object->Path();
+    if (const auto* component = dynamic_cast<const Component*>(target)) {
+        return fmt::format("{} ({})", component->Host().Path(), Instance::Of(*target).type->Name());
+    }
+    return "set";
+}
+
 /// A field as its marks ask: behind a section line, as a button that runs an action, or shown only.
 void ShowMarkedField(const TypeInfo& type, const FieldInfo& field, void* instance) {
     const InspectorMarks* marks = MarksOf(type, field.name);
@@ -72,6 +83,9 @@ void ShowField(const FieldInfo& field, void* instance) {
             if (Drag(field.name, shown)) field.type->setInteger(data, shown);
             return;
         }
+        case ValueType::Kind::Reference:
+            Text(fmt::format("{}: {}", field.name, NameOf(*static_cast<AnyRef*>(data))));
+            return;
         default: Text(fmt::format("{}: {}", field.name, ToJson(Value(*field.type, data)).Dump()));
     }
 }

@@ -2,14 +2,20 @@
 
 #include "engine/input/devices.hpp"
 #include "engine/os/preferences.hpp"
+#include "engine/physics/queries.hpp"
 #include "game/character/damage/hit_entity.hpp"
+#include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/character/riding/player_interactions_manager.hpp"
+#include "game/foundation/props/world_helpers.hpp"
 #include "game/foundation/services/game_manager.hpp"
 #include "game/missions/progression/level_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/quests/qwest.hpp"
 #include "game/missions/tasks/base_task.hpp"
+#include "game/ui/map/mini_map.hpp"
+#include "game/ui/marks/ui_mark_manager.hpp"
 
 using namespace engine;
 using Game::Character::PlayerInfoManager;
@@ -20,17 +26,29 @@ namespace Game::Devtools {
 namespace {
 
 constexpr float kDeadlyDamage = 100000;
+/// Beside the quest's target rather than in it.
+constexpr Vec3 kBesideTask{5, 1, 5};
+/// Above anything the city holds.
+constexpr float kTeleportRayHeight = 1000;
 
 }  // namespace
 
 DESCRIBE(CheatManager) {
-    FIELDS(expForAdd, moneyForAdd, GemsForAdd);
-    METHODS(AddExperience, AddHealth, AddMoney, AddGems, GetWeapon, CompleteTask, PlayerDie);
+    FIELDS(expForAdd, moneyForAdd, GemsForAdd, player, miniMap);
+    METHODS(AddExperience, AddHealth, ResetStamina, AddMoney, AddGems, GetWeapon, CompleteTask, MoveToTaskPos,
+            PlayerDie, Teleport);
+}
+
+void CheatManager::OnStart() {
+    player = Character::PlayerInteractionsManager::Instance()->Player();
+    miniMap = UI::MiniMap::Instance();
 }
 
 void CheatManager::AddExperience() { Character::Stats::LevelManager::Instance()->AddExperience(expForAdd); }
 
 void CheatManager::AddHealth() { PlayerManager::Instance()->PlayerAsTarget()->Immortal = true; }
+
+void CheatManager::ResetStamina() { player->Stamina().Setup(); }
 
 void CheatManager::AddMoney() { PlayerInfoManager::SetMoney(PlayerInfoManager::Money() + moneyForAdd); }
 
@@ -50,6 +68,23 @@ void CheatManager::CompleteTask() {
     std::weak_ptr<GlobalComponent::Qwest::BaseTask> next;
     if (current != tasks.end() && current + 1 != tasks.end()) next = *(current + 1);
     quest->MoveToTask(next);
+}
+
+void CheatManager::MoveToTaskPos() {
+    const Ref<Object> target = UI::UIMarkManager::Instance()->TargetStaticMark();
+    if (target) PutPlayerAt(target->Position() + kBesideTask);
+}
+
+void CheatManager::Teleport() {
+    const Ref<Object> mark = miniMap ? miniMap->UserMark : nullptr;
+    if (!mark || !mark->Active()) return;
+    const Vec3 above = mark->Position() + kUp * kTeleportRayHeight;
+    if (const std::optional<Hit> ground = Physics::CastRay({above, -kUp})) PutPlayerAt(ground->point);
+}
+
+void CheatManager::PutPlayerAt(Vec3 position) const {
+    player->Host().SetPosition(position);
+    if (const auto guard = player->Find<DontGoThroughThings>()) guard->SetPrevPostion();
 }
 
 void CheatManager::PlayerDie() {

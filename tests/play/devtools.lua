@@ -1,6 +1,7 @@
 -- The developer overlay: absent from a plain run; in a developer run it lists the scene, shows a chosen object's
 -- components and changes them, and its test panels try the game out.
 local player = require "player"
+local quests = require "quests"
 
 local function has(list, wanted)
   for _, item in ipairs(list) do
@@ -74,6 +75,41 @@ local function pointerInPlay()
   assert(not shown("PausePanel") and timeScale() == 1, "a press on the window does not pause the game")
 end
 
+-- A double tap on a window's title folds it away or opens it again.
+local function fold(title)
+  local area = devWindowArea(title)
+  local x, y = area.x + 80, area.y + area.height - 9
+  for _ = 1, 2 do
+    touch(3, "down", x, y)
+    frames(1)
+    touch(3, "up", x, y)
+    frames(1)
+  end
+  frames(1)
+end
+
+-- With the windows folded, the game's interface under them takes clicks again: a quest is taken and begun.
+local function questUnderFoldedWindows()
+  local opened = devWindowArea("Scene").height
+  fold("Scene")
+  fold("Inspector")
+  assert(devWindowArea("Scene").height < 40 and devWindowArea("Inspector").height < 40, "folded windows")
+  waitUntil(function() return shown("MissionButton") end, 10, "the mission centre to open")
+  click("MissionButton")
+  wait(0.3)
+  for _, row in ipairs(findAll("MissionItem")) do
+    if row.qwest.Name == "Special delivery" then row:Clicked() end
+  end
+  click("QuestPanel/Close")
+  wait(0.3)
+  quests.walkIn()
+  quests.readDialogs()
+  quests.assertTask("ReachPointTask")
+  fold("Scene")
+  fold("Inspector")
+  assertEqual(devWindowArea("Scene").height, opened, "the scene window open again")
+end
+
 local function profilerReport()
   assert(not string.find(table.concat(devTexts(), "\n"), "%[ms%]"), "an empty report")
   startTimer("playtest")
@@ -107,8 +143,31 @@ local function cheats()
   local level = statics("PlayerInfoManager").Level
   devPress("AddExperience")
   assert(statics("PlayerInfoManager").Level > level, "experience raises the level")
+  local target = find("UIMarkManager").TargetStaticMark
+  assert(target, "the quest's mark")
+  devPress("MoveToTaskPos")
+  assertNear(distance(player.hero().position, target.position + vec(5, 1, 5)), 0, 0.5, "beside the quest's target")
+  local task = quests.task()
   devPress("CompleteTask")
+  assert(quests.task() ~= task, "the quest goes on to its next task")
   screenshot("devtools_cheats")
+
+  local stamina = player.hero().stats.stamina
+  stamina.Current = 40
+  devPress("ResetStamina")
+  assertEqual(stamina.Current, stamina.Max, "stamina restored")
+
+
+  -- The mark that the player set on the map, somewhere across the square.
+  local mark = object("MapMarks/UserMark")
+  mark.position = player.hero().position + vec(30, 0, -20)
+  mark.active = true
+  devPress("Teleport")
+  local landed = player.hero().position
+  assertNear(distance(landed:flat(), mark.position:flat()), 0, 0.5, "teleported under the mark")
+  assert(math.abs(landed.y - mark.position.y) < 15, "on the ground there: " .. landed.y)
+  frames(30)
+  screenshot("devtools_teleported")
 
   -- A lethal hit offers the revive first; refused, the hero falls.
   tap("Keypad -")
@@ -120,6 +179,70 @@ local function cheats()
 
   devPress("AddHealth")
   assert(hitEntity().Immortal, "an immortal player")
+end
+
+local function meters()
+  devPress("meters")
+  wait(1)
+  local rate
+  for _, text in ipairs(texts()) do rate = rate or text:match("^(%d+) FPS$") end
+  assert(rate and tonumber(rate) > 0, "the frame rate on screen")
+
+  -- The probe aims at the damage meter, which counts the hit and takes no harm.
+  local meter = find("DPSMeter")
+  devPress("probes")
+  local health = meter.Health.Current
+  local helpers = findAll("TestsHelper")
+  helpers[#helpers].CurrentHitEntity = meter
+  devPress("TestsHelper")
+  devPress("damage")
+  assertEqual(meter.curDmg, 100, "the meter counts the probe's hit")
+  assertEqual(meter.Health.Current, health, "and is unhurt")
+  wait(10.5)
+  assertEqual(meter.curDmg, 0, "a new period after the report")
+  screenshot("devtools_meters")
+end
+
+local function interfacePanel()
+  devPress("interface")
+  devPress("TestUI")
+  local spinner = object("Interface(Clone)/Spinner")
+  devPress("Work")
+  devPress("Rotate")
+  waitUntil(function()
+    for _, text in ipairs(texts()) do
+      if text:find("geeeeems") then return true end
+    end
+  end, 3, "the test line in the log")
+  local turned = spinner.euler.z
+  frames(1)
+  assertNear((spinner.euler.z - turned) % 360, 15, 0.01, "the element's turn in a frame")
+  devPress("Rotate")
+
+  -- The overlay's button shows the aiming step of the stand-in controls alone.
+  local aim = object("Interface(Clone)/Controls/Aim")
+  assert(not aim.active, "the aim hidden at first")
+  devPress("Test UI")
+  assert(aim.active, "the aiming step's element")
+
+  devPress("CameraSwitch")
+  devPress("NextCamera")
+  local views = object("Interface(Clone)/Views")
+  assert(views:child("Far").active and not views:child("Near").active, "one view at a time")
+  assert(has(texts(), "Far"), "the view's name on screen")
+  screenshot("devtools_interface")
+  devPress("Work")
+end
+
+local function playerSwitch()
+  devPress("player_switch")
+  devPress("PlayerSwitchTest")
+  local at = player.hero().position
+  devPress("testStart")
+  waitUntil(function() return player.hero().host.name == "runner(Clone)" end, 2, "the other hero")
+  assertNear(distance(player.hero().position:flat(), at:flat()), 0, 1, "where the first stood")
+  devPress("testStop")
+  waitUntil(function() return player.hero().host.name == "Hero" end, 2, "the first hero again")
 end
 
 local function roadTools()
@@ -138,8 +261,12 @@ useDeveloper()
 player.startGame()
 frames(3)
 sceneAndInspector()
+questUnderFoldedWindows()
 pointerInPlay()
 profilerReport()
 probes()
 cheats()
+meters()
+interfacePanel()
+playerSwitch()
 roadTools()

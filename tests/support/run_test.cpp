@@ -44,9 +44,11 @@ bool RunTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     return condition();
 }
 
-void RunTest::Restart(std::uint64_t seed) {
+void RunTest::Restart(std::uint64_t seed, bool developer) {
     run.reset();
-    run.emplace(RunOptions{{Pack::ProgramFolder() + "/test-pack", Pack::ProgramFolder() + "/pack"}, seed});
+    RunOptions options{{Pack::ProgramFolder() + "/test-pack", Pack::ProgramFolder() + "/pack"}, seed};
+    options.developer = developer;
+    run.emplace(options);
 }
 
 std::vector<std::string> RunTest::TakeErrors() { return std::exchange(errors_, {}); }

@@ -21,7 +21,7 @@ protected:
     /// Runs frames until the condition holds, and tells whether it did in time.
     bool RunUntil(const std::function<bool()>& condition, float seconds);
     /// Ends the run and begins another. Only the preference store carries over.
-    void Restart(std::uint64_t seed = 1);
+    void Restart(std::uint64_t seed = 1, bool developer = false);
 
     /// The errors logged since the last call.
     std::vector<std::string> TakeErrors();

@@ -7,6 +7,11 @@
 using namespace engine;
 
 namespace Playtest {
+namespace {
+
+constexpr int kAimingFrames = 3;
+
+}  // namespace
 
 /// Starting the game for its developers.
 struct DeveloperSetupCalls : SetupCalls {
@@ -31,17 +36,19 @@ struct DeveloperCalls : Calls {
     static bool devShown(const std::string& label) { return DevGui::ItemArea(label).has_value(); }
 
     /// Clicks the overlay's control of this label with the mouse, which moves the overlay's pointer there also while
-    /// it is captured.
+    /// it is captured. The game may capture or free the mouse on the way, so the pointer is aimed until it is there.
     static void devPress(const std::string& label) {
         const std::optional<Rect> area = DevGui::ItemArea(label);
         if (!area) throw Error("the developer overlay shows no \"{}\"", label);
         const Vec2 point = area->Center();
-        if (Mouse::Captured()) {
-            InputFeed::MouseBy(point - DevGui::PointerPosition());
-        } else {
-            InputFeed::MouseTo(point);
+        for (int attempt = 0; attempt < kAimingFrames && DevGui::PointerPosition() != point; ++attempt) {
+            if (Mouse::Captured()) {
+                InputFeed::MouseBy(point - DevGui::PointerPosition());
+            } else {
+                InputFeed::MouseTo(point);
+            }
+            Driver::Current().RunFrames();
         }
-        Driver::Current().RunFrames();
         for (const bool down : {true, false}) {
             InputFeed::Key("Mouse1", down);
             Driver::Current().RunFrames();

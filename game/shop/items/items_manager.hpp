@@ -24,6 +24,8 @@ public:
     /// None for an ID that is not registered.
     engine::Ref<GameItem> GetItem(int id) const;
     const Registry& Items() const { return registry; }
+    /// Forgets every registered item, for a developer's test of an empty catalogue.
+    void ClearRegistry() { registry.clear(); }
 
     /// An authoring aid: gives each of `items` the sprite of `ssss` that is named after it.
     void FixLinks();
