@@ -272,6 +272,19 @@ bool Selectable(const std::string& label, bool selected) {
     return Framed() && Shows(label, ImGui::Selectable(label.c_str(), selected));
 }
 
+bool Combo(const std::string& label, std::string& value, const std::vector<std::string>& choices) {
+    if (!Framed() || !Shows(label, ImGui::BeginCombo(label.c_str(), value.c_str()))) return false;
+    bool changed = false;
+    for (const std::string& choice : choices) {
+        if (Selectable(choice, choice == value) && choice != value) {
+            value = choice;
+            changed = true;
+        }
+    }
+    ImGui::EndCombo();
+    return changed;
+}
+
 bool TreeNode(const std::string& label) { return Framed() && Shows(label, ImGui::TreeNode(label.c_str())); }
 
 void TreePop() {
@@ -335,6 +348,22 @@ void Line(Vec3 from, Vec3 to, Color color) {
     const Pixel pixel(color);
     ImGui::GetBackgroundDrawList()->AddLine({start.x, ScreenHeight() - start.y}, {end.x, ScreenHeight() - end.y},
                                             IM_COL32(pixel.r, pixel.g, pixel.b, pixel.a), 2);
+}
+
+void Sphere(Vec3 centre, float radius, Color color) {
+    if (!Framed()) return;
+    constexpr int kSegments = 24;
+    const auto around = [&](Vec3 first, Vec3 second, int step) {
+        const float angle = 2 * kPi * static_cast<float>(step) / kSegments;
+        return centre + (first * std::cos(angle) + second * std::sin(angle)) * radius;
+    };
+    const Vec3 axes[] = {kRight, kUp, kForward};
+    for (int circle = 0; circle < 3; ++circle) {
+        const Vec3 first = axes[circle];
+        const Vec3 second = axes[(circle + 1) % 3];
+        for (int step = 0; step < kSegments; ++step)
+            Line(around(first, second, step), around(first, second, step + 1), color);
+    }
 }
 
 std::optional<Rect> ItemArea(std::string_view label) {

@@ -34,6 +34,8 @@ bool Slider(const std::string& label, float& value, float low, float high);
 bool Drag(const std::string& label, float& value, float speed = 0.1f);
 bool Drag(const std::string& label, int& value);
 bool Selectable(const std::string& label, bool selected);
+/// A text picked from a list that opens under it; true when a pick changed it.
+bool Combo(const std::string& label, std::string& value, const std::vector<std::string>& choices);
 /// Call `TreePop` only when this returns true.
 bool TreeNode(const std::string& label);
 void TreePop();
@@ -56,6 +58,8 @@ void Choose(Object& object);
 
 /// A line in the world, drawn over everything for this frame, as seen by the main camera.
 void Line(Vec3 from, Vec3 to, Color color);
+/// A wire ball in the world: its three great circles.
+void Sphere(Vec3 centre, float radius, Color color);
 
 /// Where this frame's control of this label lay, in pixels from the bottom left; none if it was not shown.
 std::optional<Rect> ItemArea(std::string_view label);

@@ -10,6 +10,8 @@ namespace engine::DevGui {
 namespace {
 
 constexpr float kAxisLength = 1;
+constexpr const char* kSceneFolder = "scenes/";
+constexpr std::string_view kSceneSuffix = ".json";
 constexpr Color kAcross{1, 0.25f, 0.2f};
 constexpr Color kUpward{0.3f, 1, 0.3f};
 constexpr Color kAhead{0.3f, 0.5f, 1};
@@ -21,6 +23,11 @@ using MarkList = std::map<std::pair<const std::type_info*, std::string>, Inspect
 MarkList& AllMarks() {
     static MarkList marks;
     return marks;
+}
+
+std::map<std::string, std::vector<std::string> (*)(), std::less<>>& AllPickLists() {
+    static std::map<std::string, std::vector<std::string> (*)(), std::less<>> lists;
+    return lists;
 }
 
 void ListObject(const Object& object) {
@@ -41,6 +48,7 @@ void ListObject(const Object& object) {
 }
 
 void ShowField(const FieldInfo& field, void* instance);
+void ShowMarkedField(const TypeInfo& type, const FieldInfo& field, void* instance);
 
 /// An object by its path, a component by its object's path and class.
 std::string NameOf(const AnyRef& reference) {
@@ -53,20 +61,42 @@ std::string NameOf(const AnyRef& reference) {
     return "set";
 }
 
-/// A field as its marks ask: behind a section line, as a button that runs an action, or shown only.
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    const std::size_t folder = std::string_view(kSceneFolder).size();
+    for (const std::string& file : Pack::List(kSceneFolder, kSceneSuffix)) {
+        const std::string name = file.substr(folder, file.size() - folder - kSceneSuffix.size());
+        // Below the folder lie the parts that scenes are assembled from.
+        if (name.find('/') == name.npos) names.push_back(name);
+    }
+    return names;
+}
+
+/// A text field whose value is picked from a list.
+void ShowPicked(const FieldInfo& field, void* instance, const std::vector<std::string>& names) {
+    if (field.type->kind != ValueType::Kind::String) throw Error("{} is no text to pick", field.name);
+    Combo(field.name, *static_cast<std::string*>(field.In(instance)), names);
+}
+
+/// A field as its marks ask: behind a section line, as a button that runs an action, shown only, or picked.
 void ShowMarkedField(const TypeInfo& type, const FieldInfo& field, void* instance) {
     const InspectorMarks* marks = MarksOf(type, field.name);
     if (!marks) return ShowField(field, instance);
     if (marks->separator) {
         Separator();
-        if (!marks->separator->empty()) Text(*marks->separator);
+        if (!marks->separator->title.empty()) Text(marks->separator->title);
     }
-    if (!marks->button.empty()) {
-        const MethodInfo* action = type.FindMethod(marks->button);
-        if (!action) throw Error("{} has no action {} for its button {}", type.Name(), marks->button, field.name);
-        if (Button(field.name, marks->buttonWidth)) action->Call(instance);
+    if (marks->button) {
+        const MethodInfo* action = type.FindMethod(marks->button->MethodName);
+        if (!action)
+            throw Error("{} has no action {} for its button {}", type.Name(), marks->button->MethodName, field.name);
+        if (Button(field.name, marks->button->ButtonWidth)) action->Call(instance);
     } else if (marks->showOnly) {
         Text(fmt::format("{}: {}", field.name, ToJson(Value(*field.type, field.In(instance))).Dump()));
+    } else if (marks->scene) {
+        ShowPicked(field, instance, SceneNames());
+    } else if (marks->selective) {
+        ShowPicked(field, instance, PickListNamed(marks->selective->ValidTagsContainerName));
     } else {
         ShowField(field, instance);
     }
@@ -86,6 +116,19 @@ void ShowField(const FieldInfo& field, void* instance) {
         case ValueType::Kind::Reference:
             Text(fmt::format("{}: {}", field.name, NameOf(*static_cast<AnyRef*>(data))));
             return;
+        case ValueType::Kind::Record:
+            // A record opens into its own fields, marked as its class says.
+            if (!field.type->target->Fields().empty()) {
+                PushId(data);
+                if (TreeNode(field.name)) {
+                    for (const FieldInfo& inner : field.type->target->Fields())
+                        ShowMarkedField(*field.type->target, inner, data);
+                    TreePop();
+                }
+                PopId();
+                return;
+            }
+            [[fallthrough]];
         default: Text(fmt::format("{}: {}", field.name, ToJson(Value(*field.type, data)).Dump()));
     }
 }
@@ -141,6 +184,14 @@ void Choose(Object& object) { *chosen = &object; }
 
 FieldMarks::FieldMarks(const std::type_info& type, const char* field, InspectorMarks marks) {
     AllMarks().emplace(std::pair(&type, field), std::move(marks));
+}
+
+PickList::PickList(const char* name, std::vector<std::string> (*names)()) { AllPickLists().emplace(name, names); }
+
+std::vector<std::string> PickListNamed(std::string_view name) {
+    const auto found = AllPickLists().find(name);
+    if (found == AllPickLists().end()) throw Error("there is no list of names {}", name);
+    return found->second();
 }
 
 const InspectorMarks* MarksOf(const TypeInfo& type, std::string_view field) {

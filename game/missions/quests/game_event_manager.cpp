@@ -48,7 +48,7 @@ void GameEventManager::OnCreate() {
 
 void GameEventManager::OnStart() {
     HideStartMarks();
-    if (SerializedQwests_ZH) LoadQuests();
+    if (SerializedQwests_ZH) AddQwests(SerializedQwests_ZH->Text, SerializedQwests_ZH->Path());
     SetUpAchievements();
     CurrentTimeQwest = nullptr;
 }
@@ -65,17 +65,25 @@ void GameEventManager::OnAppPause(bool paused) {
 // The tasks' subscriptions end by themselves, when the tasks are freed with the hub.
 void GameEventManager::OnDestroy() { Updater::Clear(); }
 
-void GameEventManager::LoadQuests() {
-    allQwests = Within(SerializedQwests_ZH->Path(), [&] {
-        return QuiloSerializier::JSONDeserialize<decltype(allQwests)>(SerializedQwests_ZH->Text);
-    });
-    std::erase(allQwests, nullptr);
-    Log::Info("遍历任务：{}", allQwests.size());
+std::string GameEventManager::QwestData(const std::vector<std::shared_ptr<Qwest>>& quests) {
+    return QuiloSerializier::JSONDeserialize(QuiloSerializier::JSONSerialize(quests)).At("$content").Dump();
+}
+
+void GameEventManager::AddQwests(std::string_view data, const std::string& source) {
+    auto added = Within(source, [&] { return QuiloSerializier::JSONDeserialize<decltype(allQwests)>(data); });
+    std::erase(added, nullptr);
+    Log::Info("遍历任务：{}", added.size());
     const QwestProfile::Status done = QwestProfile::QwestStatus();
-    for (const auto& quest : allQwests) {
+    for (const auto& quest : added) {
+        const auto sameName = [&](const auto& known) { return known->Name == quest->Name; };
+        if (std::any_of(allQwests.begin(), allQwests.end(), sameName)) {
+            Log::Warning("{}: the quest \"{}\" is known already", source, quest->Name);
+            continue;
+        }
         const auto parent = quest->ParentQwest.lock();
         if (!done.contains(quest->Name) && (!parent || done.contains(parent->Name)))
             MissionCenterQwests.emplace_back(quest.get());
+        allQwests.push_back(quest);
     }
 }
 

@@ -45,6 +45,12 @@ public:
     void SaveAchievements();
     void LoadAchievements();
 
+    /// The text of quest data, as the hub reads it, that holds these quests.
+    static std::string QwestData(const std::vector<std::shared_ptr<Qwest>>& quests);
+    /// Takes on the quests of more quest data, `source` naming it in errors, and offers those whose earlier quest is
+    /// done. A quest of a name that it knows already is left out.
+    void AddQwests(std::string_view data, const std::string& source);
+
     bool QwestSelectionAvailable() const { return !MassacreTaskActive; }
     bool TimeQwestActive() const { return bool(CurrentTimeQwest); }
 
@@ -89,7 +95,6 @@ private:
     void OnAppQuit() override { SaveAchievements(); }
     void OnDestroy() override;
 
-    void LoadQuests();
     void SetUpAchievements();
     void Begin(QwestRef quest);
     engine::Routine BeginAfterTransformation(QwestRef quest);

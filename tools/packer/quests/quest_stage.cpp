@@ -1,11 +1,11 @@
-#include "game/foundation/profile/quilo_serializier.hpp"
 #include "game/missions/dialogs/dialog_manager.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/tasks/base_task.hpp"
 #include "tools/packer/stage.hpp"
 
 using namespace engine;
-using Game::GlobalComponent::QuiloSerializier;
 using Game::GlobalComponent::Qwest::BaseTask;
+using Game::GlobalComponent::Qwest::GameEventManager;
 using Game::GlobalComponent::Qwest::Qwest;
 
 namespace packer {
@@ -97,8 +97,7 @@ void PackQuests(Job& job) {
         Quests quests;
         for (const Json& quest : source.AsArray())
             Within(quest.At("Name").AsString(), [&] { ReadQuest(quest, quests); });
-        const Json written = QuiloSerializier::JSONDeserialize(QuiloSerializier::JSONSerialize(quests));
-        job.Write(job.Name() + variant + ".text.json", written.At("$content").Dump());
+        job.Write(job.Name() + variant + ".text.json", GameEventManager::QwestData(quests));
     }
 }
 
