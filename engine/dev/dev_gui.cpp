@@ -339,6 +339,70 @@ void Label(Rect area, std::string_view text) {
     open->texts.emplace_back(text);
 }
 
+namespace {
+
+constexpr ImGuiWindowFlags kScreenFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                                          ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing |
+                                          ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse;
+
+ImVec2 TopLeft(Rect area) { return {area.x, ScreenHeight() - area.y - area.height}; }
+
+/// Runs `control` at the spot, inside the window that covers the whole screen behind the others.
+template <class Control>
+bool OnScreen(Rect area, const std::string& label, Control control) {
+    if (!Framed()) return false;
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+    ImGui::Begin("##screen", nullptr, kScreenFlags);
+    ImGui::PopStyleVar();
+    ImGui::SetCursorScreenPos(TopLeft(area));
+    const bool result = Shows(label, control(ImVec2{area.width, area.height}));
+    ImGui::End();
+    return result;
+}
+
+}  // namespace
+
+bool Button(Rect area, const std::string& label) {
+    return OnScreen(area, label, [&](ImVec2 size) { return ImGui::Button(label.c_str(), size); });
+}
+
+bool Toggle(Rect area, const std::string& label, bool& value) {
+    return OnScreen(area, label, [&](ImVec2 size) {
+        const bool on = value;
+        if (on) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+        const bool clicked = ImGui::Button(label.c_str(), size);
+        if (on) ImGui::PopStyleColor();
+        if (clicked) value = !value;
+        return clicked;
+    });
+}
+
+void Box(Rect area, std::string_view text, float fontSize) {
+    Overlay* open = Framed();
+    if (!open) return;
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    const ImVec2 topLeft = TopLeft(area);
+    const ImVec2 bottomRight{topLeft.x + area.width, topLeft.y + area.height};
+    list.AddRectFilled(topLeft, bottomRight, ImGui::GetColorU32(ImGuiCol_WindowBg), ImGui::GetStyle().WindowRounding);
+    ImFont* font = ImGui::GetFont();
+    const float size = fontSize > 0 ? fontSize : ImGui::GetFontSize();
+    const ImVec2 extent = font->CalcTextSizeA(size, area.width, area.width, text.data(), text.data() + text.size());
+    const ImVec2 start{topLeft.x + ImGui::GetStyle().FramePadding.x, topLeft.y + (area.height - extent.y) / 2};
+    const ImVec4 clip{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    list.AddText(font, size, start, IM_COL32_WHITE, text.data(), text.data() + text.size(), area.width, &clip);
+    open->texts.emplace_back(text);
+}
+
+void DrawTexture(Rect area, const Texture& texture) {
+    if (!Framed()) return;
+    const ImVec2 topLeft = TopLeft(area);
+    ImGui::GetBackgroundDrawList()->AddImage(const_cast<Texture*>(&texture), topLeft,
+                                             {topLeft.x + area.width, topLeft.y + area.height});
+}
+
 void Line(Vec3 from, Vec3 to, Color color) {
     const Ref<Camera> camera = Camera::Main();
     if (!Framed() || !camera) return;

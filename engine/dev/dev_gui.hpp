@@ -10,7 +10,8 @@
 
 namespace engine {
 class Object;
-}
+class Texture;
+}  // namespace engine
 
 // The developer overlay: immediate-mode windows over the game, drawn only in a developer run (`Run::Developer`).
 // Outside one, panels are never asked to draw and every call below does nothing.
@@ -52,6 +53,17 @@ bool ButtonAt(Rect area, const std::string& label);
 
 /// Plain text in a spot of the screen, in pixels from the bottom left, cut at its edges.
 void Label(Rect area, std::string_view text);
+
+// Controls in a spot of the screen, outside any window and behind all of them, in pixels from the bottom left. Each
+// reports its label to `ItemArea` as the windows' controls do.
+
+bool Button(Rect area, const std::string& label);
+/// A button that stays down while `value` is set; a click flips it.
+bool Toggle(Rect area, const std::string& label, bool& value);
+/// A shaded panel with text, at `fontSize` pixels, beginning at its middle left.
+void Box(Rect area, std::string_view text, float fontSize = 0);
+/// The whole texture stretched over the spot.
+void DrawTexture(Rect area, const Texture& texture);
 
 /// Shows this object in the inspector's window.
 void Choose(Object& object);

@@ -1,0 +1,108 @@
+-- The demo scenes of the developer overlay: each opens from its list, its buttons switch the camera's modes, the
+-- hero and the view move in each, and the demo's enemies come for the hero.
+local player = require "player"
+
+local function modeShown(name) return object("GameCamera/" .. name).active end
+
+local function openDemo(name)
+  devPress(name)
+  waitUntil(function() return scene() == name and find("PlayerManager") and find("PlayerManager").Player end, 5,
+    "the scene " .. name)
+  wait(1.5)
+end
+
+local function held(keyName, seconds)
+  key(keyName, true); wait(seconds); key(keyName, false)
+end
+
+useDeveloper()
+player.skipFirstStart()
+frames(3)
+assert(devShown("CameraDemo") and devShown("ZombieDemo"), "the list of demo scenes")
+
+openDemo("CameraDemo")
+assert(modeShown("ThirdPerson"), "the scene starts behind the hero")
+assert(not devShown("ThirdPerson"), "no mode button while the column is folded")
+assert(string.find(table.concat(devTexts(), "\n"), "WASD %- move around the scene"), "the help of the third-person view")
+screenshot("demos_camera")
+
+devPress("Game modes")
+local view = player.camera()
+
+-- Behind the hero, the keys walk him.
+devPress("ThirdPerson")
+local start = player.hero().position
+held("W", 1)
+assert(distance(player.hero().position, start) > 1.5, "the hero walks in the third-person view")
+
+-- From above, the keys move the view over the yard.
+devPress("RTS")
+wait(1.5)
+assert(modeShown("RTS") and not modeShown("ThirdPerson"), "the strategy view")
+assertEqual(find("InputManager").InputPreset, "RTS", "the strategy preset")
+local before = view.position
+held("D", 1)
+assert(distance(view.position, before) > 1, "the strategy view moves")
+assert(string.find(table.concat(devTexts(), "\n"), "drag the scene"), "the help of the strategy view")
+screenshot("demos_camera_rts")
+
+-- Following from above, the wheel zooms.
+devPress("RPG")
+wait(1.5)
+assert(modeShown("RPG"), "the follow view from above")
+local far = distance(view.position, player.hero().position)
+wheel(-5); wait(1)
+assert(math.abs(distance(view.position, player.hero().position) - far) > 0.5, "the follow view zooms")
+screenshot("demos_camera_rpg")
+
+-- Orbiting, the held right button turns the view round the hero.
+devPress("Orbit")
+wait(1)
+assert(modeShown("Orbit"), "the orbit view")
+local yaw = view.euler.y
+key("Mouse2", true)
+for _ = 1, 20 do look(15, 0); frames(1) end
+key("Mouse2", false)
+assert(math.abs((view.euler.y - yaw + 180) % 360 - 180) > 5, "the orbit view turns")
+screenshot("demos_camera_orbit")
+
+-- The look-at view turns to the hero from somewhere else.
+devPress("LookAt")
+wait(1.5)
+assert(modeShown("LookAt"), "the look-at view")
+local toHero = (player.hero().position + vec(0, 1, 0) - view.position):normalized()
+assert(view.forward:dot(toHero) > 0.95, "the look-at view faces the hero")
+screenshot("demos_camera_look_at")
+
+-- The effects shake the view.
+devPress("Camera effects")
+for _, effect in ipairs({"Earthquake", "Yes", "No", "FireKick", "Stomp", "Fall", "Explosion", "Sprint"}) do
+  devPress(effect)
+  frames(5)
+end
+screenshot("demos_camera_effects")
+devPress("ThirdPerson")
+wait(1)
+
+-- The zombies walk up to the hero and strike him.
+openDemo("ZombieDemo")
+local hero = player.hero()
+local zombie = object("Enemies/Zombie"):get("Zombie")
+local health = hero.Health.Current
+local zombieStart = zombie.position
+waitUntil(function() return distance(zombie.position, hero.position) < 2 end, 10, "the zombie to come up")
+assert(distance(zombie.position, zombieStart) > 3, "the zombie walked")
+waitUntil(function() return hero.Health.Current < health end, 3, "the zombie's blow")
+screenshot("demos_zombie_strikes")
+
+-- The spawner's hell makes ten of each, once.
+local spawner = find("ZombieSpawner")
+local count = #findAll("EnemyAI")
+spawner:SpawnHellOnce()
+frames(2)
+assertEqual(#findAll("EnemyAI"), count + 20, "enemies after the hell")
+spawner:SpawnHellOnce()
+frames(2)
+assertEqual(#findAll("EnemyAI"), count + 20, "enemies after a second call")
+wait(2)
+screenshot("demos_hell")
