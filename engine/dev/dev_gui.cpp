@@ -225,7 +225,11 @@ bool Begin(const std::string& title) {
     if (!open) return false;
     // New windows stand side by side along the right edge, clear of the game's bars.
     const ImVec2 screen = ImGui::GetIO().DisplaySize;
-    const float left = screen.x - (kWindowSize.x + kWindowGap) * static_cast<float>(open->windows.size() + 1);
+    // A window that two panels fill is begun twice, and takes one place.
+    std::vector<std::string> distinct = open->windows;
+    std::ranges::sort(distinct);
+    const auto places = std::ranges::distance(distinct.begin(), std::unique(distinct.begin(), distinct.end()));
+    const float left = screen.x - (kWindowSize.x + kWindowGap) * static_cast<float>(places + 1);
     ImGui::SetNextWindowPos({std::max(left, 0.0f), kWindowTop}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(kWindowSize, ImGuiCond_FirstUseEver);
     open->windows.push_back(title);
