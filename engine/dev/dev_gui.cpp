@@ -9,6 +9,7 @@
 #include "engine/input/input_state.hpp"
 #include "engine/os/screen.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/mesh.hpp"
 #include "engine/render/painters.hpp"
 #include "engine/render/texture.hpp"
 
@@ -416,6 +417,51 @@ void Line(Vec3 from, Vec3 to, Color color) {
     const Pixel pixel(color);
     ImGui::GetBackgroundDrawList()->AddLine({start.x, ScreenHeight() - start.y}, {end.x, ScreenHeight() - end.y},
                                             IM_COL32(pixel.r, pixel.g, pixel.b, pixel.a), 2);
+}
+
+void Box(Vec3 centre, Quat rotation, Vec3 size, Color color, bool solid) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!Framed() || !camera) return;
+    // Corner i has the high side on axis k where bit k of i is set.
+    Vec3 corners[8];
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 side{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f};
+        corners[i] = centre + rotation * (side * size);
+    }
+    if (!solid) {
+        for (int i = 0; i < 8; ++i) {
+            for (const int bit : {1, 2, 4}) {
+                if (!(i & bit)) Line(corners[i], corners[i | bit], color);
+            }
+        }
+        return;
+    }
+    constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 5, 7, 6}};
+    const Pixel pixel(color);
+    for (const auto& face : kFaces) {
+        ImVec2 points[4];
+        bool seen = true;
+        for (int k = 0; k < 4; ++k) {
+            const Vec3 spot = camera->WorldToScreen(corners[face[k]]);
+            seen = seen && spot.z > 0;
+            points[k] = {spot.x, ScreenHeight() - spot.y};
+        }
+        if (seen) {
+            ImGui::GetBackgroundDrawList()->AddConvexPolyFilled(points, 4,
+                                                                IM_COL32(pixel.r, pixel.g, pixel.b, pixel.a));
+        }
+    }
+}
+
+void WireMesh(const MeshData& mesh, const Mat4& place, Color color) {
+    if (!Framed()) return;
+    const auto at = [&](std::uint32_t index) { return Vec3(place * Vec4(mesh.positions.at(index), 1)); };
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = at(mesh.indices[i]), b = at(mesh.indices[i + 1]), c = at(mesh.indices[i + 2]);
+        Line(a, b, color);
+        Line(b, c, color);
+        Line(c, a, color);
+    }
 }
 
 void Sphere(Vec3 centre, float radius, Color color) {

@@ -11,6 +11,7 @@
 namespace engine {
 class Object;
 class Texture;
+struct MeshData;
 }  // namespace engine
 
 // The developer overlay: immediate-mode windows over the game, drawn only in a developer run (`Run::Developer`).
@@ -67,11 +68,17 @@ void DrawTexture(Rect area, const Texture& texture);
 
 /// Shows this object in the inspector's window.
 void Choose(Object& object);
+/// The object in the inspector's window, or none.
+Object* Chosen();
 
 /// A line in the world, drawn over everything for this frame, as seen by the main camera.
 void Line(Vec3 from, Vec3 to, Color color);
 /// A wire ball in the world: its three great circles.
 void Sphere(Vec3 centre, float radius, Color color);
+/// A box in the world: its edges, or its faces when solid.
+void Box(Vec3 centre, Quat rotation, Vec3 size, Color color, bool solid = false);
+/// The edges of a mesh's triangles, placed in the world by a matrix.
+void WireMesh(const MeshData& mesh, const Mat4& place, Color color);
 
 /// Where this frame's control of this label lay, in pixels from the bottom left; none if it was not shown.
 std::optional<Rect> ItemArea(std::string_view label);

@@ -116,6 +116,15 @@ void ShowField(const FieldInfo& field, void* instance) {
         case ValueType::Kind::Reference:
             Text(fmt::format("{}: {}", field.name, NameOf(*static_cast<AnyRef*>(data))));
             return;
+        case ValueType::Kind::List:
+            if (field.type->element->kind == ValueType::Kind::Reference) {
+                std::string names;
+                for (std::size_t i = 0; i < field.type->count(data); ++i)
+                    names += (i ? ", " : "") + NameOf(*static_cast<AnyRef*>(field.type->at(data, i)));
+                Text(fmt::format("{}: [{}]", field.name, names));
+                return;
+            }
+            break;
         case ValueType::Kind::Record:
             // A record opens into its own fields, marked as its class says.
             if (!field.type->target->Fields().empty()) {
@@ -181,6 +190,8 @@ const Panel kScene("scene", &DrawScene);
 }  // namespace
 
 void Choose(Object& object) { *chosen = &object; }
+
+Object* Chosen() { return chosen->Get(); }
 
 FieldMarks::FieldMarks(const std::type_info& type, const char* field, InspectorMarks marks) {
     AllMarks().emplace(std::pair(&type, field), std::move(marks));
