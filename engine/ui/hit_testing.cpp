@@ -17,12 +17,23 @@ bool IsHit(const ShownVisual& shown, Vec2 point) {
 
 Rect VisiblePart(const Object& element) { return Overlap(Box::ScreenAreaOf(element), SurroundingsOf(element).clip); }
 
-/// A hit counts when it is on the element or a part of it, or on the control of which the element is a part.
+template <class Kind>
+bool HasLive(const Object& element) {
+    return std::ranges::any_of(element.FindAll<Kind>(),
+                               [](Ref<Kind> found) { return found.template As<Component>()->Live(); });
+}
+
+/// A hit counts when it is on the element or a part of it, or on the control of which the element is a part. Relays
+/// above it are looked through.
 bool Reaches(Vec2 point, const Object& element) {
-    const std::vector<Ref<Object>> hits = ElementsAt(point);
-    if (hits.empty()) return false;
-    const Ref<Object> listener = ListenerAt(point);
-    return hits.front()->IsUnder(element) || (listener && element.IsUnder(*listener) && !element.Find<PressListener>());
+    for (const Ref<Object>& hit : ElementsAt(point)) {
+        if (hit->IsUnder(element)) return true;
+        if (HasLive<PointerRelay>(*hit)) continue;
+        Ref<Object> listener = hit;
+        while (listener && !HasLive<PressListener>(*listener)) listener = listener->Parent();
+        return listener && element.IsUnder(*listener) && !element.Find<PressListener>();
+    }
+    return false;
 }
 
 }  // namespace

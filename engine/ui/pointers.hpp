@@ -39,6 +39,13 @@ public:
     virtual void OnDragStop(const PointerEvent& /*pointer*/) {}
 };
 
+/// For components whose element keeps no pointer for itself but passes each on to the elements beneath it. Those count
+/// as within reach under it, for `Ui::Reachable` and for keys.
+class PointerRelay {
+public:
+    virtual ~PointerRelay() = default;
+};
+
 /// Questions about the interface as a whole, and presses that come from no pointing device.
 namespace Ui {
 

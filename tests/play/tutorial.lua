@@ -1,10 +1,12 @@
 -- A new player's first minutes, doing only what the screen asks: once with keys and the mouse in English, and once
 -- with fingers on the on-screen controls in Chinese, each from a fresh profile. The guide's masks must always leave
--- a way on, and its hand, tips and masks are photographed at every step.
+-- a way on, the training hints pop up on the way and are answered as they come, and the hand, tips, masks and hints
+-- are photographed at every step.
 local player = require "player"
 local quests = require "quests"
 local shop = require "shop"
 local guide = require "guide"
+local hints = require "hints"
 
 local STICK = "OnGroundControls/Move"
 local SPRINT = "OnGroundControls/Sprint"
@@ -13,26 +15,36 @@ local function yawOf(direction) return math.deg(math.atan(direction.x, direction
 local function turnTo(direction) return (yawOf(direction) - yawOf(player.camera().forward) + 180) % 360 - 180 end
 
 -- Heads for a place until `arrived` holds: with W and the mouse, or with a finger on the stick.
-local function go(how, place, arrived, what)
+-- A hint that pops up meanwhile stops the walk until it is answered.
+local function go(how, place, arrived, what, shot)
   local function way() return (place() - player.hero().position):flat() end
-  if how == "keys" then
-    key("W", true)
-    waitUntil(function()
+  local stick = screenPoint(STICK)
+  local function walk(on)
+    if how == "keys" then
+      key("W", on)
+    elseif on then
+      touch(2, "down", stick.x, stick.y)
+      frames(2)
+    else
+      touch(2, "up", stick.x, stick.y)
+    end
+  end
+  walk(true)
+  waitUntil(function()
+    if hints.current() then
+      walk(false)
+      hints.answer(how, shot)
+      walk(true)
+    end
+    if how == "keys" then
       look(turnTo(way()) * 2, 0)
-      return arrived()
-    end, 30, what)
-    key("W", false)
-  else
-    local stick = screenPoint(STICK)
-    touch(2, "down", stick.x, stick.y)
-    frames(2)
-    waitUntil(function()
+    else
       local turn = math.rad(turnTo(way()))
       touch(2, "move", stick.x + math.sin(turn) * 120, stick.y + math.cos(turn) * 120)
-      return arrived()
-    end, 30, what)
-    touch(2, "up", stick.x, stick.y)
-  end
+    end
+    return arrived()
+  end, 40, what)
+  walk(false)
   frames(3)
 end
 
@@ -62,9 +74,9 @@ local function choose(how, name)
   wait(0.3)
 end
 
-local function walkIn(how)
+local function walkIn(how, shot)
   local start = find("QwestStart").position
-  go(how, function() return start end, quests.inDialog, "the quest to begin")
+  go(how, function() return start end, quests.inDialog, "the quest to begin", shot)
   readDialogs(how)
 end
 
@@ -74,10 +86,16 @@ local function expectTip(index, seconds, shot)
   screenshot(shot)
 end
 
+-- Follows the guide's next mask, answering the hints that come before it.
+local function follow(how, shot, seconds, hintShot)
+  hints.waitUntil(how, guide.target, seconds or 5, "the guide to point at something", hintShot)
+  return guide.follow(how, shot)
+end
+
 local function play(how, language)
   local function shot(name) return ("tutorial_%s_%s"):format(language, name) end
-  player.skipFirstStart()
-  store("lang", language)
+  player.skipFirstStart({hints = true})
+  assertEqual(stored("lang"), language, "the language of the store channel")
   loadScene("Game")
   waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
   find("PopupReward").timer = 1e6
@@ -95,17 +113,17 @@ local function play(how, language)
   screenshot(shot("0_landed"))
 
   -- The mission centre: its button, the opening quest on top, and the way back to the city.
-  assertEqual(guide.follow(how, shot("1_missions"), 12), "MissionButton")
+  assertEqual(follow(how, shot("1_missions"), 12, shot("hint_")), "MissionButton")
   wait(0.3)
   assertEqual(guide.follow(how, shot("2_take")), "GetButton")
   assertEqual(guide.follow(how, shot("3_close")), "Close")
   expectTip(0, 2, shot("4_tip_arrow"))
 
   -- Across the square. The first point asks for a sprint.
-  walkIn(how)
+  walkIn(how, shot("hint_"))
   for point = 1, 3 do
     local task, target = quests.task(), quests.target()
-    go(how, function() return target end, function() return quests.task() ~= task end, "point " .. point)
+    go(how, function() return target end, function() return quests.task() ~= task end, "point " .. point, shot("hint_"))
     readDialogs(how)
     if point == 1 then assertEqual(guide.follow(how, shot("5_sprint")), "Sprint") end
     if point == 1 then expectTip(1, 2, shot("6_tip_sprint")) end
@@ -113,13 +131,15 @@ local function play(how, language)
   expectTip(2, 2, shot("7_tip_steps"))
   quests.assertTask("TrainingInputTask")
   local money = shop.wallet().Money
-  if how == "fingers" then guide.finger(SPRINT, 2.5) else key("Left Shift", true); wait(2.5); key("Left Shift", false) end
-  waitUntil(function() return shop.wallet().Money > money end, 8, "the sprint to count")
+  hints.waitUntil(how, function()
+    if how == "fingers" then guide.finger(SPRINT, 2.5) else key("Left Shift", true); wait(2.5); key("Left Shift", false) end
+    return shop.wallet().Money > money
+  end, 12, "the sprint to count", shot("hint_"))
   readDialogs(how)
 
   -- The first transformation, there and back.
   expectTip(3, 3, shot("8_tip_transform"))
-  assertEqual(guide.follow(how, shot("9_transform"), 8), "Transformation")
+  assertEqual(follow(how, shot("9_transform"), 8, shot("hint_")), "Transformation")
   expectTip(4, 3, shot("10_tip_car"))
   waitUntil(function() return player.vehicle() end, 4, "the car form")
   expectTip(5, 12, shot("11_tip_back"))
@@ -129,12 +149,13 @@ local function play(how, language)
   waitUntil(function() return not shown("MissionComplete") end, 6, "the reward panel to go")
 
   -- The guided shop visit: a pistol, batteries for it and the medicine kit, all free while the guide leads.
+  hints.answer(how, shot("hint_"))
   choose(how, "Stock up")
-  walkIn(how)
+  walkIn(how, shot("hint_"))
   quests.assertTask("BuyGameItemTask")
   local steps = {}
   for step = 1, 14 do
-    local name = guide.follow(how, shot(("12_shop_%02d"):format(step)))
+    local name = follow(how, shot(("12_shop_%02d"):format(step)), 5, shot("hint_"))
     steps[#steps + 1] = name
     wait(0.3)
     if name == "WeaponButton" then break end
@@ -142,11 +163,26 @@ local function play(how, language)
   assertEqual(table.concat(steps, " "), "ShopButton PistolTransformer Buy Weapon Weapon2 Patrons Battery Buy Medicine Buy ShopClose WeaponButton")
   assert(not guide.target(), "the guide is done")
   assert(shop.owned("Medicine") > 0 and shop.owned("PistolTransformer") > 0, "the guide's purchases are made")
+
+  -- The weapons shown, the player plays on, and the hints that the guide kept back come as he does.
+  local weapons = object("ChooseWeaponPanel"):child("Window/Close").fullPath
+  press(how, weapons)
+  local function shownOnce(name)
+    local done = find("TrainingManager").completedTrainings
+    local count = 0
+    for i = 1, #done do count = count + (done[i] == name and 1 or 0) end
+    return count == 1
+  end
+  hints.waitUntil(how, function()
+    return shownOnce("Move") and shownOnce("MiniMap") and shownOnce("Wallet") and shownOnce("Medicine")
+  end, 30, "every hint of the start, once", shot("hint_"))
+  screenshot(shot("13_played_on"))
 end
 
 play("keys", "en")
 
--- A fresh start for the second player: the progress reset, and a new launch.
+-- A fresh start for the second player: the progress reset, and a new launch from a Chinese store, which starts the
+-- game in Chinese.
 statics("BaseProfile"):ClearBaseProfileWithoutSystemSettings()
-restart()
+useChannel("none")
 play("fingers", "zh")

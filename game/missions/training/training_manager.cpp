@@ -4,6 +4,7 @@
 #include "engine/ui/controls.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/services/gameplay_utils.hpp"
 #include "game/ui/panels/back_button.hpp"
@@ -24,6 +25,10 @@ DESCRIBE(TrainingBase) {
     METHODS(StartTraining, EndTraining, ClickOnPanel);
 }
 
+std::string TrainingBase::GetContinueMessage() const {
+    return ByLanguage("点击任意处继续。", "Tap anywhere to continue.").value_or("Tap anywhere to continue.");
+}
+
 void TrainingBase::StartTraining() {
     if (GameplayUtils::OnPause()) return;
     GameplayUtils::PauseGame();
@@ -37,6 +42,10 @@ void TrainingBase::EndTraining() {
 }
 
 DESCRIBE(TrainingInput) { FIELDS(TestableAxis); }
+
+std::string TrainingInput::GetContinueMessage() const {
+    return ByLanguage("自己试一试就能继续", "Try it yourself to continue").value_or("Try it yourself to continue");
+}
 
 void TrainingInput::OnFrame() {
     const auto manager = TrainingManager::Instance();
@@ -136,7 +145,8 @@ void TrainingManager::StartTraining(Ref<TrainingBase> training) {
     currentTraining = training;
     TrainingPanel->SetActive(true);
     training->Host().SetActive(true);
-    MessageText->SetText(training->ObjectDescription);
+    MessageText->SetText(
+        LocalizationManager::GetInstance().GetValue(training->ObjectDescription).value_or(training->ObjectDescription));
     ToContinueMessageText->SetText(training->GetContinueMessage());
     PlacePointers(*element);
     training->StartTraining();

@@ -16,7 +16,7 @@ class TrainingBase : public engine::Component {
 public:
     static void Describe(engine::Type<TrainingBase>& type);
 
-    virtual std::string GetContinueMessage() const { return "Tap anywhere to continue."; }
+    virtual std::string GetContinueMessage() const;
     /// Pauses the game while the hint is shown.
     virtual void StartTraining();
     virtual void EndTraining();
@@ -27,6 +27,7 @@ public:
     std::string TrainingName;
     /// The element that the hint explains, and whose appearance queues it.
     engine::Ref<engine::Object> ObjectForActive;
+    /// The hint's text, or a key of the text table.
     std::string ObjectDescription;
     /// The pointer frames measure (1 + this) times the element.
     float AdditionalPointerScalling = 0;
@@ -38,7 +39,7 @@ class TrainingInput final : public TrainingBase {
 public:
     static void Describe(engine::Type<TrainingInput>& type);
 
-    std::string GetContinueMessage() const override { return "Try it yourself to continue"; }
+    std::string GetContinueMessage() const override;
     void StartTraining() override {}
     void ClickOnPanel() override {}
 

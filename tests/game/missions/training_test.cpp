@@ -1,7 +1,11 @@
+#include "engine/input/input_feed.hpp"
 #include "engine/input/virtual_controls.hpp"
 #include "engine/ui/box.hpp"
 #include "engine/ui/label.hpp"
+#include "game/camera_input/panels/controls.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
+#include "game/missions/training/clickable_reverse.hpp"
 #include "game/missions/training/training_manager.hpp"
 #include "tests/support/run_test.hpp"
 
@@ -16,6 +20,7 @@ protected:
     void Load() {
         // The spacing goes by the wall clock, which then moves with the frames.
         Time::SetUnixNow(1.75e9);
+        LocalizationManager::GetInstance().setLang(LocalizationManager::english);
         LoadScene(R"({
             "Canvas": {"Canvas": {}, "children": {
                 "Map": {"Box": {"at": "top-left", "size": 60, "margin": 20}, "Picture": {}},
@@ -135,6 +140,65 @@ TEST_F(TrainingTest, DoneHintsStayDoneAcrossRunsUntilTheSettingSwitchesThemOnAga
     manager->ClickOnBlockerPanel();
     TrainingManager::ClearCompletedTrainingsInfo();
     EXPECT_FALSE(BaseProfile::ResolveArray<std::string>(TrainingManager::CompletedTrainingsArrayName).has_value());
+}
+
+/// A stick and a button under an overlay that passes touches on, beside a pad that the overlay does not cover.
+class ClickableReverseTest : public RunTest {
+protected:
+    void SetUp() override {
+        LoadScene(R"({"Canvas": {"Canvas": {}, "children": {
+            "Stick": {"Box": {"at": "bottom-left", "size": 240}, "Picture": {}, "Joystick": {"Base": "Base", "Thumb": "Thumb"},
+                      "children": {"Base": {"Box": {"size": 200}}, "Thumb": {"Box": {"size": 50}, "Picture": {}}}},
+            "Button": {"Box": {"at": "top", "size": 100}, "Picture": {},
+                       "PushButton": {"click": {"on": "/Canvas/Lamp", "call": "Active", "with": false}},
+                       "children": {"Icon": {"Box": {"size": 40}, "Picture": {}}}},
+            "Lamp": {"Box": {"size": 10}},
+            "Overlay": {"Box": {}, "Picture": {"color": "clear"}, "ClickableReverse": {},
+                        "children": {"Card": {"Box": {"size": 100}, "Picture": {}}}}
+        }}})");
+    }
+    void Touch(TouchPhase phase, Vec2 position) {
+        InputFeed::Touch(0, phase, position);
+        RunFrames();
+    }
+    static Vec2 Middle(const char* path) { return Box::ScreenAreaOf(*Scenes::FindObject(path)).Center(); }
+    static float Horizontal() { return Game::Controls::GetAxis("Horizontal"); }
+};
+
+TEST_F(ClickableReverseTest, ATapReachesTheButtonBelowAndOnlyWhenItPressedIt) {
+    const Ref<Object> lamp = Scenes::FindObject("Canvas/Lamp");
+    const Vec2 button = Middle("Canvas/Button/Icon");
+    ASSERT_EQ(Ui::ElementsAt(button).front(), Scenes::FindObject("Canvas/Overlay")) << "the overlay is on top";
+    Touch(TouchPhase::Down, button + Vec2(0, -150));
+    Touch(TouchPhase::Move, button);
+    Touch(TouchPhase::Up, button);
+    EXPECT_TRUE(lamp->Active()) << "a press elsewhere that lifts over it is no tap";
+    Touch(TouchPhase::Down, button);
+    Touch(TouchPhase::Up, button);
+    EXPECT_FALSE(lamp->Active()) << "an element without a listener passes it up";
+
+    lamp->SetActive(true);
+    Touch(TouchPhase::Down, Middle("Canvas/Overlay/Card"));
+    Touch(TouchPhase::Up, Middle("Canvas/Overlay/Card"));
+    EXPECT_TRUE(lamp->Active()) << "its own children are not below it";
+}
+
+TEST_F(ClickableReverseTest, AStickBelowFollowsTheDragAndLetsGoWhenTheOverlayGoes) {
+    const Vec2 stick = Middle("Canvas/Stick");
+    Touch(TouchPhase::Down, stick);
+    Touch(TouchPhase::Move, stick + Vec2(60, 0));
+    Touch(TouchPhase::Move, stick + Vec2(200, 0));
+    EXPECT_EQ(Horizontal(), 1);
+    Touch(TouchPhase::Up, stick + Vec2(200, 0));
+    EXPECT_EQ(Horizontal(), 0) << "the release reaches it";
+
+    Touch(TouchPhase::Down, stick);
+    Touch(TouchPhase::Move, stick + Vec2(-100, 0));
+    EXPECT_EQ(Horizontal(), -1);
+    Scenes::FindObject("Canvas/Overlay")->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Horizontal(), 0) << "a hidden overlay lets go of what it holds";
+    Touch(TouchPhase::Up, stick + Vec2(-100, 0));
 }
 
 }  // namespace

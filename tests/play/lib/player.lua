@@ -50,12 +50,13 @@ end
 -- The game's clock at launch, unless a playtest sets another.
 player.startDate = 1748865600
 
--- As if the first start were behind: the benchmark has chosen Mid, the terms are accepted, the streets are full and
--- the day's rewards are taken.
-function player.skipFirstStart()
+-- As if the first start were behind: the benchmark has chosen Mid, the terms are accepted, the streets are full, the
+-- day's rewards are taken and the hints are switched off. `{hints = true}` leaves them on, as for a new player.
+function player.skipFirstStart(options)
   scene()
   for _, entry in ipairs({{"PerformanceDetected", true}, {"PPConfirmed", true}, {"QualityLevel", 7}, {"FarClipPlane", 250},
-                          {"MaxCountVehicles", 10}, {"MaxCountPedestrians", 10}}) do
+                          {"MaxCountVehicles", 10}, {"MaxCountPedestrians", 10},
+                          {"SkipTraining", not (options and options.hints)}}) do
     player.preset(entry[1], entry[2])
   end
   if not stored("VersionKey") then store("VersionKey", "1.3") end
