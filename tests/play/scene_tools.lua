@@ -54,3 +54,14 @@ using("PrefabsSetuper", function(setuper)
   devPress("Clear")
   assertEqual(#right.childObjects, 0, "the copies are taken away")
 end)
+
+-- The mini-map's picture taken anew from above, at a size of its own. (The playtest draws once it has taken a
+-- screenshot, as it has by now.)
+local map = find("MiniMap")
+local before = map.MapTexture
+local snapshots = statics("SnapShotForMiniMap")
+snapshots:CreateNewMinimapSnapshot(256, 256)
+assert(map.MapTexture and map.MapTexture ~= before, "the mini-map shows the new picture")
+assert(not object("SnapshotCamera(Clone)"), "the camera is gone")
+frames(2)
+screenshot("scene_tools_map")
