@@ -7,6 +7,40 @@ local arms = require "arms"
 local shop = require "shop"
 local guide = require "guide"
 local story = require "story"
+local hints = require "hints"
+
+-- A new player's hints pop up now and then. Whatever the player is doing, he answers each as it comes, letting go of
+-- the keys that he holds meanwhile, and then goes on; the time that this takes is not counted against what he waits
+-- for.
+local held, answering, met = {}, false, {}
+local press = key
+function key(name, down)
+  held[name] = down or nil
+  press(name, down)
+end
+local function answerHint()
+  local holding = {}
+  for name in pairs(held) do holding[name] = true end
+  answering = true
+  for name in pairs(holding) do key(name, false) end
+  met[#met + 1] = hints.answer("keys", "campaign_hint_")
+  for name in pairs(holding) do key(name, true) end
+  answering = false
+end
+function waitUntil(condition, seconds, what)
+  local deadline = now() + assert(seconds, "waitUntil needs a time limit")
+  while true do
+    if hints.current() and not answering then
+      local started = now()
+      answerHint()
+      deadline = deadline + now() - started
+    end
+    local result = condition()
+    if result then return result end
+    if now() >= deadline then error(("waited %g s in vain for %s"):format(seconds, what or "a condition"), 2) end
+    frames(1)
+  end
+end
 
 local money = story.wallet
 
@@ -80,7 +114,7 @@ local function pickPlainHero()
 end
 
 -- A new player: the plane drops him over the square, and the guide leads him through the first three quests.
-player.skipFirstStart()
+player.skipFirstStart({hints = true})
 loadScene("Game")
 enterGame()
 waitUntil(function() return not find("StartPlane") or not find("StartPlane").inPlane end, 6, "the jump")
@@ -241,6 +275,10 @@ for _, entry in ipairs(story.log) do names[#names + 1] = entry.name end
 assertEqual(table.concat(names, ", "), "Start with zu, Stock up, Gear up, Special delivery, Lost luggage, Laps, Spree, " ..
             "Rampage, The boss, Town hall papers, Clinic run, Precinct favour, Harbour lights, Tower tour, " ..
             "Hotel shuttle, Homecoming")
+
+-- And every hint has been met on the way.
+table.sort(met)
+assertEqual(table.concat(met, " "), "GetIn Medicine MiniMap Move Wallet", "the hints met")
 
 -- What a player would spend: the play here, the carried ways run at the hero's own pace along streets a third longer
 -- than straight lines, and three seconds to read each line of dialog.
