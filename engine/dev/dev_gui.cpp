@@ -73,6 +73,8 @@ struct Overlay {
     bool rendered = false;
     std::vector<Shown> items;
     std::vector<std::string> windows;
+    /// How many colours each open window pushed.
+    std::vector<int> skins;
     std::vector<Shown> windowAreas;
     std::vector<std::string> texts;
     OverlayPointer pointer;
@@ -158,6 +160,17 @@ void FeedPointer(ImGuiIO& io, const OverlayPointer& pointer) {
     io.MouseDrawCursor = pointer.drawn;
 }
 
+/// Every window of the frame, lists that drop from a control and bare buttons too.
+void NoteWindowAreas(Overlay& open) {
+    for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
+        if (!window->Active || window->Hidden || window->IsFallbackWindow) continue;
+        const std::string_view name = window->Name;
+        const ImVec2 corner = window->Pos;
+        open.windowAreas.push_back({std::string(name.substr(0, name.find("##"))),
+                                    FromTopLeft(corner, {corner.x + window->Size.x, corner.y + window->Size.y})});
+    }
+}
+
 void BuildFrame() {
     if (!Run::Developer()) return;
     Overlay& open = *overlay;
@@ -176,6 +189,7 @@ void BuildFrame() {
     open.framed = false;
     open.busy = ImGui::IsAnyItemActive();
     ImGui::Render();
+    NoteWindowAreas(open);
     open.rendered = true;
 }
 
@@ -233,17 +247,46 @@ bool Begin(const std::string& title) {
     const float left = screen.x - (kWindowSize.x + kWindowGap) * static_cast<float>(places + 1);
     ImGui::SetNextWindowPos({std::max(left, 0.0f), kWindowTop}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize(kWindowSize, ImGuiCond_FirstUseEver);
-    open->windows.push_back(title);
+    open->windows.push_back(title.substr(0, title.find("##")));
+    open->skins.push_back(0);
     return ImGui::Begin(title.c_str());
+}
+
+namespace {
+
+int PushSkin(Skin skin) {
+    ImGuiStyle look;
+    switch (skin) {
+        case Skin::Dark: ImGui::StyleColorsDark(&look); break;
+        case Skin::Light: ImGui::StyleColorsLight(&look); break;
+        case Skin::Classic: ImGui::StyleColorsClassic(&look); break;
+    }
+    for (int color = 0; color < ImGuiCol_COUNT; ++color) ImGui::PushStyleColor(color, look.Colors[color]);
+    return ImGuiCol_COUNT;
+}
+
+}  // namespace
+
+bool Begin(const std::string& title, Rect& area, Skin skin) {
+    Overlay* open = Framed();
+    if (!open) return false;
+    ImGui::SetNextWindowPos({area.x, ScreenHeight() - area.y - area.height}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({area.width, area.height}, ImGuiCond_FirstUseEver);
+    open->windows.push_back(title.substr(0, title.find("##")));
+    open->skins.push_back(PushSkin(skin));
+    const bool shown = ImGui::Begin(title.c_str());
+    const ImVec2 corner = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    area = FromTopLeft(corner, {corner.x + size.x, corner.y + size.y});
+    return shown;
 }
 
 void End() {
     Overlay* open = Framed();
     if (!open) return;
-    const ImVec2 corner = ImGui::GetWindowPos();
-    const ImVec2 size = ImGui::GetWindowSize();
-    open->windowAreas.push_back({open->windows.back(), FromTopLeft(corner, {corner.x + size.x, corner.y + size.y})});
     ImGui::End();
+    ImGui::PopStyleColor(open->skins.back());
+    open->skins.pop_back();
 }
 
 void Text(std::string_view text) {
@@ -290,6 +333,40 @@ bool Combo(const std::string& label, std::string& value, const std::vector<std::
     return changed;
 }
 
+bool Scroller(const std::string& label, float& value, float low, float high, Vec2 size) {
+    return Framed() && Shows(label, ImGui::VSliderFloat(label.c_str(), {size.x, size.y}, &value, low, high));
+}
+
+bool TextField(const std::string& label, std::string& text) {
+    if (!Framed()) return false;
+    constexpr std::size_t kLongestText = 256;
+    std::array<char, kLongestText> buffer{};
+    text.copy(buffer.data(), buffer.size() - 1);
+    if (!Shows(label, ImGui::InputText(label.c_str(), buffer.data(), buffer.size()))) return false;
+    text = buffer.data();
+    return true;
+}
+
+void Box(const std::string& label, std::string_view text, Vec2 size) {
+    Overlay* open = Framed();
+    if (!open) return;
+    ImGui::BeginChild(label.c_str(), {size.x, size.y}, true);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::EndChild();
+    open->texts.emplace_back(text);
+}
+
+bool BeginScroll(const std::string& label, Vec2 size, Vec2& scroll) {
+    if (!Framed()) return false;
+    const bool shown = ImGui::BeginChild(label.c_str(), {size.x, size.y}, true);
+    scroll = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+    return shown;
+}
+
+void EndScroll() {
+    if (Framed()) ImGui::EndChild();
+}
+
 bool TreeNode(const std::string& label) { return Framed() && Shows(label, ImGui::TreeNode(label.c_str())); }
 
 void TreePop() {
@@ -329,7 +406,6 @@ bool ButtonAt(Rect area, const std::string& label) {
     const bool pressed = Shows(label, ImGui::Button(label.c_str(), {area.width, area.height}));
     ImGui::End();
     ImGui::PopStyleVar(2);
-    open->windowAreas.push_back({label, area});
     return pressed;
 }
 

@@ -24,8 +24,14 @@ struct Panel {
     Panel(const char* name, void (*draw)(), int order = 0);
 };
 
+/// The colours that a window is drawn in.
+enum class Skin { Dark, Light, Classic };
+
 /// A window; call `End` whatever this returns. False while it is folded.
 bool Begin(const std::string& title);
+/// A window in a look of its own, first at `area` (pixels from the bottom left), which then follows it as it is
+/// dragged and sized.
+bool Begin(const std::string& title, Rect& area, Skin skin);
 void End();
 
 void Text(std::string_view text);
@@ -38,6 +44,16 @@ bool Drag(const std::string& label, int& value);
 bool Selectable(const std::string& label, bool selected);
 /// A text picked from a list that opens under it; true when a pick changed it.
 bool Combo(const std::string& label, std::string& value, const std::vector<std::string>& choices);
+/// An upright slider.
+bool Scroller(const std::string& label, float& value, float low, float high, Vec2 size);
+/// Shows `text` without a keyboard to change it; true when it changed.
+bool TextField(const std::string& label, std::string& text);
+/// Text in a frame.
+void Box(const std::string& label, std::string_view text, Vec2 size);
+/// A framed region that scrolls what is drawn in it up to `EndScroll`, which is due whatever this returns; `scroll`
+/// follows it.
+bool BeginScroll(const std::string& label, Vec2 size, Vec2& scroll);
+void EndScroll();
 /// Call `TreePop` only when this returns true.
 bool TreeNode(const std::string& label);
 void TreePop();
@@ -86,7 +102,7 @@ std::optional<Rect> ItemArea(std::string_view label);
 std::optional<Rect> WindowArea(std::string_view title);
 /// Where the overlay's pointer is, in pixels from the bottom left. It follows a captured mouse too.
 Vec2 PointerPosition();
-/// The titles of this frame's windows.
+/// The titles of this frame's windows, without any hidden "##" part.
 std::vector<std::string> Windows();
 /// The texts that `Text` and `Label` showed this frame.
 std::vector<std::string> Texts();

@@ -245,6 +245,15 @@ local function playerSwitch()
   waitUntil(function() return player.hero().host.name == "Hero" end, 2, "the first hero again")
 end
 
+-- Four windows in three looks, one with a list that scrolls. They stand over the inspector, so they come last.
+local function skins()
+  devPress("skins")
+  for window = 1, 4 do assert(has(devWindows(), "Skin " .. window), "the window Skin " .. window) end
+  devPress("Hello5")
+  assertEqual(find("SkinTest").chosenEntry, 5, "the chosen entry")
+  screenshot("devtools_skins")
+end
+
 local function roadTools()
   devPress("road_tools")
   assert(has(devTexts(), "RoadTools(Clone)"), "the road tools are chosen")
@@ -270,3 +279,4 @@ meters()
 interfacePanel()
 playerSwitch()
 roadTools()
+skins()
