@@ -160,10 +160,14 @@ void FeedPointer(ImGuiIO& io, const OverlayPointer& pointer) {
     io.MouseDrawCursor = pointer.drawn;
 }
 
-/// Every window of the frame, lists that drop from a control and bare buttons too.
+/// Holds the controls set straight on the screen, behind the other windows; only the controls are the overlay's.
+constexpr const char* kScreenWindow = "##screen";
+
+/// Every window of the frame, lists that drop from a control too.
 void NoteWindowAreas(Overlay& open) {
     for (const ImGuiWindow* window : ImGui::GetCurrentContext()->Windows) {
         if (!window->Active || window->Hidden || window->IsFallbackWindow) continue;
+        if (std::string_view(window->Name) == kScreenWindow) continue;
         const std::string_view name = window->Name;
         const ImVec2 corner = window->Pos;
         open.windowAreas.push_back({std::string(name.substr(0, name.find("##"))),
@@ -391,24 +395,6 @@ void PopId() {
     if (Framed()) ImGui::PopID();
 }
 
-bool ButtonAt(Rect area, const std::string& label) {
-    Overlay* open = Framed();
-    if (!open) return false;
-    ImGui::SetNextWindowPos({area.x, ScreenHeight() - area.y - area.height});
-    ImGui::SetNextWindowSize({area.width, area.height});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0);
-    constexpr ImGuiWindowFlags kBare = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                       ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings;
-    ImGui::Begin(("##at " + label).c_str(), nullptr, kBare);
-    // Over the windows, which would otherwise cover it once they had been used.
-    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-    const bool pressed = Shows(label, ImGui::Button(label.c_str(), {area.width, area.height}));
-    ImGui::End();
-    ImGui::PopStyleVar(2);
-    return pressed;
-}
-
 void Label(Rect area, std::string_view text) {
     Overlay* open = Framed();
     if (!open) return;
@@ -436,11 +422,12 @@ bool OnScreen(Rect area, const std::string& label, Control control) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    ImGui::Begin("##screen", nullptr, kScreenFlags);
+    ImGui::Begin(kScreenWindow, nullptr, kScreenFlags);
     ImGui::PopStyleVar();
     ImGui::SetCursorScreenPos(TopLeft(area));
     const bool result = Shows(label, control(ImVec2{area.width, area.height}));
     ImGui::End();
+    Framed()->windowAreas.push_back({label, area});
     return result;
 }
 

@@ -65,9 +65,6 @@ void Separator();
 void PushId(const void* id);
 void PopId();
 
-/// A button alone in a spot of the screen, in pixels from the bottom left.
-bool ButtonAt(Rect area, const std::string& label);
-
 /// Plain text in a spot of the screen, in pixels from the bottom left, cut at its edges.
 void Label(Rect area, std::string_view text);
 

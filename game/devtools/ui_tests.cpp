@@ -51,7 +51,7 @@ void DrawTestButtons() {
     if (Scenes::FindAll<TestUImanagers>().empty()) return;
     const Rect area{kTestButton.x, Screen::Size().y - kTestButton.y - kTestButton.height, kTestButton.width,
                     kTestButton.height};
-    if (DevGui::ButtonAt(area, "Test UI")) TrainingUIManager::Instance()->StartTrainig(StateUI::JosticAim);
+    if (DevGui::Button(area, "Test UI")) TrainingUIManager::Instance()->StartTrainig(StateUI::JosticAim);
 }
 
 const DevGui::Panel kTestButtons("interface tests", &DrawTestButtons);

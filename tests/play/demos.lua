@@ -11,6 +11,18 @@ local function openDemo(name)
   wait(1.5)
 end
 
+-- Points at the scene, off the overlay's windows, which keep the wheel and the buttons pressed over them.
+local function pointAtScene()
+  local target = {x = screenSize().x / 2, y = 60}
+  if mouseCaptured() then
+    local at = devPointer()
+    look(target.x - at.x, target.y - at.y)
+  else
+    mouseTo(target.x, target.y)
+  end
+  frames(1)
+end
+
 local function held(keyName, seconds)
   key(keyName, true); wait(seconds); key(keyName, false)
 end
@@ -50,6 +62,7 @@ screenshot("demos_camera_rts")
 devPress("RPG")
 wait(1.5)
 assert(modeShown("RPG"), "the follow view from above")
+pointAtScene()
 local far = distance(view.position, player.hero().position)
 wheel(-5); wait(1)
 assert(math.abs(distance(view.position, player.hero().position) - far) > 0.5, "the follow view zooms")
@@ -59,6 +72,7 @@ screenshot("demos_camera_rpg")
 devPress("Orbit")
 wait(1)
 assert(modeShown("Orbit"), "the orbit view")
+pointAtScene()
 local yaw = view.euler.y
 key("Mouse2", true)
 for _ = 1, 20 do look(15, 0); frames(1) end

@@ -219,11 +219,15 @@ local function interfacePanel()
   assertNear((spinner.euler.z - turned) % 360, 15, 0.01, "the element's turn in a frame")
   devPress("Rotate")
 
-  -- The overlay's button shows the aiming step of the stand-in controls alone.
+  -- The overlay's button, on the screen behind the inspector, shows the aiming step of the stand-in controls alone.
   local aim = object("Interface(Clone)/Controls/Aim")
   assert(not aim.active, "the aim hidden at first")
   devPress("Test UI")
+  assert(not aim.active, "the inspector covers the button")
+  fold("Inspector")
+  devPress("Test UI")
   assert(aim.active, "the aiming step's element")
+  fold("Inspector")
 
   devPress("CameraSwitch")
   devPress("NextCamera")
