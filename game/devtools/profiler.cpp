@@ -23,13 +23,13 @@ struct Stopwatch {
 };
 
 /// Kept in the order the names were first started; entries are never removed.
-std::vector<std::pair<std::string, Stopwatch>>& TimeSegments() {
+std::vector<std::pair<std::string, Stopwatch>>& timeSegments() {
     static std::vector<std::pair<std::string, Stopwatch>> segments;
     return segments;
 }
 
 Stopwatch* Find(const std::string& name) {
-    for (auto& [segment, watch] : TimeSegments()) {
+    for (auto& [segment, watch] : timeSegments()) {
         if (segment == name) return &watch;
     }
     return nullptr;
@@ -56,7 +56,7 @@ const DevGui::Panel kReport("profiler", &DrawReport);
 
 void Profiler::Start(const std::string& name) {
     Stopwatch* watch = Find(name);
-    if (!watch) watch = &TimeSegments().emplace_back(name, Stopwatch{}).second;
+    if (!watch) watch = &timeSegments().emplace_back(name, Stopwatch{}).second;
     watch->started = Clock::now();
     watch->running = true;
 }
@@ -71,7 +71,7 @@ void Profiler::Stop(const std::string& name) {
 std::vector<std::string> Profiler::GetResults() {
     using std::chrono::duration_cast;
     std::vector<std::string> results;
-    for (const auto& [name, watch] : TimeSegments()) {
+    for (const auto& [name, watch] : timeSegments()) {
         const Clock::duration elapsed = watch.Elapsed();
         const auto ticksPerMicrosecond = Clock::period::den / Clock::period::num / 1'000'000;
         const auto microseconds = ticksPerMicrosecond == 0 ? 0 : elapsed.count() / ticksPerMicrosecond;

@@ -56,7 +56,7 @@ void DrawTestButtons() {
 
 const DevGui::Panel kTestButtons("interface tests", &DrawTestButtons);
 
-constexpr const char* kDefaultsFile = "Z:\\TestFile.txt";
+constexpr const char* kDefaultsFile = R"(Z:\TestFile.txt)";
 constexpr const char* kInterfaceTag = "UI";
 
 void CollectUnder(Object& object, std::vector<Ref<Object>>& into) {
