@@ -1,6 +1,7 @@
 -- The whole story, quest after quest to each reward, from a new player's arrival by plane to the homecoming, with a
 -- restart halfway that brings the robot back and the game in Chinese. The hero is carried near a distant target, but
--- every task is played. Each quest's play time is logged, with the way that the hero was carried over.
+-- every task is played, by a hero who can be hurt and fall. Each quest's play time is logged, with the way that the
+-- hero was carried over.
 local player = require "player"
 local quests = require "quests"
 local arms = require "arms"
@@ -110,7 +111,6 @@ local function pickPlainHero()
   shop.buySelected()
   shop.close()
   waitUntil(function() return player.hero().name:find("runner") end, 3, "the plain hero")
-  player.hero().Immortal = true
 end
 
 -- A new player: the plane drops him over the square, and the guide leads him through the first three quests.
@@ -119,7 +119,6 @@ loadScene("Game")
 enterGame()
 waitUntil(function() return not find("StartPlane") or not find("StartPlane").inPlane end, 6, "the jump")
 waitUntil(function() return player.hero().animController.AnimOnGround end, 6, "the landing")
-player.hero().Immortal = true
 
 local before = money()
 story.track("Start with zu")
@@ -194,7 +193,8 @@ story.laps()
 story.spree()
 story.rampage()
 
--- The gang's boss, out in the works' yard: rounds for the rifle first, then a fight to the end within his ring.
+-- The gang's boss, out in the works' yard: rounds for the rifle first, then a fight to the end within his ring, in
+-- which he hits back.
 buy("RoundsRifle")
 before = money()
 story.begin("The boss", "BossTask")
@@ -202,7 +202,6 @@ local respawner = find("BossRespawner")
 assert(respawner.HasBoss, "the boss comes out")
 local boss = respawner.Boss:get("HumanoidStatusNPC")
 arms.choose(3)
-player.hero().Immortal = false
 local health, halfway = player.hero().Health, false
 key("Mouse2", true)
 waitUntil(function()
@@ -216,7 +215,6 @@ end, 60, "the boss to fall")
 key("Mouse1", false)
 key("Mouse2", false)
 print(("the boss fight left the hero %.0f of %.0f health"):format(health.Current, health.Max))
-player.hero().Immortal = true
 story.finish("The boss", before, 5000)
 
 -- Papers for the town hall, paid in gems.
@@ -227,7 +225,6 @@ restart()
 store("lang", "zh")
 player.startGame()
 enterGame()
-player.hero().Immortal = true
 assert(not quests.offered("Town hall papers") and quests.offered("Clinic run"), "the story goes on after the restart")
 assertEqual(find("PlayerManager").Player.name:find("runner"), nil, "the robot is back")
 
