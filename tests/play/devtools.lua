@@ -20,12 +20,14 @@ local function plainRun()
   player.startGame()
   frames(3)
   assertEqual(#devWindows(), 0, "windows of a plain run")
-  -- A cheat panel that a scene holds does nothing without the developer switch.
+  -- Test panels that a scene holds do nothing without the developer switch.
   spawn("dev/panels/cheats", player.hero().position)
+  spawn("dev/panels/meters", player.hero().position)
   tap("Keypad -")
-  frames(3)
+  wait(1)
   assert(not shown("Rewards/Revive") and hitEntity().Health.Current == hitEntity().Health.Max,
     "the kill key of a plain run")
+  for _, text in ipairs(texts()) do assert(not text:find("FPS"), "a frame rate in a plain run") end
 end
 
 local function sceneAndInspector()
