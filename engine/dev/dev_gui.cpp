@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <array>
 #include <cstring>
 
 #include "engine/engine.hpp"
@@ -94,11 +95,13 @@ float ScreenHeight() { return ImGui::GetIO().DisplaySize.y; }
 
 Rect FromTopLeft(ImVec2 min, ImVec2 max) { return {min.x, ScreenHeight() - max.y, max.x - min.x, max.y - min.y}; }
 
-/// Keeps where the last control lay, under its label without any hidden "##" part.
+/// Keeps where the last control lay, under its label without any hidden "##" part, or under that part alone when
+/// nothing of the label shows.
 bool Shows(const std::string& label, bool result) {
     if (Overlay* open = Framed()) {
-        open->items.push_back(
-            {label.substr(0, label.find("##")), FromTopLeft(ImGui::GetItemRectMin(), ImGui::GetItemRectMax())});
+        const std::size_t hidden = label.find("##");
+        const std::string name = hidden == 0 ? label.substr(2) : label.substr(0, hidden);
+        open->items.push_back({name, FromTopLeft(ImGui::GetItemRectMin(), ImGui::GetItemRectMax())});
     }
     return result;
 }
@@ -285,12 +288,35 @@ bool Begin(const std::string& title, Rect& area, Skin skin) {
     return shown;
 }
 
+bool Begin(const std::string& title, Rect area, bool bare) {
+    Overlay* open = Framed();
+    if (!open) return false;
+    ImGui::SetNextWindowPos({area.x, ScreenHeight() - area.y - area.height}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize({area.width, area.height}, ImGuiCond_Always);
+    open->windows.push_back(title.substr(0, title.find("##")));
+    open->skins.push_back(0);
+    const ImGuiWindowFlags flags = bare ? ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove : 0;
+    return ImGui::Begin(title.c_str(), nullptr, flags);
+}
+
 void End() {
     Overlay* open = Framed();
     if (!open) return;
     ImGui::End();
     ImGui::PopStyleColor(open->skins.back());
     open->skins.pop_back();
+}
+
+bool BeginScroll(const std::string& label, Vec2& scroll) {
+    if (!Framed()) return false;
+    const bool shown = ImGui::BeginChild(label.c_str(), {0, 0}, false, ImGuiWindowFlags_HorizontalScrollbar);
+    scroll = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+    return shown;
+}
+
+void EndScroll() {
+    if (!Framed()) return;
+    ImGui::EndChild();
 }
 
 void Text(std::string_view text) {
@@ -319,6 +345,26 @@ bool Drag(const std::string& label, float& value, float speed) {
 bool Drag(const std::string& label, int& value) {
     return Framed() && Shows(label, ImGui::DragInt(label.c_str(), &value));
 }
+
+bool Edit(const std::string& label, float& value) {
+    return Framed() && Shows(label, ImGui::InputFloat(label.c_str(), &value, 0, 0, "%g"));
+}
+
+bool Edit(const std::string& label, std::string& text) {
+    if (!Framed()) return false;
+    constexpr std::size_t kLongest = 256;
+    std::array<char, kLongest> buffer{};
+    text.copy(buffer.data(), std::min(text.size(), kLongest - 1));
+    if (!Shows(label, ImGui::InputText(label.c_str(), buffer.data(), buffer.size()))) return false;
+    text = buffer.data();
+    return true;
+}
+
+void NextWidth(float width) {
+    if (Framed()) ImGui::SetNextItemWidth(width);
+}
+
+float RowWidth() { return Framed() ? ImGui::GetContentRegionAvail().x : 0; }
 
 bool Selectable(const std::string& label, bool selected) {
     return Framed() && Shows(label, ImGui::Selectable(label.c_str(), selected));
@@ -379,12 +425,27 @@ void TreePop() {
 
 bool Clicked() { return Framed() && ImGui::IsItemClicked(); }
 
-void SameLine() {
-    if (Framed()) ImGui::SameLine();
+void SameLine(float x) {
+    if (Framed()) ImGui::SameLine(x);
 }
 
 void Separator() {
     if (Framed()) ImGui::Separator();
+}
+
+void Banner(std::string_view label, float height) {
+    if (!Framed()) return;
+    const ImVec2 size{ImGui::GetContentRegionAvail().x, height};
+    const ImVec2 min = ImGui::GetCursorScreenPos();
+    const ImVec2 max{min.x + size.x, min.y + size.y};
+    ImGui::Dummy(size);
+    ImDrawList& list = *ImGui::GetWindowDrawList();
+    list.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_FrameBg));
+    list.AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border));
+    const ImVec2 text = ImGui::CalcTextSize(label.data(), label.data() + label.size());
+    list.AddText({min.x + (size.x - text.x) / 2, min.y + (size.y - text.y) / 2}, ImGui::GetColorU32(ImGuiCol_Text),
+                 label.data(), label.data() + label.size());
+    Framed()->texts.emplace_back(label);
 }
 
 void PushId(const void* id) {
@@ -469,6 +530,20 @@ void DrawTexture(Rect area, const Texture& texture) {
     const ImVec2 topLeft = TopLeft(area);
     ImGui::GetBackgroundDrawList()->AddImage(const_cast<Texture*>(&texture), topLeft,
                                              {topLeft.x + area.width, topLeft.y + area.height});
+}
+
+void Frame(Rect area, std::string_view label) {
+    Overlay* open = Framed();
+    if (!open) return;
+    const ImVec2 min = TopLeft(area);
+    const ImVec2 max{min.x + area.width, min.y + area.height};
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    list.AddRectFilled(min, max, IM_COL32(20, 24, 32, 90));
+    list.AddRect(min, max, IM_COL32_WHITE, 0, 0, 2);
+    const ImVec2 inset{min.x + 6, min.y + 4};
+    const ImVec4 clip{min.x, min.y, max.x, max.y};
+    list.AddText(nullptr, 0, inset, IM_COL32_WHITE, label.data(), label.data() + label.size(), 0, &clip);
+    open->texts.emplace_back(label);
 }
 
 void Line(Vec3 from, Vec3 to, Color color) {

@@ -32,7 +32,13 @@ bool Begin(const std::string& title);
 /// A window in a look of its own, first at `area` (pixels from the bottom left), which then follows it as it is
 /// dragged and sized.
 bool Begin(const std::string& title, Rect& area, Skin skin);
+/// A window that stands in this spot of the screen, in pixels from the bottom left, whatever the person did to it.
+/// A bare one has no title bar and fits its contents.
+bool Begin(const std::string& title, Rect area, bool bare = false);
 void End();
+/// A region that scrolls inside a window; call `EndScroll` whatever this returns. `scroll` gets its scroll position.
+bool BeginScroll(const std::string& label, Vec2& scroll);
+void EndScroll();
 
 void Text(std::string_view text);
 /// A width of 0 fits the label.
@@ -41,6 +47,13 @@ bool Checkbox(const std::string& label, bool& value);
 bool Slider(const std::string& label, float& value, float low, float high);
 bool Drag(const std::string& label, float& value, float speed = 0.1f);
 bool Drag(const std::string& label, int& value);
+/// Fields to type in.
+bool Edit(const std::string& label, float& value);
+bool Edit(const std::string& label, std::string& text);
+/// The width of the next control; 0 for the window's default, a negative one leaves that much of the row free.
+void NextWidth(float width);
+/// Pixels left in the current row of the window.
+float RowWidth();
 bool Selectable(const std::string& label, bool selected);
 /// A text picked from a list that opens under it; true when a pick changed it.
 bool Combo(const std::string& label, std::string& value, const std::vector<std::string>& choices);
@@ -59,8 +72,11 @@ bool TreeNode(const std::string& label);
 void TreePop();
 /// Whether the last control was clicked in this frame.
 bool Clicked();
-void SameLine();
+/// The next control goes on the same row, at `x` pixels from the window's left edge when `x` is above 0.
+void SameLine(float x = 0);
 void Separator();
+/// A framed box across the window, with its label in the middle.
+void Banner(std::string_view label, float height);
 /// Labels from here to `PopId` are told apart from the same labels elsewhere.
 void PushId(const void* id);
 void PopId();
@@ -78,6 +94,8 @@ bool Toggle(Rect area, const std::string& label, bool& value);
 void Box(Rect area, std::string_view text, float fontSize = 0);
 /// The whole texture stretched over the spot.
 void DrawTexture(Rect area, const Texture& texture);
+/// A see-through framed spot with its label at the top left.
+void Frame(Rect area, std::string_view label);
 
 /// Shows this object in the inspector's window.
 void Choose(Object& object);
@@ -93,7 +111,8 @@ void Box(Vec3 centre, Quat rotation, Vec3 size, Color color, bool solid = false)
 /// The edges of a mesh's triangles, placed in the world by a matrix.
 void WireMesh(const MeshData& mesh, const Mat4& place, Color color);
 
-/// Where this frame's control of this label lay, in pixels from the bottom left; none if it was not shown.
+/// Where this frame's control of this label lay (for a label that shows nothing, its hidden part after "##"), in pixels
+/// from the bottom left; none if it was not shown.
 std::optional<Rect> ItemArea(std::string_view label);
 /// Where this frame's window of this title lay, in pixels from the bottom left.
 std::optional<Rect> WindowArea(std::string_view title);

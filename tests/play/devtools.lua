@@ -271,12 +271,40 @@ local function roadTools()
   screenshot("devtools_road_tools")
 end
 
+-- The camera's tuning window shows the current mode's sets and changes a number as the game runs.
+local function tuningWindow()
+  local mode = find("ThirdPersonCameraMode")
+  local config = mode:get("Config")
+  local camera = find("CameraManager").ViewCamera
+  assert(not has(devWindows(), "Live GUI"), "no tuning window until the mode asks for it")
+  local fov = config:GetFloat("FOV")
+  assertNear(camera.FieldOfView, fov, 0.5, "the camera's field of view")
+
+  mode.EnableLiveGUI = true
+  frames(2)
+  assert(has(devWindows(), "Live GUI"), "the tuning window")
+  assert(has(devTexts(), "Default"), "the first set's banner")
+  screenshot("devtools_live_gui")
+
+  devPressAt("FOV", 0.9)
+  frames(2)
+  local tuned = config:GetFloat("FOV")
+  assert(tuned > fov + 20, "the slider raises the field of view: " .. tuned)
+  waitUntil(function() return math.abs(camera.FieldOfView - tuned) < 0.5 end, 2, "the camera's field of view follows")
+  screenshot("devtools_live_gui_tuned")
+
+  mode.EnableLiveGUI = false
+  frames(2)
+  assert(not has(devWindows(), "Live GUI"), "the window closes with the mode's switch")
+end
+
 plainRun()
 useDeveloper()
 player.startGame()
 frames(3)
 sceneAndInspector()
 questUnderFoldedWindows()
+tuningWindow()
 pointerInPlay()
 profilerReport()
 probes()

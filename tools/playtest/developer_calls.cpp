@@ -37,10 +37,13 @@ struct DeveloperCalls : Calls {
 
     /// Clicks the overlay's control of this label with the mouse, which moves the overlay's pointer there also while
     /// it is captured. The game may capture or free the mouse on the way, so the pointer is aimed until it is there.
-    static void devPress(const std::string& label) {
+    static void devPress(const std::string& label) { devPressAt(label, 0.5f); }
+
+    /// Clicks the control this share of its width from its left edge, as on a slider.
+    static void devPressAt(const std::string& label, float share) {
         const std::optional<Rect> area = DevGui::ItemArea(label);
         if (!area) throw Error("the developer overlay shows no \"{}\"", label);
-        const Vec2 point = area->Center();
+        const Vec2 point{area->x + area->width * share, area->Center().y};
         for (int attempt = 0; attempt < kAimingFrames && DevGui::PointerPosition() != point; ++attempt) {
             if (Mouse::Captured()) {
                 InputFeed::MouseBy(point - DevGui::PointerPosition());
@@ -64,7 +67,7 @@ struct DeveloperCalls : Calls {
 };
 
 DESCRIBE(DeveloperCalls) {
-    METHODS(devWindows, devTexts, devShown, devPress, devWindowArea, devPointer, startTimer, stopTimer);
+    METHODS(devWindows, devTexts, devShown, devPress, devPressAt, devWindowArea, devPointer, startTimer, stopTimer);
 }
 
 }  // namespace Playtest

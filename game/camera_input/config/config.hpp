@@ -74,14 +74,28 @@ public:
     engine::Listener<Name, float> TransitCallback;
     /// With the names of the old and the new set.
     engine::Listener<Name, Name> TransitionStartCallback;
-    // TODO(devtools): show the tuning window ("Live GUI") while this is set.
+    /// Shows the tuning window in a developer run. Its owning mode sets it each frame.
     bool enableLiveGUI = false;
+    /// Of the tuning window's list.
+    engine::Vec2 scrolling;
+    /// The tuning window's pixels from the right edge (x) and the top (y) of the screen.
+    engine::Vec2 WindowPos{10, 10};
+    engine::Vec2 WindowSize{400, 800};
+    /// The set that the tuning window shows, from 1; 0 for all.
+    int modeIndex = 0;
+    bool showTransitions = false;
+
+    /// Draws the tuning window, which edits the sets and never the text.
+    void OnGUI();
 
 private:
     /// The sets as the code has them, "Default" first.
     virtual Sets DefaultSets() const = 0;
 
     void OnCreate() override { LoadDefault(); }
+    /// Tells whether it changed the value, after which the rest of the set waits for the next pass.
+    static bool ParamGUI(const std::string& key, Param& param);
+    void ShowSets();
 
     std::string ReadText(const std::string& path);
     static void CopyParams(const ParamSet& from, ParamSet& to);

@@ -2,6 +2,7 @@
 
 #include "game/camera_input/input/game_input.hpp"
 #include "game/camera_input/input/input_wrapper.hpp"
+#include "game/camera_input/touch/mobile_controls.hpp"
 #include "game/camera_input/utilities/camera_instance.hpp"
 
 using namespace engine;
@@ -33,6 +34,13 @@ void InputManager::OnCreate() {
     for (const InputType type : EnumValues<InputType>()) GetInput(type).Type = type;
     GameInputs = FindAll<GameInput>();
     SetInputPreset(InputPreset);
+}
+
+void InputManager::OnStart() {
+    if (!MobileInput) return;
+    const Ref<Touch::MobileControls> touch = Touch::MobileControls::Instance();
+    touch->Host().SetActive(true);
+    touch->SetEnabled(true);
 }
 
 void InputManager::GameUpdate() {

@@ -42,11 +42,13 @@ public:
     bool FilterInput = true;
     /// Writing it switches the preset in the next frame.
     Character::InputPreset InputPreset = InputPreset::ThirdPerson;
-    /// Whether the developer presets read the touch framework instead of keyboard and mouse.
+    /// Whether the developer presets read the touch framework instead of keyboard and mouse. A hub that starts with
+    /// it switches the touch controls on.
     bool MobileInput = false;
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 
     InputArray inputs;
     std::vector<engine::Ref<GameInput>> GameInputs;

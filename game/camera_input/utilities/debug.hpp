@@ -2,8 +2,6 @@
 
 #include "engine/engine.hpp"
 
-// TODO(devtools): `GUIUtils` and `Popup`, the rows of the tuning windows, which need the immediate-mode overlay.
-
 /// Helpers for objects that may be missing, in which case they do nothing.
 namespace Game::Character::Utils::Compatibility {
 
