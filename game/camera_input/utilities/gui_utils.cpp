@@ -14,6 +14,8 @@ constexpr float kEditWidth = 60;
 constexpr float kRowGap = 8;
 /// Pixels per entry of a popup list.
 constexpr float kEntryHeight = 20;
+/// Pixels around a popup's button and list.
+constexpr float kPopupPadding = 10;
 
 std::optional<float> Number(const std::string& text) {
     float value = 0;
@@ -93,7 +95,7 @@ bool GUIUtils::Selection(const std::string& /*label*/, int& /*index*/, const std
 
 bool Popup::List(Rect position, bool& showList, int& listEntry, const std::string& buttonContent,
                  const std::vector<std::string>& list, const ListCallBack& callBack) {
-    const float listHeight = kEntryHeight * static_cast<float>(list.size());
+    const float listHeight = kEntryHeight * static_cast<float>(list.size()) + kPopupPadding;
     const Rect area =
         showList ? Rect{position.x, position.y - listHeight, position.width, position.height + listHeight} : position;
     bool chosen = false;

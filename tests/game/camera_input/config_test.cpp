@@ -82,7 +82,11 @@ TEST_F(CameraConfigTest, EachTextOfThePackIsValidAndNamedAfterAClass) {
     const auto configs = rig->FindAllInChildren<Config>(Inactive::Include);
     const auto withText =
         std::ranges::count_if(configs, [](Ref<Config> config) { return bool(config->ResourceAsset); });
-    EXPECT_EQ(withText, Count(Pack::List("Config", ".text.json")));
+    // The folders below hold other texts, such as the touch layouts.
+    const auto configTexts = std::ranges::count_if(Pack::List("Config", ".text.json"), [](const std::string& path) {
+        return path.find('/', std::string_view("Config/").size()) == std::string::npos;
+    });
+    EXPECT_EQ(withText, configTexts);
 }
 
 TEST_F(CameraConfigTest, AFileInTheDataFolderComesBeforeTheAsset) {
