@@ -296,7 +296,10 @@ bool Begin(const std::string& title, Rect area, bool bare) {
     open->windows.push_back(title.substr(0, title.find("##")));
     open->skins.push_back(0);
     const ImGuiWindowFlags flags = bare ? ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove : 0;
-    return ImGui::Begin(title.c_str(), nullptr, flags);
+    const bool shown = ImGui::Begin(title.c_str(), nullptr, flags);
+    // A bare window is a list or a menu, which stands over the others.
+    if (bare) ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    return shown;
 }
 
 void End() {

@@ -33,7 +33,7 @@ bool Begin(const std::string& title);
 /// dragged and sized.
 bool Begin(const std::string& title, Rect& area, Skin skin);
 /// A window that stands in this spot of the screen, in pixels from the bottom left, whatever the person did to it.
-/// A bare one has no title bar and fits its contents.
+/// A bare one has no title bar and stands over the other windows.
 bool Begin(const std::string& title, Rect area, bool bare = false);
 void End();
 /// A region that scrolls inside a window; call `EndScroll` whatever this returns. `scroll` gets its scroll position.

@@ -26,7 +26,7 @@ const DevGui::Panel kControlsPanel("touch controls", &DrawRegistry, kDrawOrder);
 DESCRIBE(MobileControls) {
     FIELDS(LeftPanelIndex, RightPanelIndex);
     METHODS(LoadLayout, CreateButton, CreateZoom, CreateRotation, CreatePan, CreateMasterControl, RemoveMasterControl,
-            RemoveControl, GetAxis, GetButton, GetButtonDown, GetButtonUp, GetZoom, GetRotation, GetPan);
+            RemoveControl);
 }
 
 Ref<MobileControls> MobileControls::Instance() {
