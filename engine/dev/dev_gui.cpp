@@ -178,6 +178,13 @@ void NoteWindowAreas(Overlay& open) {
     }
 }
 
+/// A press on the screen's own window that misses its controls makes ImGui hold that window as if to move it; that
+/// press is the game's.
+bool PressedBesideScreenControls() {
+    const ImGuiWindow* screen = ImGui::FindWindowByName(kScreenWindow);
+    return screen && ImGui::GetActiveID() == screen->MoveId;
+}
+
 void BuildFrame() {
     if (!Run::Developer()) return;
     Overlay& open = *overlay;
@@ -194,7 +201,7 @@ void BuildFrame() {
     open.framed = true;
     for (const auto& [key, draw] : Panels()) draw();
     open.framed = false;
-    open.busy = ImGui::IsAnyItemActive();
+    open.busy = ImGui::IsAnyItemActive() && !PressedBesideScreenControls();
     ImGui::Render();
     NoteWindowAreas(open);
     open.rendered = true;
@@ -308,18 +315,6 @@ void End() {
     ImGui::End();
     ImGui::PopStyleColor(open->skins.back());
     open->skins.pop_back();
-}
-
-bool BeginScroll(const std::string& label, Vec2& scroll) {
-    if (!Framed()) return false;
-    const bool shown = ImGui::BeginChild(label.c_str(), {0, 0}, false, ImGuiWindowFlags_HorizontalScrollbar);
-    scroll = {ImGui::GetScrollX(), ImGui::GetScrollY()};
-    return shown;
-}
-
-void EndScroll() {
-    if (!Framed()) return;
-    ImGui::EndChild();
 }
 
 void Text(std::string_view text) {

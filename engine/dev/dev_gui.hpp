@@ -36,9 +36,6 @@ bool Begin(const std::string& title, Rect& area, Skin skin);
 /// A bare one has no title bar and stands over the other windows.
 bool Begin(const std::string& title, Rect area, bool bare = false);
 void End();
-/// A region that scrolls inside a window; call `EndScroll` whatever this returns. `scroll` gets its scroll position.
-bool BeginScroll(const std::string& label, Vec2& scroll);
-void EndScroll();
 
 void Text(std::string_view text);
 /// A width of 0 fits the label.

@@ -32,7 +32,7 @@ void Config::OnGUI() {
     const Vec2 size{std::min(WindowSize.x, screen.x), std::min(WindowSize.y, screen.y)};
     const Rect area{screen.x - size.x - WindowPos.x, screen.y - WindowPos.y - size.y, size.x, size.y};
     if (DevGui::Begin("Live GUI", area)) {
-        if (DevGui::BeginScroll("sets", scrolling)) ShowSets();
+        if (DevGui::BeginScroll("sets", {0, 0}, scrolling)) ShowSets();
         DevGui::EndScroll();
     }
     DevGui::End();
