@@ -81,6 +81,8 @@ struct Overlay {
     OverlayPointer pointer;
     /// A control or a window is being pressed or dragged.
     bool busy = false;
+    /// A text field is being written in.
+    bool typing = false;
 };
 
 PerRun<Overlay> overlay;
@@ -140,6 +142,7 @@ void TakePointer() {
     FollowPointer(pointer, input);
     const bool over = std::ranges::any_of(open.windowAreas,
                                           [&](const Shown& window) { return window.area.Contains(pointer.position); });
+    if (open.typing) input.ClaimKeyboard();
     if (pointer.down && !wasDown && over) pointer.ownsPress = true;
     const bool claimed = pointer.ownsPress || open.busy || (over && !pointer.down);
     if (!pointer.down) pointer.ownsPress = false;
@@ -155,6 +158,34 @@ void TakePointer() {
 // Right after the input of the frame is read, before anything else uses it.
 constexpr int kClaimOrder = -9999;
 const PhaseWork kClaim(Phase::Input, "developer overlay", &TakePointer, kClaimOrder);
+
+/// The keys that edit a text field, by the library's names and ours.
+const std::array<std::pair<ImGuiKey, const char*>, 11> kEditingKeys{{{ImGuiKey_Tab, "Tab"},
+                                                                     {ImGuiKey_LeftArrow, "Left"},
+                                                                     {ImGuiKey_RightArrow, "Right"},
+                                                                     {ImGuiKey_UpArrow, "Up"},
+                                                                     {ImGuiKey_DownArrow, "Down"},
+                                                                     {ImGuiKey_Home, "Home"},
+                                                                     {ImGuiKey_End, "End"},
+                                                                     {ImGuiKey_Delete, "Delete"},
+                                                                     {ImGuiKey_Backspace, "Backspace"},
+                                                                     {ImGuiKey_Enter, "Return"},
+                                                                     {ImGuiKey_Escape, "Escape"}}};
+
+void FeedKeyboard(ImGuiIO& io) {
+    InputState& input = InputState::OfRun();
+    for (const auto& [key, name] : kEditingKeys) {
+        const int code = static_cast<int>(KeyCodeOf(name));
+        io.KeyMap[key] = code;
+        io.KeysDown[code] = input.RawKey(static_cast<KeyCode>(code)).Held();
+    }
+    const auto held = [&](const char* left, const char* right) {
+        return input.RawKey(KeyCodeOf(left)).Held() || input.RawKey(KeyCodeOf(right)).Held();
+    };
+    io.KeyShift = held("Left Shift", "Right Shift");
+    io.KeyCtrl = held("Left Ctrl", "Right Ctrl");
+    io.AddInputCharactersUTF8(input.Typed().c_str());
+}
 
 void FeedPointer(ImGuiIO& io, const OverlayPointer& pointer) {
     io.MousePos = {pointer.position.x, io.DisplaySize.y - pointer.position.y};
@@ -193,6 +224,7 @@ void BuildFrame() {
     io.DisplaySize = {size.x, size.y};
     io.DeltaTime = std::max(Time::UnscaledDelta(), kShortestFrame);
     FeedPointer(io, open.pointer);
+    FeedKeyboard(io);
     open.items.clear();
     open.windows.clear();
     open.windowAreas.clear();
@@ -202,6 +234,7 @@ void BuildFrame() {
     for (const auto& [key, draw] : Panels()) draw();
     open.framed = false;
     open.busy = ImGui::IsAnyItemActive() && !PressedBesideScreenControls();
+    open.typing = io.WantTextInput;
     ImGui::Render();
     NoteWindowAreas(open);
     open.rendered = true;

@@ -56,7 +56,8 @@ bool Selectable(const std::string& label, bool selected);
 bool Combo(const std::string& label, std::string& value, const std::vector<std::string>& choices);
 /// An upright slider.
 bool Scroller(const std::string& label, float& value, float low, float high, Vec2 size);
-/// Shows `text` without a keyboard to change it; true when it changed.
+/// A line of text that the keyboard writes in once it is clicked; true when it changed. While it is written in, the
+/// keys are the overlay's.
 bool TextField(const std::string& label, std::string& text);
 /// Text in a frame.
 void Box(const std::string& label, std::string_view text, Vec2 size);

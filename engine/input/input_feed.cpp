@@ -8,6 +8,7 @@ void Key(std::string_view name, bool down) { InputState::OfRun().Queue(InputStat
 void MouseTo(Vec2 position) { InputState::OfRun().Queue(InputState::MouseMove{position}); }
 void MouseBy(Vec2 pixels) { InputState::OfRun().Queue(InputState::MouseNudge{pixels}); }
 void Wheel(float notches) { InputState::OfRun().Queue(InputState::WheelTurn{notches}); }
+void Type(std::string_view text) { InputState::OfRun().Queue(InputState::TextTyped{std::string(text)}); }
 
 void Touch(std::int64_t finger, TouchPhase phase, Vec2 position) {
     InputState::OfRun().Queue(InputState::FingerChange{finger, phase, position});

@@ -21,6 +21,8 @@ void MouseTo(Vec2 position);
 /// Motion alone, as a captured mouse gives it.
 void MouseBy(Vec2 pixels);
 void Wheel(float notches);
+/// Text that the keyboard wrote, in UTF-8, beside the presses of its keys.
+void Type(std::string_view text);
 /// `finger` is any number that tells this finger from the others now down.
 void Touch(std::int64_t finger, TouchPhase phase, Vec2 position);
 /// Lets go of every key and cancels every pointer.

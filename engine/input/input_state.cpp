@@ -87,6 +87,13 @@ std::vector<Pointer> InputState::RawFingers() const {
     return all;
 }
 
+void InputState::ClaimKeyboard() {
+    for (const auto& [code, key] : keys_) {
+        const bool button = code == KeyCode::MouseLeft || code == KeyCode::MouseRight || code == KeyCode::MouseMiddle;
+        if (!button && key.Pressed()) claimedKeys_.insert(code);
+    }
+}
+
 void InputState::ClaimFinger(int id) {
     std::erase_if(pointers_, [id](const Pointer& pointer) { return pointer.id == id; });
 }
@@ -152,6 +159,11 @@ bool InputState::Apply(const FingerChange& change) {
     return true;
 }
 
+bool InputState::Apply(const TextTyped& typed) {
+    typed_ += typed.text;
+    return true;
+}
+
 bool InputState::Apply(LetGo) {
     const bool justPressed = std::ranges::any_of(keys_, [](const auto& entry) { return entry.second.Changed(); }) ||
                              std::ranges::any_of(fingers_, [](const Finger& finger) { return finger.pointer.pressed; });
@@ -165,6 +177,7 @@ bool InputState::Apply(LetGo) {
 void InputState::ForgetLastFrame() {
     mouseMotion_ = {};
     wheel_ = 0;
+    typed_.clear();
     ForgetChanges(mouse_);
     std::erase_if(fingers_, [](const Finger& finger) { return finger.pointer.released; });
     for (Finger& finger : fingers_) ForgetChanges(finger.pointer);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -35,7 +36,10 @@ public:
         Vec2 position;
     };
     struct LetGo {};
-    using Event = std::variant<KeyChange, MouseMove, MouseNudge, WheelTurn, FingerChange, LetGo>;
+    struct TextTyped {
+        std::string text;
+    };
+    using Event = std::variant<KeyChange, MouseMove, MouseNudge, WheelTurn, FingerChange, LetGo, TextTyped>;
 
     static InputState& OfRun();
 
@@ -53,6 +57,9 @@ public:
     void ClaimMouse(bool motion);
     /// Keeps this finger from everything that reads input after this in the frame.
     void ClaimFinger(int id);
+    /// Keeps the keys pressed in this frame from everything that reads input after this, until they are let go: the
+    /// developer overlay takes them while one of its text fields is being written in.
+    void ClaimKeyboard();
 
     const Switch& Key(KeyCode key);
     /// As the person pressed it, claimed or not.
@@ -61,6 +68,8 @@ public:
     const Pointer& MousePointer() const { return mouse_; }
     Vec2 MouseMotion() const { return mouseMotion_; }
     float Wheel() const { return wheel_; }
+    /// The text that the keyboard wrote in this frame, in UTF-8.
+    const std::string& Typed() const { return typed_; }
     std::span<const Pointer> AllPointers() const { return pointers_; }
     std::span<const Pointer> Fingers() const {
         const bool mouseFirst = !pointers_.empty() && pointers_.front().id == Pointer::kMouse;
@@ -85,6 +94,7 @@ private:
     bool Apply(const WheelTurn& turn);
     bool Apply(const FingerChange& change);
     bool Apply(LetGo);
+    bool Apply(const TextTyped& typed);
 
     void ForgetLastFrame();
     void ListPointers();
@@ -98,6 +108,7 @@ private:
     bool mousePlaced_ = false;
     Vec2 mouseMotion_;
     float wheel_ = 0;
+    std::string typed_;
     std::vector<Finger> fingers_;
     std::vector<Pointer> pointers_;
     bool swallowed_ = false;

@@ -57,6 +57,7 @@ void FeedInput(const SDL_Event& event, SDL_Window& window) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return FeedButton(event.button, window);
         case SDL_MOUSEWHEEL: return InputFeed::Wheel(event.wheel.preciseY);
+        case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
         case SDL_FINGERDOWN: return FeedFinger(event.tfinger, TouchPhase::Down);
         case SDL_FINGERMOTION: return FeedFinger(event.tfinger, TouchPhase::Move);
         case SDL_FINGERUP: return FeedFinger(event.tfinger, TouchPhase::Up);

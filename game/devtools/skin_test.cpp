@@ -48,7 +48,7 @@ void SkinTest::DrawLabelsAndButtons() {
 
 void SkinTest::DrawToggles() {
     DevGui::Checkbox("Toggle", toggle);
-    DevGui::TextField("##field", fieldText);
+    DevGui::TextField("Text", fieldText);
 }
 
 void SkinTest::DrawBoxesAndSliders() {

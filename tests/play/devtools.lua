@@ -257,6 +257,26 @@ local function skins()
   for window = 1, 4 do assert(has(devWindows(), "Skin " .. window), "the window Skin " .. window) end
   devPress("Hello5")
   assertEqual(find("SkinTest").chosenEntry, 5, "the chosen entry")
+
+  -- While the text field is written in, the keys are the overlay's: the hero stands still.
+  local demonstration = find("SkinTest")
+  local before = demonstration.fieldText
+  devPress("Text")
+  tap("End")
+  local at = player.hero().position
+  key("W", true)
+  typeText("w")
+  wait(0.5)
+  key("W", false)
+  frames(2)
+  assertEqual(demonstration.fieldText, before .. "w", "the field's text")
+  assertNear(distance(player.hero().position, at), 0, 0.05, "the hero while the field is written in")
+  tap("Return")
+  frames(2)
+  key("W", true)
+  wait(0.5)
+  key("W", false)
+  assert(distance(player.hero().position, at) > 0.5, "the hero walks once the field is left")
   screenshot("devtools_skins")
 end
 

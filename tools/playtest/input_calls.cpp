@@ -36,6 +36,8 @@ struct InputCalls : Calls {
     static void look(float right, float up) { InputFeed::MouseBy({right, up}); }
     static void mouseTo(float x, float y) { InputFeed::MouseTo({x, y}); }
     static void wheel(float notches) { InputFeed::Wheel(notches); }
+    /// What the keyboard writes besides its key presses.
+    static void typeText(const std::string& text) { InputFeed::Type(text); }
     static void touch(int id, const std::string& phase, float x, float y) {
         InputFeed::Touch(id, PhaseNamed(phase), {x, y});
     }
@@ -48,8 +50,8 @@ struct InputCalls : Calls {
 };
 
 DESCRIBE(InputCalls) {
-    METHODS(key, tap, look, mouseTo, wheel, touch, keyHeld, mousePosition, mouseMotion, captureMouse, mouseCaptured,
-            screenSize);
+    METHODS(key, tap, look, mouseTo, wheel, typeText, touch, keyHeld, mousePosition, mouseMotion, captureMouse,
+            mouseCaptured, screenSize);
 }
 
 }  // namespace Playtest
