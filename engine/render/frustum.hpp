@@ -17,6 +17,14 @@ public:
         }
     }
 
+    /// The same frustum in the space that `toWorld` maps from.
+    Frustum Transformed(const Mat4& toWorld) const {
+        Frustum transformed = *this;
+        const Mat4 rows = glm::transpose(toWorld);
+        for (Vec4& plane : transformed.planes_) plane = rows * plane;
+        return transformed;
+    }
+
     /// May also be true for a box just outside a corner.
     bool Touches(const Bounds& bounds) const {
         if (bounds.Empty()) return false;

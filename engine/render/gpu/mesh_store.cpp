@@ -6,11 +6,13 @@ namespace engine::gpu {
 
 namespace {
 
-/// Clusters are squares of this many metres, laid out along a curve that keeps neighbours near in the index list, so
-/// that what a view takes of them is mostly one run.
+/// Clusters of a large part are squares of this many metres, one for each way that their triangles face, laid out
+/// along a curve that keeps neighbours near in the index list.
 constexpr float kClusterMetres = 24;
-/// Smaller parts are drawn whole.
-constexpr int kLeastClusteredTriangles = 600;
+/// Parts with fewer triangles are clustered only by facing, and the smallest, or those smaller than two squares, are
+/// drawn whole: they are mostly things of which there are many alike, which are drawn together.
+constexpr int kLeastSquaredTriangles = 600;
+constexpr int kLeastClusteredTriangles = 100;
 
 /// Interleaves the bits of the square's column and row.
 std::uint32_t CurvePlace(glm::uvec2 square) {
@@ -20,8 +22,22 @@ std::uint32_t CurvePlace(glm::uvec2 square) {
     return place;
 }
 
-/// Lays a part's triangles out by square, in `indices`, and returns its clusters.
-std::vector<MeshCluster> Cluster(const MeshData& data, const MeshPart& part, std::vector<std::uint32_t>& indices) {
+/// Which of the six directions along the axes the front is nearest to, in the lowest bits of a cluster's place.
+constexpr int kFacingBits = 3;
+std::uint32_t Facing(Vec3 front) {
+    const Vec3 size = glm::abs(front);
+    const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+    return 2 * axis + (front[axis] < 0 ? 1 : 0);
+}
+
+/// A part's clusters, and where each square's begin among them.
+struct Clusters {
+    std::vector<MeshCluster> clusters;
+    std::vector<int> squareStarts;
+};
+
+/// Lays a part's triangles out by square and by facing, in `indices`, and returns its clusters.
+Clusters Cluster(const MeshData& data, const MeshPart& part, std::vector<std::uint32_t>& indices) {
     const int triangles = part.indexCount / 3;
     if (triangles < kLeastClusteredTriangles || !data.weights.empty()) return {};
     Bounds bounds;
@@ -30,31 +46,51 @@ std::vector<MeshCluster> Cluster(const MeshData& data, const MeshPart& part, std
     }
     const Vec3 size = bounds.Size();
     if (std::max(size.x, size.z) < 2 * kClusterMetres) return {};
+    const bool squared = triangles >= kLeastSquaredTriangles;
 
-    std::vector<std::pair<std::uint32_t, int>> places(triangles);
+    struct Placed {
+        std::uint64_t place;
+        int triangle;
+        Vec3 front;
+        bool operator<(const Placed& other) const {
+            return std::tie(place, triangle) < std::tie(other.place, other.triangle);
+        }
+    };
+    std::vector<Placed> places(triangles);
     for (int triangle = 0; triangle < triangles; ++triangle) {
         const std::uint32_t* corners = &data.indices[part.firstIndex + 3 * triangle];
-        const Vec3 middle =
-            (data.positions[corners[0]] + data.positions[corners[1]] + data.positions[corners[2]]) / 3.0f;
-        const Vec3 square = glm::floor((middle - bounds.min) / kClusterMetres);
-        places[triangle] = {CurvePlace(glm::uvec2(square.x, square.z)), triangle};
+        const Vec3 a = data.positions[corners[0]];
+        const Vec3 b = data.positions[corners[1]];
+        const Vec3 c = data.positions[corners[2]];
+        const Vec3 square = squared ? glm::floor(((a + b + c) / 3.0f - bounds.min) / kClusterMetres) : Vec3(0);
+        const Vec3 cross = Cross(b - a, c - a);
+        const Vec3 front = LengthSquared(cross) > 0 ? Normalized(cross) : Vec3(0);
+        places[triangle] = {std::uint64_t{CurvePlace(glm::uvec2(square.x, square.z))} << kFacingBits | Facing(front),
+                            triangle, front};
     }
     std::sort(places.begin(), places.end());
 
-    std::vector<MeshCluster> clusters;
+    Clusters laid;
     for (int slot = 0; slot < triangles; ++slot) {
-        const auto [place, triangle] = places[slot];
+        const Placed& placed = places[slot];
         const int first = part.firstIndex + 3 * slot;
-        if (slot == 0 || place != places[slot - 1].first) clusters.push_back({.firstIndex = first});
-        MeshCluster& cluster = clusters.back();
+        if (slot == 0 || placed.place != places[slot - 1].place) {
+            if (slot == 0 || placed.place >> kFacingBits != places[slot - 1].place >> kFacingBits) {
+                laid.squareStarts.push_back(Count(laid.clusters));
+            }
+            laid.clusters.push_back({.firstIndex = first});
+        }
+        MeshCluster& cluster = laid.clusters.back();
+        cluster.fronts.Include(placed.front);
         for (int corner = 0; corner < 3; ++corner) {
-            const std::uint32_t vertex = data.indices[part.firstIndex + 3 * triangle + corner];
+            const std::uint32_t vertex = data.indices[part.firstIndex + 3 * placed.triangle + corner];
             indices[first + corner] = vertex;
             cluster.bounds.Include(data.positions[vertex]);
+            cluster.normals.Include(data.normals[vertex]);
         }
         cluster.indexCount += 3;
     }
-    return clusters;
+    return laid;
 }
 
 /// The locations of the vertex shader's inputs. A placement takes three.
@@ -86,6 +122,11 @@ void FeedPositionUvAndColor() {
     Feed<Vertex>(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
+void FeedMeshVertices() {
+    FeedPositionUvAndColor<MeshVertex>();
+    Feed<MeshVertex>(kNormal, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+}
+
 }  // namespace
 
 void InstanceBuffer::Upload(std::span<const Placement> placements) {
@@ -107,13 +148,28 @@ MeshStore::MeshStore(const MeshData& data) {
                            data.colors.empty() ? Pixel() : data.colors[index]};
     }
     std::vector<std::uint32_t> indices = data.indices;
-    for (const MeshPart& part : data.parts) clusters_.push_back(Cluster(data, part, indices));
+    for (const MeshPart& part : data.parts) {
+        Clusters laid = Cluster(data, part, indices);
+        clusters_.push_back(std::move(laid.clusters));
+        const std::span<const MeshCluster> clusters = clusters_.back();
+        std::vector<MeshSquare>& squares = squares_.emplace_back();
+        laid.squareStarts.push_back(Count(clusters));
+        for (int square = 0; square + 1 < Count(laid.squareStarts); ++square) {
+            const int first = laid.squareStarts[square];
+            squares.push_back({.clusters = clusters.subspan(first, laid.squareStarts[square + 1] - first)});
+            for (const MeshCluster& cluster : squares.back().clusters) squares.back().bounds.Include(cluster.bounds);
+        }
+    }
     Bind();
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices_, indices, GL_STATIC_DRAW);
     Fill<MeshVertex>(GL_ARRAY_BUFFER, vertices_, vertices, GL_STATIC_DRAW);
-    FeedPositionUvAndColor<MeshVertex>();
-    Feed<MeshVertex>(kNormal, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+    FeedMeshVertices();
     if (!data.weights.empty()) UploadWeights(data.weights);
+    if (std::none_of(squares_.begin(), squares_.end(), [](const auto& squares) { return !squares.empty(); })) return;
+    clusteredIndices_ = std::move(indices);
+    glBindVertexArray(streamedArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    FeedMeshVertices();
 }
 
 MeshStore::MeshStore() {
@@ -140,5 +196,16 @@ void MeshStore::Stream(std::span<const WorldVertex> vertices, std::span<const st
 }
 
 void MeshStore::Bind() const { glBindVertexArray(vertexArray_); }
+
+void MeshStore::BindWith(const IndexStream& indices) const {
+    glBindVertexArray(streamedArray_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.buffer_);
+}
+
+void IndexStream::Upload(std::span<const std::uint32_t> indices) {
+    // Unbound from any vertex array, so that none of them takes it on.
+    glBindVertexArray(0);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, buffer_, indices, GL_STREAM_DRAW);
+}
 
 }  // namespace engine::gpu

@@ -221,6 +221,7 @@ float Sunshine() {
 #else
     float lit = textureLod(ShadowMap, vShadow, 0.0);
 #endif
+    // Fully lit from half the map's width off its middle on, where draws need not look it up.
     vec2 fromMiddle = vShadow.xy - 0.5;
     return Saturate(max(lit, 0.0) + max(dot(fromMiddle, fromMiddle) * 12.0 - 2.0, 0.0));
 }

@@ -8,13 +8,16 @@ using namespace gpu;
 
 namespace {
 
+/// How far a triangle may seem to be turned away and still be kept, against rounding.
+constexpr float kTurnedAwayMargin = 1e-3f;
+
 /// Features that only make a draw slower where they are not needed, so that instances with and without them can join.
 constexpr unsigned kJoinableFeatures = Feature::kFogged | Feature::kPointLit;
 
 bool Instanced(const Draw& draw) { return draw.state.features & Feature::kPlaced; }
 
 auto InstanceKey(const Draw& draw) {
-    return std::tuple(draw.mesh, draw.firstIndex, draw.indexCount, draw.state.material,
+    return std::tuple(draw.mesh, draw.streamed, draw.firstIndex, draw.indexCount, draw.state.material,
                       draw.state.features & ~kJoinableFeatures, draw.state.faces);
 }
 
@@ -31,45 +34,27 @@ void Dress(Draw& draw, DrawState look) {
 
 /// Extends `draw` by `next` if that carries on where it ends, in the same state.
 bool Extend(Draw& draw, const Draw& next) {
-    const bool follows = draw.mesh == next.mesh && draw.state == next.state &&
+    const bool follows = draw.mesh == next.mesh && draw.streamed == next.streamed && draw.state == next.state &&
                          draw.firstPlacement == next.firstPlacement &&
                          draw.firstIndex + draw.indexCount == next.firstIndex;
     if (follows) draw.indexCount += next.indexCount;
     return follows;
 }
 
-/// Draws of the clusters that are wanted. A short stretch of unwanted ones is drawn along rather than cut out, since
-/// a draw costs as much as a few hundred triangles.
-struct ClusterRuns {
-    static constexpr int kBridgedIndices = 900;
+/// The largest that `direction` may be along any of the directions within `box`.
+float MostAlong(const Bounds& box, Vec3 direction) {
+    const Vec3 most = glm::max(box.min * direction, box.max * direction);
+    return most.x + most.y + most.z;
+}
 
-    struct Run {
-        int firstIndex = 0;
-        int indexCount = 0;
-        Bounds bounds;
-    };
-
-    void Add(const MeshCluster& cluster, const Bounds& bounds, bool wanted) {
-        if (!wanted) {
-            gap.Include(bounds);
-            gapIndices += cluster.indexCount;
-            return;
-        }
-        if (runs.empty() || gapIndices > kBridgedIndices) {
-            runs.push_back({cluster.firstIndex, 0, {}});
-        } else {
-            runs.back().bounds.Include(gap);
-        }
-        runs.back().indexCount = cluster.firstIndex + cluster.indexCount - runs.back().firstIndex;
-        runs.back().bounds.Include(bounds);
-        gap = {};
-        gapIndices = 0;
-    }
-
-    std::vector<Run> runs;
-    Bounds gap;
-    int gapIndices = 0;
-};
+/// Whether some triangle of the cluster may show its front to a viewer at `eye`, both in the mesh's space.
+bool MayFace(const MeshCluster& cluster, Vec3 eye) {
+    const Vec3 near = eye - cluster.bounds.max;
+    const Vec3 far = eye - cluster.bounds.min;
+    const Vec3 most = glm::max(glm::max(cluster.fronts.min * near, cluster.fronts.min * far),
+                               glm::max(cluster.fronts.max * near, cluster.fronts.max * far));
+    return most.x + most.y + most.z > -kTurnedAwayMargin;
+}
 
 }  // namespace
 
@@ -79,6 +64,7 @@ void DrawList::Gather(const View& view) {
     placements_.clear();
     paintedVertices_.clear();
     paintedIndices_.clear();
+    streamedIndices_.clear();
     needsShadows_ = false;
     plainPaint_.Shading = Shading::Transparent;
 
@@ -92,7 +78,7 @@ void DrawList::Gather(const View& view) {
         const Mesh* mesh = (far ? drawer->FarMesh : drawer->Mesh).Get();
         if (!mesh) continue;
         const bool shown = (drawer->Skyline ? view.skylineFrustum : view.frustum).Touches(bounds);
-        const bool casts = drawer->CastShadows && view.shadows && view.shadows->frustum.Touches(bounds);
+        const bool casts = drawer->CastShadows && view.InShadows(bounds);
         if (shown || casts) AddDrawer(*drawer, *mesh, bounds, shown, casts);
     }
 
@@ -100,6 +86,7 @@ void DrawList::Gather(const View& view) {
     JoinInstances(solid_);
     SortBlended();
     instances_.Upload(placements_);
+    if (!streamedIndices_.empty()) streamed_.Upload(streamedIndices_);
 }
 
 void DrawList::AddDrawer(const MeshDrawer& drawer, const Mesh& mesh, const Bounds& bounds, bool shown, bool casts) {
@@ -110,39 +97,73 @@ void DrawList::AddDrawer(const MeshDrawer& drawer, const Mesh& mesh, const Bound
         const Ref<Material> shared = &mesh == drawer.Mesh.Get() ? drawer.SharedMaterial(part) : parts[part].material;
         const Material& material = shared ? *shared : plainSolid_;
         if (parts[part].indexCount == 0 || material.Color.a <= 0) continue;
-        const std::span<const MeshCluster> clusters = draw.mesh->Clusters(part);
-        if (clusters.empty()) {
+        const std::span<const MeshSquare> squares = draw.mesh->Squares(part);
+        if (squares.empty()) {
             draw.firstIndex = parts[part].firstIndex;
             draw.indexCount = parts[part].indexCount;
             if (casts) AddCaster(draw, material);
-            if (shown) AddShown(draw, material, bounds);
+            if (shown) AddShown(draw, material, bounds, view_->InShadows(bounds));
         } else {
-            AddClusters(drawer, draw, clusters, material, shown, casts);
+            AddClusters(drawer, draw, squares, material, shown, casts);
         }
     }
 }
 
-void DrawList::AddClusters(const MeshDrawer& drawer, Draw draw, std::span<const MeshCluster> clusters,
+void DrawList::AddClusters(const MeshDrawer& drawer, Draw draw, std::span<const MeshSquare> squares,
                            const Material& material, bool shown, bool casts) {
-    const Frustum& frustum = drawer.Skyline ? view_->skylineFrustum : view_->frustum;
+    // Clusters are tested in the mesh's space, and only those that are seen are moved into the world's.
     const Mat4 matrix = drawer.Host().Matrix();
-    ClusterRuns seen;
-    ClusterRuns casting;
-    for (const MeshCluster& cluster : clusters) {
-        const Bounds bounds = cluster.bounds.Transformed(matrix);
-        seen.Add(cluster, bounds, shown && frustum.Touches(bounds));
-        casting.Add(cluster, bounds, casts && view_->shadows->frustum.Touches(bounds));
+    const Frustum frustum = (drawer.Skyline ? view_->skylineFrustum : view_->frustum).Transformed(matrix);
+    const std::optional<ShadowRegion> shadows =
+        view_->shadows ? std::optional(view_->shadows->Transformed(matrix)) : std::nullopt;
+    const Mat4 toMesh = glm::inverse(matrix);
+    const Vec3 eye(toMesh * Vec4(view_->eye, 1));
+    // Also what a normal is measured against, since normals turn with the inverse transpose.
+    const Vec3 toSun = glm::mat3(toMesh) * Vec3(view_->uniforms.toSun);
+    const bool twoSided = StateFor(material).faces == Faces::Both;
+    const auto take = [&](const MeshCluster& cluster) {
+        const std::span<const std::uint32_t> indices = draw.mesh->Indices(cluster);
+        streamedIndices_.insert(streamedIndices_.end(), indices.begin(), indices.end());
+    };
+    draw.streamed = true;
+
+    draw.firstIndex = Count(streamedIndices_);
+    seen_.clear();
+    for (const MeshSquare& square : squares) {
+        const bool squareSeen = shown && frustum.Touches(square.bounds);
+        const bool squareReaches = shadows && shadows->Reaches(square.bounds);
+        if (!squareSeen && !(casts && squareReaches)) continue;
+        for (const MeshCluster& cluster : square.clusters) {
+            const bool seen = squareSeen && (twoSided || MayFace(cluster, eye)) && frustum.Touches(cluster.bounds);
+            const bool reaches = squareReaches && shadows->Reaches(cluster.bounds);
+            if (casts && reaches && (twoSided || MostAlong(cluster.fronts, toSun) > -kTurnedAwayMargin)) take(cluster);
+            if (!seen) continue;
+            // Where the sun adds nothing to any vertex, the shadow map has nothing to take away.
+            const bool shaded = reaches && MostAlong(cluster.normals, toSun) > 0;
+            const Bounds bounds = cluster.bounds.Transformed(matrix);
+            seen_.push_back({view_->Remoteness(bounds), shaded, &cluster, bounds});
+        }
     }
-    for (const ClusterRuns::Run& run : casting.runs) {
-        draw.firstIndex = run.firstIndex;
-        draw.indexCount = run.indexCount;
-        AddCaster(draw, material);
-    }
-    for (const ClusterRuns::Run& run : seen.runs) {
-        draw.firstIndex = run.firstIndex;
-        draw.indexCount = run.indexCount;
-        draw.remoteness = view_->Remoteness(run.bounds);
-        AddShown(draw, material, run.bounds);
+    draw.indexCount = Count(streamedIndices_) - draw.firstIndex;
+    if (draw.indexCount > 0) AddCaster(draw, material);
+
+    // Near to far within the draw too, and those that take the shadow map apart from those that need not.
+    std::sort(seen_.begin(), seen_.end(), [](const SeenCluster& a, const SeenCluster& b) {
+        return std::tie(a.shaded, a.remoteness) < std::tie(b.shaded, b.remoteness);
+    });
+    for (auto first = seen_.begin(); first != seen_.end();) {
+        const auto end =
+            std::find_if(first, seen_.end(), [&](const SeenCluster& seen) { return seen.shaded != first->shaded; });
+        draw.firstIndex = Count(streamedIndices_);
+        draw.remoteness = first->remoteness;
+        Bounds bounds;
+        for (auto seen = first; seen != end; ++seen) {
+            take(*seen->cluster);
+            bounds.Include(seen->bounds);
+        }
+        draw.indexCount = Count(streamedIndices_) - draw.firstIndex;
+        AddShown(draw, material, bounds, first->shaded);
+        first = end;
     }
 }
 
@@ -170,8 +191,8 @@ void DrawList::AddCaster(Draw draw, const Material& material) {
     if (casters_.empty() || !Extend(casters_.back(), draw)) casters_.push_back(draw);
 }
 
-void DrawList::AddShown(Draw draw, const Material& material, const Bounds& bounds) {
-    Dress(draw, view_->LitState(material, bounds));
+void DrawList::AddShown(Draw draw, const Material& material, const Bounds& bounds, bool shaded) {
+    Dress(draw, view_->LitState(material, bounds, shaded));
     draw.order = material.Order;
     if (draw.state.features & Feature::kShadowed) needsShadows_ = true;
     if (material.Blended() || material.OnTop) {
@@ -212,7 +233,9 @@ void DrawList::JoinInstances(std::vector<Draw>& draws) {
     });
     // Each group of equals is gathered into its nearest member. `order` keeps when that was found, to settle ties.
     auto end = draws.begin();
-    for (const Draw draw : draws) {
+    for (const Draw& each : draws) {
+        // A copy, since the gathered draws are written over the ones that are read.
+        const Draw draw = each;
         const bool joins = end != draws.begin() && Instanced(draw) && InstanceKey(end[-1]) == InstanceKey(draw);
         if (joins) {
             end[-1].state.features |= draw.state.features;
@@ -254,7 +277,11 @@ void DrawList::SortBlended() {
 void DrawList::Issue(Device& device, const std::vector<Draw>& draws) const {
     for (const Draw& draw : draws) {
         device.SetState(draw.state);
-        draw.mesh->Bind();
+        if (draw.streamed) {
+            draw.mesh->BindWith(streamed_);
+        } else {
+            draw.mesh->Bind();
+        }
         if (Instanced(draw)) {
             instances_.StartAt(draw.firstPlacement);
         } else if (draw.placementCount > 0) {

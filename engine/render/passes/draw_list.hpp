@@ -9,6 +9,8 @@ namespace engine::passes {
 struct Draw {
     gpu::DrawState state;
     gpu::MeshStore* mesh = nullptr;
+    /// Whether its indices are among those that the list gathered for this picture, rather than the mesh's own.
+    bool streamed = false;
     int firstIndex = 0;
     int indexCount = 0;
     /// Its instances or, if it is skinned, its joints, among the list's placements.
@@ -37,16 +39,24 @@ private:
              const WorldStyle& style) override;
 
     void AddDrawer(const MeshDrawer& drawer, const Mesh& mesh, const Bounds& bounds, bool shown, bool casts);
-    /// Those of the part's clusters that are seen or cast shadows into view.
-    void AddClusters(const MeshDrawer& drawer, Draw draw, std::span<const gpu::MeshCluster> clusters,
+    /// Those of the part's clusters that are seen or cast shadows into view, and face the viewer or the sun.
+    void AddClusters(const MeshDrawer& drawer, Draw draw, std::span<const gpu::MeshSquare> squares,
                      const Material& material, bool shown, bool casts);
     /// A draw of all of the drawer's mesh, placed but without a look.
     Draw Place(const MeshDrawer& drawer, const Mesh& mesh);
     void AddCaster(Draw draw, const Material& material);
-    void AddShown(Draw draw, const Material& material, const Bounds& bounds);
+    /// `shaded`: whether it could be in the shadows.
+    void AddShown(Draw draw, const Material& material, const Bounds& bounds, bool shaded);
     void JoinInstances(std::vector<Draw>& draws);
     void SortBlended();
     void Issue(gpu::Device& device, const std::vector<Draw>& draws) const;
+
+    struct SeenCluster {
+        float remoteness = 0;
+        bool shaded = false;
+        const gpu::MeshCluster* cluster = nullptr;
+        Bounds bounds;
+    };
 
     const View* view_ = nullptr;
     std::vector<Draw> casters_;
@@ -57,7 +67,10 @@ private:
     std::vector<Mat4> joints_;
     std::vector<WorldVertex> paintedVertices_;
     std::vector<std::uint32_t> paintedIndices_;
+    std::vector<std::uint32_t> streamedIndices_;
+    std::vector<SeenCluster> seen_;
     gpu::InstanceBuffer instances_;
+    gpu::IndexStream streamed_;
     gpu::MeshStore painted_;
     Material plainSolid_;
     Material plainPaint_;

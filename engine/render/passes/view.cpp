@@ -19,6 +19,8 @@ constexpr float kShadowHalfDepth = 400;
 constexpr float kShadowGrowthPerHeight = 2.5f;
 /// in steps of this factor, between which the shadows stand still.
 constexpr float kShadowGrowthStep = 1.2f;
+/// How many of the map's pixels beyond its round area a lookup may land, since it is made a little off the surface.
+constexpr float kShadowLookupSpread = 4;
 /// Fog is measured straight ahead, so most of what it hides is this much further away than its end.
 constexpr float kFogSidewaysFactor = 1.1f;
 
@@ -34,6 +36,17 @@ float ShadowDistance(const Camera& camera) {
 }
 
 }  // namespace
+
+bool ShadowRegion::Reaches(const Bounds& bounds) const {
+    if (!frustum.Touches(bounds)) return false;
+    // The box's extent across the map, and the distance from the map's middle to its nearest part.
+    const Vec2 center(worldToClip * Vec4(bounds.Center(), 1));
+    const Vec3 size = bounds.Size() / 2.0f;
+    Vec2 half(0);
+    for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec2(worldToClip[axis])) * size[axis];
+    const Vec2 apart = glm::max(glm::abs(center) - half, 0.0f);
+    return Dot(apart, apart) < reach * reach;
+}
 
 View::View(const Camera& viewer, float aspect)
     : camera(viewer),
@@ -87,7 +100,7 @@ void View::PlaceShadows() {
     const Vec3 middle = glm::round(toLight * (eye + camera.Host().Forward() * (distance - radius)) / pixel) * pixel;
     const Mat4 worldToClip = glm::orthoLH_NO(-radius, radius, -radius, radius, -kShadowHalfDepth, kShadowHalfDepth) *
                              Compose(-middle, toLight, kOne);
-    shadows = {worldToClip, Frustum(worldToClip)};
+    shadows = {worldToClip, Frustum(worldToClip), 1 + 2 * kShadowLookupSpread / mapSize};
     uniforms.worldToShadow = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * worldToClip;
     uniforms.toSun.w = pixel;
     uniforms.sunColor.w = 1.0f / mapSize;
@@ -123,7 +136,7 @@ DrawState View::UnlitState(const Material& material, const Texture* texture, con
     return state;
 }
 
-DrawState View::LitState(const Material& material, const Bounds& bounds) const {
+DrawState View::LitState(const Material& material, const Bounds& bounds, bool shaded) const {
     DrawState state = UnlitState(material, nullptr, bounds);
     const int detail = RenderQuality::Current().ShaderDetail;
     const bool fine = detail >= RenderQuality::kGlossDetail;
@@ -132,7 +145,7 @@ DrawState View::LitState(const Material& material, const Bounds& bounds) const {
 
     state.features |= Feature::kLit | (material.Shader ? +Feature::kOwnPaint : 0);
     if (fine && material.Gloss > 0) state.features |= Feature::kGlossy;
-    if (shadows && shadows->frustum.Touches(bounds)) {
+    if (shaded) {
         state.features |=
             Feature::kShadowed | (detail >= RenderQuality::kSoftShadowDetail ? +Feature::kSoftShadows : 0);
     }

@@ -6,10 +6,20 @@
 
 namespace engine::passes {
 
-/// The part of the world that the sun's shadow map covers.
+/// The part of the world that the sun's shadow map covers. Shadows fade out towards the edge of the round area within
+/// it, beyond which the shaders take everything as fully sunlit.
 struct ShadowRegion {
+    /// Whether the box reaches into the round area, so that its shadows could be seen or it could be shaded.
+    bool Reaches(const Bounds& bounds) const;
+    /// The same region in the space that `toWorld` maps from.
+    ShadowRegion Transformed(const Mat4& toWorld) const {
+        return {worldToClip * toWorld, frustum.Transformed(toWorld), reach};
+    }
+
     Mat4 worldToClip;
     Frustum frustum;
+    /// The round area's radius in the map's clip space, a little larger than its half width of 1.
+    float reach = 1;
 };
 
 /// One camera's look at the world, with the light, fog and shadows that go with it.
@@ -18,7 +28,10 @@ public:
     View(const Camera& viewer, float aspect);
 
     /// How a material is drawn on something in this box, apart from how its vertices are moved.
-    gpu::DrawState LitState(const Material& material, const Bounds& bounds) const;
+    /// `shaded`: whether it takes the shadows, as it may where `InShadows`.
+    gpu::DrawState LitState(const Material& material, const Bounds& bounds, bool shaded) const;
+    /// Whether something in the box could be in the shadows.
+    bool InShadows(const Bounds& bounds) const { return shadows && shadows->Reaches(bounds); }
     /// The same for triangles without normals.
     gpu::DrawState UnlitState(const Material& material, const Texture* texture, const Bounds& bounds) const;
     /// What things are sorted by: how far away their far side is. Ground and sea so count as behind what is on them.
