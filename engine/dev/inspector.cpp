@@ -113,6 +113,7 @@ void ShowField(const FieldInfo& field, void* instance) {
             if (Drag(field.name, shown)) field.type->setInteger(data, shown);
             return;
         }
+        case ValueType::Kind::String: TextField(field.name, *static_cast<std::string*>(data)); return;
         case ValueType::Kind::Reference:
             Text(fmt::format("{}: {}", field.name, NameOf(*static_cast<AnyRef*>(data))));
             return;

@@ -94,7 +94,9 @@ void CheatManager::PlayerDie() {
 DESCRIBE(PlayerKiller) { FIELDS(KillKey); }
 
 void PlayerKiller::OnFrame() {
-    if (Run::Developer() && Keys::Pressed(KillKey)) PlayerManager::Instance()->PlayerAsTarget()->Die();
+    // The key's name may be half written in the inspector.
+    if (Run::Developer() && Keys::Exists(KillKey) && Keys::Pressed(KillKey))
+        PlayerManager::Instance()->PlayerAsTarget()->Die();
 }
 
 DESCRIBE(ClearPrefsButton) { METHODS(Click); }

@@ -47,7 +47,8 @@ private:
     void PutPlayerAt(engine::Vec3 position) const;
 };
 
-/// Kills the player when its key goes down.
+/// Kills the player when its key goes down. On a keyboard without a keypad, another key can be given, also in the
+/// inspector.
 class PlayerKiller final : public engine::Component {
 public:
     static void Describe(engine::Type<PlayerKiller>& type);

@@ -172,13 +172,29 @@ local function cheats()
   screenshot("devtools_teleported")
 
   -- A lethal hit offers the revive first; refused, the hero falls.
-  tap("Keypad -")
-  waitUntil(function() return shown("Rewards/Revive") end, 2, "the kill key's revive offer")
-  tap("Escape")
-  waitUntil(function() return player.hero().Dead end, 2, "the kill key's death")
-  waitUntil(function() return not player.hero().Dead end, 15, "the hero back on his feet")
-  frames(3)
+  local function killedBy(key)
+    tap(key)
+    waitUntil(function() return shown("Rewards/Revive") end, 2, "the revive offer after " .. key)
+    tap("Escape")
+    waitUntil(function() return player.hero().Dead end, 2, "the death by " .. key)
+    waitUntil(function() return not player.hero().Dead end, 15, "the hero back on his feet")
+    frames(3)
+  end
+  killedBy("Keypad -")
 
+  -- A keyboard without a keypad kills with another key, written in the inspector.
+  devPress("CheatManager")
+  devPress("PlayerKiller")
+  devPress("KillKey")
+  tap("End")
+  for _ = 1, #"Keypad -" do tap("Backspace") end
+  typeText("F9")
+  frames(2)
+  tap("Return")
+  assertEqual(find("PlayerKiller").KillKey, "F9", "the kill key")
+  killedBy("F9")
+
+  devPress("CheatManager")
   devPress("AddHealth")
   assert(hitEntity().Immortal, "an immortal player")
 end
