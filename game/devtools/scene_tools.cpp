@@ -1,8 +1,12 @@
 #include "game/devtools/scene_tools.hpp"
 
+#include "engine/animation/animator.hpp"
 #include "engine/dev/inspector_marks.hpp"
+#include "game/character/body/human.hpp"
 #include "game/city/roads/node.hpp"
 #include "game/foundation/respawners/object_respawner.hpp"
+#include "game/shop/equipment/stuff_helper.hpp"
+#include "game/shop/preview/preview_dummy.hpp"
 
 using namespace engine;
 
@@ -24,6 +28,11 @@ DESCRIBE(TransformTweaker) {
     METHODS(Tweak);
 }
 
+DESCRIBE(ReplaceDummyTools) {
+    FIELDS(player, currentDummy, CreateDummy);
+    METHODS(ReplaceDummy);
+}
+
 DESCRIBE(PrefabsSetuper) {
     FIELDS(Prefab, Holders, lastCreated, SetUp, Clear);
     METHODS(SetMeUp, DeleteLastCreated);
@@ -39,6 +48,11 @@ const FieldMarks kCurrentState(typeid(TrafficPointClick), "CarTrafficSelected", 
 const FieldMarks kTweakButton(typeid(TransformTweaker), "tweak", {.button = "Tweak"});
 const FieldMarks kSetUpButton(typeid(PrefabsSetuper), "SetUp", {.button = "SetMeUp"});
 const FieldMarks kClearButton(typeid(PrefabsSetuper), "Clear", {.button = "DeleteLastCreated"});
+const FieldMarks kDummyButton(typeid(ReplaceDummyTools), "CreateDummy", {.button = "ReplaceDummy"});
+
+constexpr const char* kIkTargets = "IKTargets";
+constexpr const char* kWeaponPlace =
+    "metarig/hips/spine/chest/shoulder.R/upper_arm.R/forearm.R/hand.R/WeaponsPlaceholder/Universal";
 
 constexpr const char* kVehicleNet = "VehicleNodes";
 constexpr const char* kPedestrianNet = "PedestrianNodes";
@@ -90,6 +104,38 @@ void TransformTweaker::CopyStep(const Object& from, Object& to) {
     for (const Ref<Object>& child : to.Children()) {
         if (const Ref<Object> model = from.FindChild(child->Name())) CopyStep(*model, *child);
     }
+}
+
+void ReplaceDummyTools::ReplaceDummy() {
+    const auto human = player ? player->Find<Character::Human>() : nullptr;
+    const auto shown = currentDummy ? currentDummy->FindInChildren<Animator>(Inactive::Include) : nullptr;
+    if (!human || !human->rootModel || !shown) return;
+    const Ref<Object> dummy = Object::Create(prevDum);
+    const Ref<Object> model = human->rootModel->Copy(dummy);
+    // The animator plays the current dummy's graph on the player's figure, as the current dummy's does.
+    dummy
+        ->Add<Animator>([&](Animator& animator) {
+            animator.Model = model;
+            animator.AppliesRootMotion = shown->AppliesRootMotion;
+            animator.Clock = shown->Clock;
+        })
+        ->SetGraph(shown->Graph());
+    if (const Ref<Object> targets = player->FindChild(kIkTargets)) {
+        const Ref<Object> copy = targets->Copy(dummy);
+        copy->SetName(Replaced(copy->Name(), "(Clone)", ""));
+        dummy->Add<Shop::PreviewIKHandler>([&](Shop::PreviewIKHandler& ik) {
+            ik.ikWeightHand = 1;
+            ik.ikWeightElbow = 1;
+            ik.DoIKAnimation = false;
+            // Crosswise, as the dummies have always had them.
+            ik.leftIKHandHint = copy->FindChild("LeftHandTarget");
+            ik.leftIKHandTarget = copy->FindChild("LeftHandHint");
+        });
+    }
+    dummy->Add<Shop::PrevewAnimationController>();
+    const auto stuff = dummy->Add<Items::PreviewStuffHelper>();
+    stuff->StuffFillingWithRoot(model);
+    stuff->PreviewWeaponPlaceholder = model->FindChild(kWeaponPlace);
 }
 
 void PrefabsSetuper::SetMeUp() {

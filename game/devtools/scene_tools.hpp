@@ -88,3 +88,23 @@ public:
 };
 
 }  // namespace Game::Devtools
+
+namespace Game::Devtools {
+
+/// Builds the shop's preview dummy anew from the player's model.
+class ReplaceDummyTools final : public engine::Component {
+public:
+    static void Describe(engine::Type<ReplaceDummyTools>& type);
+
+    static constexpr const char* prevDum = "PreviewDummy";
+
+    /// A new "PreviewDummy": the player's model and hand targets, animated as the current dummy is.
+    void ReplaceDummy();
+
+    engine::Ref<engine::Object> player;
+    engine::Ref<engine::Object> currentDummy;
+    // The inspector's button.
+    bool CreateDummy = false;
+};
+
+}  // namespace Game::Devtools

@@ -55,6 +55,19 @@ using("PrefabsSetuper", function(setuper)
   assertEqual(#right.childObjects, 0, "the copies are taken away")
 end)
 
+-- A new shop dummy, made of the player's model and animated as the shop's own dummy is.
+using("ReplaceDummyTools", function(dummies)
+  local shopDummy = object("Dummies/boltwalker")
+  dummies.player = player.hero().host
+  dummies.currentDummy = shopDummy
+  devPress("CreateDummy")
+  local made = object("PreviewDummy")
+  assert(made, "the new dummy")
+  assertEqual(made:get("Animator").Graph, shopDummy:get("Animator").Graph, "the shop dummy's animation")
+  assertEqual(made.childObjects[1].name, player.hero().host:get("Human").rootModel.name .. "(Clone)", "the model's copy")
+  assert(made:get("PrevewAnimationController") and made:get("PreviewStuffHelper"), "the preview's parts")
+end)
+
 -- The mini-map's picture taken anew from above, at a size of its own. (The playtest draws once it has taken a
 -- screenshot, as it has by now.)
 local map = find("MiniMap")

@@ -27,7 +27,8 @@ Dialog Dialog::Parse(const std::string& json) {
 }
 
 DESCRIBE(DialogManager) {
-    FIELDS(Dialogs, ExportedDialog, icons, icon, DialogText, ActorText, DialogPanel, MenuManager);
+    FIELDS(Dialogs, ExportedDialog, SaveCheckedDialogs, ExportDialogInList, icons, icon, DialogText, ActorText,
+           DialogPanel, MenuManager);
     GETTERS(Playing);
     METHODS(Continue, ExitFromDialog, ExportDialog, SaveCheckedDialogsAsJson);
     type.Method(

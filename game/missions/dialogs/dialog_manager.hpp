@@ -53,6 +53,9 @@ public:
 
     std::vector<Dialog> Dialogs;
     std::string ExportedDialog;
+    // The inspector's buttons.
+    bool SaveCheckedDialogs = false;
+    bool ExportDialogInList = false;
     /// The narrator's picture, then everybody else's.
     std::vector<engine::Ref<engine::Sprite>> icons;
     engine::Ref<engine::Picture> icon;

@@ -56,9 +56,9 @@ SlotRenderer::View SlotRenderer::GetRenderer(SkinSlot slot) const {
 }
 
 DESCRIBE(StuffHelper) {
-    FIELDS(HatPlaceholder, GlassPlaceholder, MaskPlaceholder, LeftBraceletPlaceholder, RightBraceletPlaceholder,
-           LeftHucklePlaceholder, RightHucklePlaceholder, LeftPalmPlaceholder, RightPalmPlaceholder, LeftToePlaceholder,
-           RightToePlaceholder);
+    FIELDS(AutoFindObj, HatPlaceholder, GlassPlaceholder, MaskPlaceholder, LeftBraceletPlaceholder,
+           RightBraceletPlaceholder, LeftHucklePlaceholder, RightHucklePlaceholder, LeftPalmPlaceholder,
+           RightPalmPlaceholder, LeftToePlaceholder, RightToePlaceholder);
     FIELDS(SlotRenderers, DefaultClotheses, LeftUpperArm, LeftForeArm, RightUpperArm, RightForeArm, Spine, Chest);
     METHODS(StuffFilling, StuffFillingWithRoot, CreatePreviewStuffHelper);
 }

@@ -47,6 +47,8 @@ public:
     void StuffFillingWithRoot(ObjectRef rootModel);
     void CreatePreviewStuffHelper();
 
+    /// The inspector's button.
+    bool AutoFindObj = false;
     ObjectRef HatPlaceholder;
     ObjectRef GlassPlaceholder;
     ObjectRef MaskPlaceholder;
