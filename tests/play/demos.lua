@@ -1,5 +1,5 @@
 -- The demo scenes of the developer overlay: each opens from its list, its buttons switch the camera's modes, the
--- hero and the view move in each, and the demo's enemies come for the hero.
+-- hero and the view move in each, and the hero fights the demo's enemies.
 local player = require "player"
 
 local function modeShown(name) return object("GameCamera/" .. name).active end
@@ -98,16 +98,89 @@ screenshot("demos_camera_effects")
 devPress("ThirdPerson")
 wait(1)
 
--- The zombies walk up to the hero and strike him.
+-- The walking marker: behind it the stick walks it, from above it goes where the right button points, and the
+-- debug camera flies by the keys.
+devPress("DummyDemo")
+waitUntil(function() return scene() == "DummyDemo" end, 5, "the scene DummyDemo")
+wait(1)
+local dummy = object("/Dummy")
+view = player.camera()
+devPress("Camera modes")
+devPress("ThirdPerson")
+wait(1)
+start = dummy.position
+held("W", 1)
+assert(distance(dummy.position, start) > 2, "the marker walks behind the view")
+screenshot("demos_dummy")
+
+for _, mode in ipairs({"RTS", "RPG"}) do
+  devPress(mode)
+  wait(1.5)
+  assert(modeShown(mode), "the view " .. mode)
+  start = dummy.position
+  local size = screenSize()
+  mouseTo(size.x * 0.35, size.y * 0.2)
+  tap("Mouse2")
+  wait(3)
+  assert(distance(dummy.position, start) > 2, "the marker walks to the point in the view " .. mode)
+end
+screenshot("demos_dummy_rpg")
+
+devPress("Debug")
+wait(1)
+assert(modeShown("Debug"), "the debug view")
+before = view.position
+held("W", 1)
+assert(distance(view.position, before) > 2, "the debug view flies")
+
+for _, mode in ipairs({"FPS", "Dead", "Orbit", "LookAt"}) do
+  devPress(mode)
+  wait(1)
+  assert(modeShown(mode), "the view " .. mode)
+end
+screenshot("demos_dummy_look_at")
+
+-- The zombies walk up to the hero and strike him, and fall to his fists, as the worm does; the counter counts them.
 openDemo("ZombieDemo")
 local hero = player.hero()
 local zombie = object("Enemies/Zombie"):get("Zombie")
+local worm = object("Enemies/Worm"):get("CaveWorm")
 local health = hero.Health.Current
 local zombieStart = zombie.position
-waitUntil(function() return distance(zombie.position, hero.position) < 2 end, 10, "the zombie to come up")
+waitUntil(function() return distance(zombie.position, hero.position) < 2 end, 20, "the zombie to come up")
 assert(distance(zombie.position, zombieStart) > 3, "the zombie walked")
 waitUntil(function() return hero.Health.Current < health end, 3, "the zombie's blow")
 screenshot("demos_zombie_strikes")
+
+-- The overlay's pointer follows the captured mouse. Put where no window or control of the overlay lies, it leaves
+-- the button to the fists.
+hero.Immortal = true
+look(-2000, -1000)
+look(0, 250)
+local function fight(enemy, what)
+  key("Mouse1", true)
+  waitUntil(function()
+    player.lookAlong(enemy.position - hero.position)
+    return enemy.Dead
+  end, 15, what)
+  key("Mouse1", false)
+end
+fight(zombie, "the zombie to fall")
+assert(zombie.Aggresive, "a hit zombie is angry")
+-- The counter shows the worms, then the zombies.
+local function counted(worms, zombies)
+  for _, text in ipairs(texts()) do
+    if text:match("^" .. worms .. "\n\n" .. zombies .. "$") then return true end
+  end
+end
+waitUntil(function() return counted("%d", 1) end, 2, "one zombie on the counter")
+screenshot("demos_zombie_down")
+
+-- The worm is quicker, and may have come into the swings already.
+waitUntil(function() return worm.Dead or distance(worm.position, hero.position) < 2.5 end, 20, "the worm to come up")
+fight(worm, "the worm to fall")
+waitUntil(function() return counted(1, 1) end, 2, "the worm on the counter")
+screenshot("demos_worm_down")
 
 -- The spawner's hell makes ten of each, once.
 local spawner = find("ZombieSpawner")

@@ -6,6 +6,7 @@
 #include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/character/transformation/transformer.hpp"
+#include "game/devtools/demos/demo_characters.hpp"
 #include "game/foundation/sound/sound_manager.hpp"
 #include "game/ui/hud/danger_indicator.hpp"
 #include "game/weapons/aiming/target_manager.hpp"
@@ -34,6 +35,8 @@ void Player::OnStep() {
     DrowningCheck();
     // A hit above may have laid the body down, and the ragdoll has the camera now.
     if (Remote || !Live()) return;
+    // In a demo scene's views from above, a click-to-move controller steers the hero instead.
+    if (const auto pilot = Find<Demo::AIController>(); pilot && pilot->Steers()) return;
 
     ReadInputs();
     UpdateStamina();

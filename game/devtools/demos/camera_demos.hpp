@@ -83,8 +83,8 @@ public:
     /// The help for the current camera mode, with the keys that hold for all.
     static std::string HelpText();
 
-    engine::Vec2 guiPos{10, 330};
-    engine::Vec2 showLiveGUIPos{120, 330};
+    engine::Vec2 guiPos{10, 380};
+    engine::Vec2 showLiveGUIPos{120, 380};
     bool show = true;
     bool showLiveGUI = false;
 

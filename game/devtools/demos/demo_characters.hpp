@@ -4,12 +4,18 @@
 
 // Characters and markers of the camera demo scenes.
 
+#include "game/camera_input/input/input_filter.hpp"
+
+class HitEntity;
+
 namespace engine {
 class MeshView;
-}
+class PathAgent;
+}  // namespace engine
 
 namespace Game::Character {
-class CameraManager;
+class AnimationController;
+class Human;
 class InputManager;
 }  // namespace Game::Character
 
@@ -59,6 +65,47 @@ private:
     /// Its ring: the spot that its cone lights on the ground.
     engine::Ref<engine::MeshView> projector;
     float timeout = 0;
+};
+
+/// Walks its character to where the user clicks, and has it fight the enemy clicked on. It steers in the views from
+/// above, whose presets give waypoints; in the others the character's own steering holds.
+class AIController final : public engine::Component {
+public:
+    static void Describe(engine::Type<AIController>& type);
+
+    /// Switches it and its path agent on or off, and forgets the target.
+    void Activate(bool status);
+    /// Whether it steers its character in this frame.
+    bool Steers() const;
+
+    /// Metres within which it strikes the enemy target.
+    float AttackDistance = 5;
+    /// Metres by which a new target must differ from the last to count.
+    float TargetChangeTolerance = 1;
+    /// Metres above the ground at which it looks.
+    float TargetLookOffset = 1.4f;
+
+private:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnStep() override;
+
+    void ReadInput();
+    void SetTarget(engine::Vec3 target);
+    void FollowEnemy();
+    /// The wanted move, and where to look.
+    std::pair<engine::Vec3, engine::Vec3> Walk();
+    void Strike();
+
+    engine::Ref<engine::PathAgent> agent;
+    engine::Ref<Character::AnimationController> animController;
+    engine::Ref<Character::InputManager> inputManager;
+    engine::Ref<Character::Human> human;
+    engine::Vec3 targetPos;
+    engine::Ref<HitEntity> enemyTarget;
+    bool attackEnemy = false;
+    bool stickMove = false;
+    Character::InputFilter velocityFilter{10, 1};
 };
 
 /// Feeds the custom input preset from the mouse: the wheel zooms, a click sets a waypoint and a held button pans.

@@ -43,6 +43,8 @@ public:
 
     void ZombieKilled() { ++zombies; }
     void WormKilled() { ++worms; }
+    int Zombies() const { return zombies; }
+    int Worms() const { return worms; }
     /// Draws the picture and sets the text.
     void DrawGui();
 
