@@ -22,12 +22,14 @@ std::uint32_t CurvePlace(glm::uvec2 square) {
     return place;
 }
 
-/// Which of the six directions along the axes the front is nearest to, in the lowest bits of a cluster's place.
+/// Which of the six directions along the axes the front lies along, or 6 for any other, in the lowest bits of a
+/// cluster's place. Walls and roofs so fall into clusters that face one way, and the rest are kept apart from them.
 constexpr int kFacingBits = 3;
+constexpr float kLeastAlongAxis = 0.98f;
 std::uint32_t Facing(Vec3 front) {
     const Vec3 size = glm::abs(front);
     const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-    return 2 * axis + (front[axis] < 0 ? 1 : 0);
+    return size[axis] < kLeastAlongAxis ? 6 : 2 * axis + (front[axis] < 0 ? 1 : 0);
 }
 
 /// A part's clusters, and where each square's begin among them.
