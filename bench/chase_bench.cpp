@@ -147,6 +147,24 @@ void ChaseSimulation(benchmark::State& state) {
 }
 BENCHMARK(ChaseSimulation)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The chase without drawing in a city of nine times the area, which comes from the same plan on a larger grid. The
+/// budget is 1.3 times the median frame of the default city's chase.
+void ChaseLargeCity(benchmark::State& state) {
+    if (!defaultMedian)
+        defaultMedian = Percentile(Play("chase.lua", kSimulatedSeconds, Drawing::None).frameMilliseconds, 0.5);
+    Measurement played;
+    for ([[maybe_unused]] auto iteration : state) {
+        played = Play("chase.lua", kSimulatedSeconds, Drawing::None,
+                      {Pack::ProgramFolder() + "/bench-pack", App::Session::DefaultPack()});
+        Report(state, played);
+    }
+    const double median = Percentile(played.frameMilliseconds, 0.5);
+    state.counters["large_sim_ms_p50"] = median;
+    state.counters["scale_ratio"] = median / *defaultMedian;
+    state.counters["rss_mb"] = played.peakMegabytes;
+}
+BENCHMARK(ChaseLargeCity)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 /// A frame of the chase at 1280x720 and quality Mid, until its last pixel is drawn. The budget is 14 ms at the median,
 /// 25 ms at the 99th percentile, and 200 draw calls.
 void ChaseDrawn(benchmark::State& state) {

@@ -15,3 +15,12 @@ add_custom_target(test_pack ALL
 
 add_dependencies(default_pack packer)
 add_dependencies(test_pack default_pack)
+
+# A city nine times the island's area, from the same plan on a larger grid, for measuring how the game scales. Only
+# `./check bench` packs it.
+add_custom_target(bench_pack
+    COMMAND ${run_packer} --content bench/content --pack ${CMAKE_BINARY_DIR}/bench-pack
+        --base-content content --base-pack ${CMAKE_BINARY_DIR}/pack
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Packing the larger city")
+add_dependencies(bench_pack default_pack)
