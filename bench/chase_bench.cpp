@@ -111,7 +111,8 @@ Measurement Play(const std::string& script, float seconds, Drawing drawing, std:
     played.windowSeconds = Time::Stopwatch() - start;
     ForgetPeakMemory();
     {
-        Playtest::Driver driver({.session = {.packs = std::move(packs)}, .out = Pack::ProgramFolder() + "/shots"});
+        Playtest::Driver driver(
+            {.session = {.packs = std::move(packs)}, .out = Pack::ProgramFolder() + "/shots", .checkPoses = false});
         Renderer::SetDrawsEveryFrame(drawing == Drawing::All);
         Playtest::Lua::RunScript(Checkout() + "/bench/" + script);
         driver.Quit();

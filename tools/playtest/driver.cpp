@@ -67,6 +67,7 @@ void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         RunFrame();
         CheckErrors();
+        if (!options_.checkPoses) continue;
         for (const Ref<Object>& root : Scenes::Roots()) CheckPoses(*root);
     }
 }

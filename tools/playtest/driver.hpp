@@ -19,6 +19,9 @@ struct Options {
     std::string out;
     /// Whether to show the game, at its real speed.
     bool window = false;
+    /// Whether every pose is checked after each frame. The check walks the whole scene, which also empties the
+    /// processor's caches before the next frame.
+    bool checkPoses = true;
 };
 
 /// Runs the game for a script, one step to a frame, and watches it for errors. There is one at a time.
