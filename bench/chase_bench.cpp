@@ -129,9 +129,6 @@ void Report(benchmark::State& state, const Measurement& played) {
     state.counters["frames"] = static_cast<double>(played.frameMilliseconds.size());
 }
 
-/// The default city's median, for the larger city's to be weighed against.
-std::optional<double> defaultMedian;
-
 /// A frame of the chase, without drawing. The budget is 0.75 ms at the median and 3 ms at the 99th percentile, three
 /// times what physics takes, and 150 MB.
 void ChaseSimulation(benchmark::State& state) {
@@ -140,28 +137,28 @@ void ChaseSimulation(benchmark::State& state) {
         played = Play("chase.lua", kSimulatedSeconds, Drawing::None);
         Report(state, played);
     }
-    defaultMedian = Percentile(played.frameMilliseconds, 0.5);
-    state.counters["sim_ms_p50"] = *defaultMedian;
+    state.counters["sim_ms_p50"] = Percentile(played.frameMilliseconds, 0.5);
     state.counters["sim_ms_p99"] = Percentile(played.frameMilliseconds, 0.99);
     state.counters["sim_over_bullet"] = Sum(played.frameMilliseconds) / 1000 / played.physicsSeconds;
     state.counters["rss_mb"] = played.peakMegabytes;
 }
 BENCHMARK(ChaseSimulation)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The chase without drawing in a city of nine times the area, which comes from the same plan on a larger grid. The
-/// budget is 1.3 times the median frame of the default city's chase.
+/// The chase without drawing in a city of nine times the area, which comes from the same plan on a larger grid, right
+/// after the default city's, so that both meet the same load of the machine. The budget is 1.3 times the default
+/// city's median frame.
 void ChaseLargeCity(benchmark::State& state) {
-    if (!defaultMedian)
-        defaultMedian = Percentile(Play("chase.lua", kSimulatedSeconds, Drawing::None).frameMilliseconds, 0.5);
+    double defaultMedian = 0;
     Measurement played;
     for ([[maybe_unused]] auto iteration : state) {
+        defaultMedian = Percentile(Play("chase.lua", kSimulatedSeconds, Drawing::None).frameMilliseconds, 0.5);
         played = Play("chase.lua", kSimulatedSeconds, Drawing::None,
                       {Pack::ProgramFolder() + "/bench-pack", App::Session::DefaultPack()});
         Report(state, played);
     }
     const double median = Percentile(played.frameMilliseconds, 0.5);
     state.counters["large_sim_ms_p50"] = median;
-    state.counters["scale_ratio"] = median / *defaultMedian;
+    state.counters["scale_ratio"] = median / defaultMedian;
     state.counters["rss_mb"] = played.peakMegabytes;
 }
 BENCHMARK(ChaseLargeCity)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

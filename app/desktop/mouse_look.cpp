@@ -30,11 +30,13 @@ void MouseLook::OnFrame() {
     VirtualAxis::Find(pad->VerticalAxisName).Set(amount.y);
 }
 
+void MouseLook::OnCreate() { freeMouse = KeyTable::OfPack().FreeMouse; }
+
 void MouseLook::OnDisable() { Capture(false); }
 
 bool MouseLook::HeroIsSteered() const {
     if (Time::Scale() == 0 || *FreesMouse::Shown > 0 || InputFeed::Swallowed()) return false;
-    if (std::ranges::any_of(KeyTable::OfPack().FreeMouse, Keys::Held)) return false;
+    if (std::ranges::any_of(freeMouse, Keys::Held)) return false;
     const std::vector<Ref<Object>> elements = Ui::ElementsAt(Screen::Size() / 2.0f);
     return !elements.empty() && elements.front() == Ref<Object>(Host());
 }

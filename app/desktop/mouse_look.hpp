@@ -10,12 +10,15 @@ public:
     static void Describe(engine::Type<MouseLook>& type);
 
 private:
+    void OnCreate() override;
     void OnFrame() override;
     void OnDisable() override;
 
     bool HeroIsSteered() const;
     void Capture(bool capture);
 
+    /// The keys of the pack's table that free the mouse while they are held.
+    std::vector<std::string> freeMouse;
     bool captured = false;
     /// Whether the look axes still hold a motion of the mouse.
     bool turning = false;

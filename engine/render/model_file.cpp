@@ -12,7 +12,22 @@ namespace {
 
 using Model = tinygltf::Model;
 
-PerRun<std::map<std::string, Model>> parsedFiles;
+/// A parsed file, and the frame in which it was last read.
+struct ParsedFile {
+    Model model;
+    std::int64_t lastRead = 0;
+};
+
+/// Frames without a read after which a parsed file is let go. A scene that loads over several frames reads the same
+/// files again and again, while a parsed city would otherwise hold all its buffers for the rest of the run.
+constexpr std::int64_t kIdleFrames = 30;
+
+PerRun<std::map<std::string, ParsedFile>> parsedFiles;
+
+const PhaseWork kLettingGo(Phase::FrameEnd, "parsed model files", [] {
+    std::erase_if(*parsedFiles,
+                  [](const auto& file) { return Time::FrameCount() - file.second.lastRead > kIdleFrames; });
+});
 
 /// The two halves of "models/x#Name".
 struct Address {
@@ -25,7 +40,10 @@ struct Address {
 };
 
 const Model& Open(const std::string& file) {
-    if (const auto known = parsedFiles->find(file); known != parsedFiles->end()) return known->second;
+    if (const auto known = parsedFiles->find(file); known != parsedFiles->end()) {
+        known->second.lastRead = Time::FrameCount();
+        return known->second.model;
+    }
     const std::string bytes = Pack::Read(file + ".glb");
     Model model;
     std::string error;
@@ -36,7 +54,9 @@ const Model& Open(const std::string& file) {
                                      bytes.size())) {
         throw Error("the model is damaged ({})", Trimmed(error.substr(0, error.find('\n'))));
     }
-    return (*parsedFiles)[file] = std::move(model);
+    ParsedFile& parsed = (*parsedFiles)[file];
+    parsed = {std::move(model), Time::FrameCount()};
+    return parsed.model;
 }
 
 template <class Item>

@@ -66,6 +66,20 @@ TEST_F(MeshTest, DamagedMeshesAndPicturesAreRefused) {
     EXPECT_THROW(Texture(4, 4).Write(3, 0, Image(2, 2)), Error);
 }
 
+TEST_F(MeshTest, AModelFileIsParsedOnceWhileItIsReadAndLetGoAfterwards) {
+    const std::string whole = Pack::Read("render/arm.glb");
+    Pack::Provide("swap.glb", whole);
+    Assets::Load<Mesh>("swap");
+    // Reads that follow each other take the parse that is kept, not the file as it is now.
+    Pack::Provide("swap.glb", whole.substr(0, whole.size() / 2));
+    RunFrames(20);
+    EXPECT_NO_THROW(Assets::Load<Mesh>("swap#Skin"));
+    RunFrames(20);
+    EXPECT_NO_THROW(Assets::Load<Mesh>("swap#"));
+    RunFrames(40);
+    EXPECT_THROW(Assets::Load<Material>("swap#"), Error);
+}
+
 TEST_F(MeshTest, AnOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
     const auto view = Assets::Template("render/arm")->Copy()->FindInChildren<MeshDrawer>();
     const Ref<Material> shared = view->SharedMaterial();
