@@ -1,5 +1,6 @@
 #include "engine/render/image.hpp"
 
+#include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -13,6 +14,28 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = sizeof(Pixel);
+constexpr std::size_t kPngSignatureSize = 8;
+
+bool IsPng(std::string_view bytes) {
+    return bytes.size() >= kPngSignatureSize &&
+           png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kPngSignatureSize) == 0;
+}
+
+/// Row by row into the picture's own pixels: a whole decoded copy beside them, and the inflated rows beside that, would
+/// treble what a large picture needs while it is read.
+Image DecodePng(std::string_view bytes) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        throw Error("the picture is damaged ({})", png.message);
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.Data(), 0, nullptr)) {
+        throw Error("the picture is damaged ({})", png.message);
+    }
+    return image;
+}
 
 }  // namespace
 
@@ -22,6 +45,7 @@ Image::Image(int width, int height, Pixel fill) : width_(width), height_(height)
 }
 
 Image Image::Decode(std::string_view bytes) {
+    if (IsPng(bytes)) return DecodePng(bytes);
     int width = 0;
     int height = 0;
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(

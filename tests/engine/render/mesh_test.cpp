@@ -63,6 +63,8 @@ TEST_F(MeshTest, DamagedMeshesAndPicturesAreRefused) {
     EXPECT_THROW(Assets::Load<Mesh>("cut"), Error);
     Pack::Provide("noise.png", "not a picture");
     EXPECT_THROW(Assets::Load<Texture>("noise"), Error);
+    const std::string picture = Pack::Read("ui/sprites/gem.png");
+    EXPECT_THROW(Image::Decode(picture.substr(0, picture.size() / 2)), Error);
     EXPECT_THROW(Texture(4, 4).Write(3, 0, Image(2, 2)), Error);
 }
 
@@ -78,6 +80,19 @@ TEST_F(MeshTest, AModelFileIsParsedOnceWhileItIsReadAndLetGoAfterwards) {
     EXPECT_NO_THROW(Assets::Load<Mesh>("swap#"));
     RunFrames(40);
     EXPECT_THROW(Assets::Load<Material>("swap#"), Error);
+}
+
+TEST_F(MeshTest, APictureComesBackFromItsOwnFile) {
+    Image picture(3, 2);
+    picture.At(0, 0) = Pixel(255, 0, 0, 255);
+    picture.At(2, 0) = Pixel(0, 0, 255, 128);
+    picture.At(1, 1) = Pixel(10, 200, 30, 7);
+    const Image read = Image::Decode(picture.EncodePng());
+    ASSERT_EQ(read.Width(), 3);
+    ASSERT_EQ(read.Height(), 2);
+    for (int row = 0; row < 2; ++row) {
+        for (int x = 0; x < 3; ++x) EXPECT_EQ(read.At(x, row), picture.At(x, row)) << x << ", " << row;
+    }
 }
 
 TEST_F(MeshTest, AnOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
