@@ -23,6 +23,19 @@ local function pointAtScene()
   frames(1)
 end
 
+-- A double tap on a window's title folds it away.
+local function fold(title)
+  local area = devWindowArea(title)
+  local x, y = area.x + 80, area.y + area.height - 9
+  for _ = 1, 2 do
+    touch(3, "down", x, y)
+    frames(1)
+    touch(3, "up", x, y)
+    frames(1)
+  end
+  frames(1)
+end
+
 local function held(keyName, seconds)
   key(keyName, true); wait(seconds); key(keyName, false)
 end
@@ -30,7 +43,9 @@ end
 useDeveloper()
 player.skipFirstStart()
 frames(3)
-assert(devShown("CameraDemo") and devShown("ZombieDemo"), "the list of demo scenes")
+assert(devShown("CameraDemo") and devShown("DummyDemo") and devShown("ZombieDemo"), "the list of demo scenes")
+-- The scene's tree would stand over the middle of the view.
+fold("Scene")
 
 openDemo("CameraDemo")
 assert(modeShown("ThirdPerson"), "the scene starts behind the hero")
@@ -57,6 +72,28 @@ held("D", 1)
 assert(distance(view.position, before) > 1, "the strategy view moves")
 assert(string.find(table.concat(devTexts(), "\n"), "drag the scene"), "the help of the strategy view")
 screenshot("demos_camera_rts")
+
+-- From above, a click on the ground sends the hero there and rings the spot; a click beside the last one counts
+-- for nothing.
+local marker = find("RTSProjector")
+local function clickAt(point)
+  key("Left Alt", true); frames(2)
+  mouseTo(point.x, point.y)
+  tap("Mouse2")
+  key("Left Alt", false); frames(1)
+end
+local size = screenSize()
+start = player.hero().position
+clickAt(vec(size.x * 0.3, size.y * 0.25))
+assert(marker.timeout > 0, "the ring pulses")
+local goal = marker.position - vec(0, marker.Distance, 0)
+assert(distance(goal, start) > 3, "the clicked spot is away from the hero")
+wait(0.2)
+local pulse = marker.timeout
+clickAt(screenPointOf(goal + vec(0.3, 0, 0)))
+assert(marker.timeout < pulse, "a click beside the last one makes no new ring")
+waitUntil(function() return distance(player.hero().position:flat(), goal:flat()) < 1.5 end, 8, "the hero to reach the spot")
+screenshot("demos_camera_rts_walk")
 
 -- Following from above, the wheel zooms.
 devPress("RPG")
@@ -98,6 +135,89 @@ screenshot("demos_camera_effects")
 devPress("ThirdPerson")
 wait(1)
 
+-- The touch layouts from the overlay's list: in each the fingers move the hero or the view.
+local function chooseLayout(name)
+  devPress("Touch layout")
+  devPress(name .. " layout")
+  frames(2)
+end
+
+local function stroke(from, to, steps)
+  touch(0, "down", from.x, from.y)
+  frames(2)
+  for step = 1, steps do
+    touch(0, "move", from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps)
+    frames(1)
+  end
+  return function() touch(0, "up", to.x, to.y); frames(2) end
+end
+
+-- The middle of a control's rectangle: layouts measure from the top left.
+local function middleOf(kind)
+  local control = find(kind)
+  local size = screenSize()
+  return vec(size.x * (control.Position.x + control.Size.x / 2), size.y * (1 - control.Position.y - control.Size.y / 2), 0)
+end
+
+-- With the third-person layout the stick slides the strategy view, and the right half turns the orbit view.
+local function turnsView(what)
+  local yaw = view.euler.y
+  stroke(vec(760, 300, 0), vec(880, 300, 0), 12)()
+  assert(math.abs((view.euler.y - yaw + 180) % 360 - 180) > 2, what)
+end
+devPress("RTS")
+wait(1.5)
+chooseLayout("ThirdPerson")
+before = view.position
+local lift = stroke(vec(450, 250, 0), vec(450, 314, 0), 4)
+wait(1)
+lift()
+assert(distance(view.position, before) > 0.5, "the third-person layout's stick slides the strategy view")
+devPress("Orbit")
+wait(1)
+turnsView("the third-person layout's right half turns the orbit view")
+screenshot("demos_touch_third_person")
+
+devPress("RTS")
+wait(1.5)
+chooseLayout("RTS")
+local pan = middleOf("Pan")
+before = view.position
+stroke(pan, pan + vec(60, 40, 0), 12)()
+wait(0.5)
+assert(distance(view.position, before) > 0.5, "the pan area drags the strategy view")
+screenshot("demos_touch_rts")
+
+devPress("RPG")
+wait(1.5)
+chooseLayout("RPG")
+far = distance(view.position, player.hero().position)
+local zoom = middleOf("Zoom")
+touch(0, "down", zoom.x - 10, zoom.y)
+touch(1, "down", zoom.x + 10, zoom.y)
+frames(2)
+for step = 1, 20 do
+  touch(0, "move", zoom.x - 10 - 3 * step, zoom.y)
+  touch(1, "move", zoom.x + 10 + 3 * step, zoom.y)
+  frames(1)
+end
+touch(0, "up", zoom.x - 70, zoom.y)
+touch(1, "up", zoom.x + 70, zoom.y)
+wait(1)
+assert(math.abs(distance(view.position, player.hero().position) - far) > 0.3, "two fingers zoom the follow view")
+screenshot("demos_touch_rpg")
+
+devPress("Orbit")
+wait(1)
+chooseLayout("Orbit")
+turnsView("a finger turns the orbit view")
+screenshot("demos_touch_orbit")
+
+chooseLayout("Empty")
+assert(not find("InputManager").MobileInput, "the keys again")
+devPress("ThirdPerson")
+wait(1)
+
 -- The walking marker: behind it the stick walks it, from above it goes where the right button points, and the
 -- debug camera flies by the keys.
 devPress("DummyDemo")
@@ -133,7 +253,16 @@ before = view.position
 held("W", 1)
 assert(distance(view.position, before) > 2, "the debug view flies")
 
-for _, mode in ipairs({"FPS", "Dead", "Orbit", "LookAt"}) do
+-- The first-person layout: the right half turns the view.
+devPress("FPS")
+wait(1)
+assert(modeShown("FPS"), "the first-person view")
+chooseLayout("FPS")
+turnsView("the first-person layout turns the view")
+screenshot("demos_touch_fps")
+chooseLayout("Empty")
+
+for _, mode in ipairs({"Dead", "Orbit", "LookAt"}) do
   devPress(mode)
   wait(1)
   assert(modeShown(mode), "the view " .. mode)
@@ -181,6 +310,19 @@ waitUntil(function() return worm.Dead or distance(worm.position, hero.position) 
 fight(worm, "the worm to fall")
 waitUntil(function() return counted(1, 1) end, 2, "the worm on the counter")
 screenshot("demos_worm_down")
+
+
+-- From above, a click on a zombie sends the hero to fight it.
+devPress("Game modes")
+devPress("RTS")
+wait(1.5)
+local second = object("Enemies/Zombie2"):get("Zombie")
+waitUntil(function() return distance(second.position, hero.position) < 6 end, 40, "the second zombie to come up")
+clickAt(screenPointOf(second.position + vec(0, 1, 0)))
+assertEqual(find("AIController").enemyTarget, second, "the clicked zombie")
+waitUntil(function() return second.Dead end, 15, "the clicked zombie to fall")
+screenshot("demos_zombie_clicked")
+devPress("ThirdPerson")
 
 -- The spawner's hell makes ten of each, once.
 local spawner = find("ZombieSpawner")

@@ -103,6 +103,7 @@ Ref<RTSProjector> RTSProjector::Instance() { return Service<RTSProjector>::Regis
 void RTSProjector::OnCreate() {
     Service<RTSProjector>::Register(this);
     projector = FindInChildren<MeshView>();
+    if (projector) ringScale = projector->Host().LocalScale();
 }
 
 void RTSProjector::Enable() {
@@ -134,9 +135,9 @@ void RTSProjector::OnFrame() {
 
 void RTSProjector::SetFieldOfView(float degrees) {
     if (!projector) return;
-    // The ring is a disc of one metre across, lying `Distance` below the marker.
+    // As placed, the ring spans a metre; it lies `Distance` below the marker.
     const float across = 2 * Distance * std::tan(Radians(degrees) / 2);
-    projector->Host().SetLocalScale({across, 1, across});
+    projector->Host().SetLocalScale(ringScale * Vec3(across, 1, across));
 }
 
 DESCRIBE(AIController) {
@@ -173,6 +174,8 @@ void AIController::OnFrame() {
 // The body moves by physics steps, as the character's own steering moves it.
 void AIController::OnStep() {
     if (!Steers() || !human || !animController) return;
+    // The character's own steering puts the agent away whenever it steers.
+    if (agent && !agent->Enabled()) agent->SetEnabled(true);
     FollowEnemy();
     const auto [move, look] = Walk();
     const bool reset = inputManager->GetInput(InputType::Reset, false);

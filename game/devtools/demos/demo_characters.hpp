@@ -64,6 +64,7 @@ private:
 
     /// Its ring: the spot that its cone lights on the ground.
     engine::Ref<engine::MeshView> projector;
+    engine::Vec3 ringScale{1, 1, 1};
     float timeout = 0;
 };
 
