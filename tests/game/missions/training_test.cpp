@@ -77,6 +77,22 @@ TEST_F(TrainingTest, ATapHintPausesTheGameUntilTheTapAndTheNextWaitsFiveSecondsA
     EXPECT_EQ(Current(), "Shop");
 }
 
+TEST_F(TrainingTest, NoMoreHintsEndsTheHintOnShowResumesTheGameAndKeepsEveryLaterOneAway) {
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return Current() == "Map"; }, 7));
+    manager->SkipTraining();
+    EXPECT_EQ(Current(), "");
+    EXPECT_GT(Time::Scale(), 0);
+    EXPECT_TRUE(manager->trainingsQueue.empty());
+    EXPECT_TRUE(BaseProfile::SkipTraining());
+    RunSeconds(8);
+    EXPECT_EQ(Current(), "");
+    Restart();
+    Load();
+    RunSeconds(8);
+    EXPECT_EQ(Current(), "") << "nor in the next game";
+}
+
 TEST_F(TrainingTest, AHintWhoseElementIsDestroyedWhileQueuedNeverShows) {
     Load();
     RunSeconds(1.2f);
