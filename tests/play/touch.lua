@@ -29,6 +29,30 @@ local function middleOf(control)
   return {x = (control.Position.x + control.Size.x / 2) * size.x, y = size.y - (control.Position.y + control.Size.y / 2) * size.y}
 end
 
+-- Two fingers land 20 pixels apart in the middle of a control, and spread or turn about their middle.
+local function twoFingers(middle, move)
+  touch(0, "down", middle.x - 10, middle.y)
+  touch(1, "down", middle.x + 10, middle.y)
+  frames(2)
+  local last
+  for step = 1, 20 do
+    local offset = move(step)
+    touch(0, "move", middle.x - offset.x, middle.y - offset.y)
+    touch(1, "move", middle.x + offset.x, middle.y + offset.y)
+    frames(1)
+    last = offset
+  end
+  touch(0, "up", middle.x - last.x, middle.y - last.y)
+  touch(1, "up", middle.x + last.x, middle.y + last.y)
+  wait(1)
+end
+
+local function spreading(step) return {x = 10 + 4 * step, y = 0} end
+local function turning(step)
+  local angle = math.rad(4 * step)
+  return {x = 40 * math.cos(angle), y = 40 * math.sin(angle)}
+end
+
 local function control(kind)
   for _, found in ipairs(findAll(kind)) do return found end
 end
@@ -44,7 +68,7 @@ local hub = find("InputManager")
 local view = player.camera()
 assert(not hub.MobileInput, "keys and mouse until a layout is chosen")
 
--- The strategy view: the stick moves the view, two fingers pinch the zoom.
+-- The strategy view: the stick moves the view, and two fingers zoom and turn it.
 devPress("Game modes")
 devPress("RTS")
 wait(1.5)
@@ -57,7 +81,6 @@ local before = view.position
 touch(0, "down", 450, 250)
 frames(2)
 drag(0, {x = 450, y = 250}, {x = 514, y = 250}, 4)
-
 assertNear(control("Stick").GetInputAxis.x, 1, 0.001, "the stick is full at 64 pixels")
 screenshot("touch_rts")
 wait(1)
@@ -65,20 +88,20 @@ touch(0, "up", 514, 250)
 frames(2)
 assert(distance(view.position, before) > 1, "the stick moves the strategy view")
 
-local zoom = middleOf(control("Zoom"))
 local height = view.position.y
-touch(0, "down", zoom.x - 10, zoom.y)
-touch(1, "down", zoom.x + 10, zoom.y)
-frames(2)
-for step = 1, 20 do
-  touch(0, "move", zoom.x - 10 - 4 * step, zoom.y)
-  touch(1, "move", zoom.x + 10 + 4 * step, zoom.y)
-  frames(1)
-end
-touch(0, "up", zoom.x - 90, zoom.y)
-touch(1, "up", zoom.x + 90, zoom.y)
-wait(1)
+twoFingers(middleOf(control("Zoom")), spreading)
 assert(math.abs(view.position.y - height) > 0.3, "spreading two fingers zooms the strategy view")
+local yaw = view.euler.y
+twoFingers(middleOf(control("Rotate")), turning)
+assert(math.abs((view.euler.y - yaw + 180) % 360 - 180) > 2, "turning two fingers turns the strategy view")
+
+-- Following from above, two fingers zoom the view.
+devPress("RPG")
+wait(1.5)
+chooseLayout("RPG")
+local far = distance(view.position, player.hero().position)
+twoFingers(middleOf(control("Zoom")), spreading)
+assert(math.abs(distance(view.position, player.hero().position) - far) > 0.3, "a pinch zooms the follow view")
 
 -- Orbiting, one finger in the pan area drags the view.
 devPress("Orbit")
