@@ -12,9 +12,9 @@ end
 
 local function money() return statics("PlayerInfoManager").Money end
 
--- Folds a window of the overlay by the arrow in its title bar, as a developer does to see the game beneath.
+-- Folds or opens a window of the overlay by the arrow in its title bar, as a developer does to see the game beneath.
 local fingers = 0
-local function fold(title)
+local function fold(title, open)
   local window = devWindowArea(title)
   local arrow = {x = window.x + 11, y = window.y + window.height - 9}
   fingers = fingers + 1
@@ -22,7 +22,7 @@ local function fold(title)
   frames(2)
   touch(fingers, "up", arrow.x, arrow.y)
   frames(2)
-  assert(devWindowArea(title).height < 30, "the folded window " .. title)
+  assertEqual(devWindowArea(title).height > 30, open == true, "the window " .. title .. " open")
 end
 
 useDeveloper()
@@ -74,3 +74,17 @@ quests.readDialogs()
 waitUntil(function() return not shown("MissionComplete") end, 4, "the reward panel to go")
 assert(quests.offered("Park return"), "the follow-up is offered")
 assert(not quests.offered("Park errand"), "the errand is done")
+
+-- A node's marked texts are picked from the list of mark kinds.
+for _, title in ipairs({"Inspector", "Scene", "Developer"}) do fold(title, true) end
+devPress("marks")
+local marked = object("MarkedFields(Clone)"):get("CollectItemTaskNode")
+devPress("CollectItemTaskNode")
+devPress("MarksTypeNPC")
+-- The list drops once it has been laid out.
+frames(2)
+assert(devShown("Use"), "the list of mark kinds")
+screenshot("authoring_marks")
+devPress("Use")
+assertEqual(marked.MarksTypeNPC, "Use", "the picked mark kind")
+assertEqual(marked.MarksTypePickUp, "Pickup", "the other field keeps its own")
