@@ -262,12 +262,77 @@ turnsView("the first-person layout turns the view")
 screenshot("demos_touch_fps")
 chooseLayout("Empty")
 
-for _, mode in ipairs({"Dead", "Orbit", "LookAt"}) do
+-- The dead view circles the marker by itself.
+devPress("Dead")
+wait(1)
+assert(modeShown("Dead"), "the dead view")
+before = view.position
+wait(1)
+assert(distance(view.position, before) > 0.2, "the dead view circles")
+
+for _, mode in ipairs({"Orbit", "LookAt"}) do
   devPress(mode)
   wait(1)
   assert(modeShown(mode), "the view " .. mode)
 end
+
+-- Taken away, the marker leaves the camera without a mode; put back, it stands where it was, followed from behind.
+local respawner = find("SpawnDespawn")
+local place = dummy.position
+respawner:Despawn()
+frames(2)
+assert(not dummy.exists, "the marker is gone")
+for _, mode in ipairs({"ThirdPerson", "LookAt", "Orbit"}) do assert(not modeShown(mode), "no view " .. mode) end
+respawner:Spawn()
+frames(1)
+assertNear(find("DummyPlayer").position, place, 0.01, "the new marker's place")
+wait(1.5)
+assert(modeShown("ThirdPerson"), "the camera begins again behind the marker")
 screenshot("demos_dummy_look_at")
+
+-- Several heroes: the chosen one walks by the keys while the others stand as remote ones.
+devPress("MultiplayerDemo")
+waitUntil(function() return scene() == "MultiplayerDemo" and find("PlayerManager") and find("PlayerManager").Player end,
+  5, "the scene MultiplayerDemo")
+wait(1.5)
+view = player.camera()
+local demo = find("MultiplayerDemo")
+assertEqual(#demo.players, 3, "the players")
+local first, second = demo.players[1], demo.players[2]
+assert(not first.Remote and second.Remote, "the first player is the user's")
+devPress("Switch players")
+devPress("Select Player 2")
+wait(0.5)
+assert(first.Remote and not second.Remote, "the second player is the user's")
+local firstAt, secondAt = first.position, second.position
+held("W", 1)
+assert(distance(second.position, secondAt) > 1.5, "the chosen hero walks")
+assert(distance(first.position, firstAt) < 0.3, "the other stands")
+screenshot("demos_multiplayer")
+
+-- A remote hero is steered by nobody: it stands as it was, so it is left to come to rest first.
+wait(1.5)
+devPress("Select None")
+assertEqual(demo.currentPlayer, second, "the current player stays")
+assert(second.Remote, "the current player is remote too")
+wait(1)
+secondAt = second.position
+held("W", 1)
+assert(distance(second.position, secondAt) < 0.3, "with none chosen nobody walks")
+devPress("Select Player 1")
+assert(second.Remote and not first.Remote, "the previous player is remote again")
+
+-- Behind the eyes, the keys walk the hero.
+devPress("Camera modes")
+devPress("FPS")
+wait(1)
+assert(modeShown("FPS"), "the first-person view")
+firstAt = first.position
+held("W", 1)
+assert(distance(first.position, firstAt) > 1.5, "the hero walks in the first-person view")
+screenshot("demos_multiplayer_fps")
+devPress("ThirdPerson")
+wait(1)
 
 -- The zombies walk up to the hero and strike him, and fall to his fists, as the worm does; the counter counts them.
 openDemo("ZombieDemo")
@@ -281,18 +346,17 @@ assert(distance(zombie.position, zombieStart) > 3, "the zombie walked")
 waitUntil(function() return hero.Health.Current < health end, 3, "the zombie's blow")
 screenshot("demos_zombie_strikes")
 
--- The overlay's pointer follows the captured mouse. Put where no window or control of the overlay lies, it leaves
--- the button to the fists.
+-- A finger holds the fire button, as on a phone, while the mouse turns the view to the enemy.
 hero.Immortal = true
-look(-2000, -1000)
-look(0, 250)
 local function fight(enemy, what)
-  key("Mouse1", true)
+  local button = screenPoint("OnGroundControls/Fire")
+  touch(1, "down", button.x, button.y)
   waitUntil(function()
     player.lookAlong(enemy.position - hero.position)
     return enemy.Dead
   end, 15, what)
-  key("Mouse1", false)
+  touch(1, "up", button.x, button.y)
+  frames(2)
 end
 fight(zombie, "the zombie to fall")
 assert(zombie.Aggresive, "a hit zombie is angry")

@@ -9,6 +9,8 @@
 #include "game/camera_input/modes/developer/look_at_camera_mode.hpp"
 #include "game/camera_input/utilities/cursor_locking.hpp"
 #include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
+#include "game/character/player/player_setuper.hpp"
 #include "game/devtools/demos/demo_characters.hpp"
 #include "game/weapons/aiming/target_manager.hpp"
 
@@ -230,6 +232,12 @@ void MultiplayerDemo::OnCreate() {
 }
 
 void MultiplayerDemo::OnStart() {
+    // The game readies only its own hero; the others are readied here, each a player as long as it is not remote.
+    const auto heroes = Character::PlayerManager::Instance();
+    for (const Ref<Character::Player> character : players) {
+        const auto initializer = character->Find<Character::PlayerInitializer>();
+        if (initializer && (!heroes || heroes->Player != character)) initializer->Initialaize();
+    }
     const auto director = CameraManager::Instance();
     if (!director || !currentPlayer) return;
     director->CameraTarget = HostOf(currentPlayer);
