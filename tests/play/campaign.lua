@@ -264,6 +264,97 @@ stop(car)
 player.getOut()
 story.finish("Hotel shuttle", before, 1500)
 
+-- Walks on to target after target, reading what is said on the way, until the reward comes; from `lead` metres
+-- before each target when given.
+local function walkThrough(lead)
+  while not shown("MissionComplete") do
+    if quests.inDialog() then
+      quests.readDialogs()
+    elseif quests.task() then
+      story.walkOn(lead)
+    else
+      frames(1)
+    end
+  end
+end
+
+-- The gang's last stand at the night market: three down in a row, then the stock taken back from four more, each of
+-- whom drops a crate (and so may the last of the three, who falls as the crates are asked for), and the crates
+-- carried to the stall.
+before = money()
+story.begin("Night market", "ReachPointTask")
+story.walkOn(15)
+quests.readDialogs()
+quests.assertTask("ComboTask")
+arms.take("Pistol")
+story.shootRow(3, 8, 14)
+quests.readDialogs()
+quests.assertTask("CollectItemsTask")
+story.shootRow(4, 3, 22)
+wait(1)
+local crates = findAll("QuestPickUp")
+assert(#crates >= 4, "crates dropped")
+screenshot("campaign_night_market")
+-- Crate after crate, passing those taken with an earlier one, until the last one taken ends the task.
+for _, crate in ipairs(crates) do
+  if quests.task().className ~= "CollectItemsTask" then break end
+  if crate.active then
+    player.walkTo(crate.position, 0.3, function() return quests.task().className ~= "CollectItemsTask" or not crate.active end)
+  end
+end
+quests.assertTask("ReachPointTask")
+walkThrough(15)
+story.finish("Night market", before, 2200)
+
+-- The second race against the clock, run all the way on foot: down the east side and along the seafront.
+before = money()
+story.begin("Tide tables", "ReachPointTask")
+assert(shown("QuestTimer"), "the clock runs")
+local clock = find("QwestTimerManager")
+while not quests.inDialog() and not shown("MissionComplete") do
+  story.walkOn()
+  if quests.task() then print(("%.0f s left on the clock"):format(clock.currentTimerValue)) end
+end
+story.finish("Tide tables", before, 1300)
+
+-- To the west homes by the metro, from the plaza's station down to the park's.
+before = money()
+story.begin("Under the city", "ReachPointTask")
+local metro = find("MetroManager")
+local central, park = object("City/Markers/Metro/Central"), object("City/Markers/Metro/Park")
+story.timed(story.ran, function()
+  player.walkTo(central.position - central.forward * 5, 0.7, function() return shown("GetInMetroButton") end)
+end)
+waitUntil(function() return shown("GetInMetroButton") end, 2, "the get-in button")
+click("GetInMetroButton")
+waitUntil(function() return object("UI/Canvas/Metro").active end, 5, "the station map")
+local parkMark = park:child("MapMark"):get("MetroMarkForMiniMap")
+parkMark:MarckOnClick()
+parkMark:MarckOnClick()
+waitUntil(function() return metro.InMetro and not object("UI/Canvas/Metro").active end, 2, "the ride to begin")
+waitUntil(function() return not metro.InMetro end, 15, "the ride to the park")
+assertEqual(metro.CurrentMetro, park:get("Metro"), "the park station")
+walkThrough(15)
+story.finish("Under the city", before, 1400)
+
+-- The gang's ledgers to the precinct the long way round, in a car: north, west, south and east again.
+before = money()
+story.begin("Evidence run", "StealAVehicleTask")
+car = carAt(player.hero().position + vec(4, 0, 0), 0)
+player.walkTo(car.position + vec(-2.5, 0, 0))
+player.getIn()
+for _ = 1, 3 do
+  quests.assertTask("DriveToPointTask")
+  local target = quests.target()
+  story.timed(story.drove, function() player.driveTo(target, 6, 14) end)
+  waitUntil(function() return distance(quests.target(), target) > 0.1 end, 2, "the next leg")
+end
+quests.assertTask("LeaveACarAtPointTask")
+story.timed(story.drove, function() player.driveTo(quests.target(), 6, 10) end)
+stop(car)
+player.getOut()
+story.finish("Evidence run", before, 1600)
+
 walkQuest("Homecoming", 2000, 15)
 
 -- Every quest of the story is done, in order, once.
@@ -271,7 +362,7 @@ local names = {}
 for _, entry in ipairs(story.log) do names[#names + 1] = entry.name end
 assertEqual(table.concat(names, ", "), "Start with zu, Stock up, Gear up, Special delivery, Lost luggage, Laps, Spree, " ..
             "Rampage, The boss, Town hall papers, Clinic run, Precinct favour, Harbour lights, Tower tour, " ..
-            "Hotel shuttle, Homecoming")
+            "Hotel shuttle, Night market, Tide tables, Under the city, Evidence run, Homecoming")
 
 -- And every hint has been met on the way.
 table.sort(met)

@@ -4,18 +4,9 @@ local player = require "player"
 local quests = require "quests"
 
 player.startGame()
-player.switchToPlainHero()
 find("TrafficManager").MaxCountVehicles = 0
 local map, gps = find("MiniMap"), find("GPSManager")
 local rig, camera = map.host, map.MiniMapCamera
-
--- On foot the rig stands over the hero and the mini-map shows no route.
-player.walkTo(player.hero().position + vec(0, 0, 6))
-wait(0.3)
-assertNear(distance(rig.position:flat(), player.hero().position:flat()), 0, 0.01, "the rig over the hero")
-assertEqual(camera.OrthographicSize, 120, "the mini-map's size")
-assert(not object("GPS/QuestRoute").active, "no route on foot")
-screenshot("map-walking")
 
 -- The road map's points, to tell whether a line keeps to the roads.
 local roads = find("TrafficManager").m_RoadMapCars.m_Details
@@ -48,8 +39,32 @@ local function assertFollowsRoads(line, target, what)
   return positions
 end
 
--- The first quest sends the hero to a car and then across town: its route appears once the hero drives.
+-- A quest chosen but not yet begun: the robot in his car form is shown the way to its start point, and on foot no
+-- longer.
 quests.choose("Special delivery")
+local start = find("QwestStart").position
+local square = player.hero().position
+player.placeAt(vec(50.25, 0.12, -200), 0)
+tap("T")
+waitUntil(function() return player.vehicle() and not player.hero():get("Transformer").transformating end, 6, "the car form")
+waitUntil(function() return object("GPS/QuestRoute").active end, 2, "the route to the start point in the car form")
+assertFollowsRoads(gps.qwestLine, start, "the route to the start point")
+screenshot("map-car-form-start-route")
+tap("T")
+waitUntil(function() return not player.vehicle() end, 6, "the robot again")
+waitUntil(function() return not object("GPS/QuestRoute").active end, 1, "no route on foot")
+player.placeAt(square, 0)
+player.switchToPlainHero()
+
+-- On foot the rig stands over the hero and the mini-map shows no route.
+player.walkTo(player.hero().position + vec(0, 0, 6))
+wait(0.3)
+assertNear(distance(rig.position:flat(), player.hero().position:flat()), 0, 0.01, "the rig over the hero")
+assertEqual(camera.OrthographicSize, 120, "the mini-map's size")
+assert(not object("GPS/QuestRoute").active, "no route on foot")
+screenshot("map-walking")
+
+-- The chosen quest sends the hero to a car and then across town: its route appears once the hero drives.
 wait(0.5)
 assert(object("MapMarks/QuestStarts/Mark1").active, "the quest's start point is on the map")
 local distanceText = waitUntil(function()

@@ -61,8 +61,8 @@ void GameEventManager::RefreshQwestArrow() {
     if (Arrow && MarkedTarget()) Arrow->SetActive(true);
     const auto marks = UI::UIMarkManager::Instance();
     if (!marks) return;
-    if (QwestProfile::QwestArrow()) {
-        marks->SetTargetStaticMark(MarkedTarget());
+    if (const Ref<Object> target = MarkedTarget(); target && QwestProfile::QwestArrow()) {
+        marks->SetTargetStaticMark(target);
         marks->ActivateStaticMark(true);
     } else if (const auto centre = Service<MissionCenter>::Registered(); !centre || !centre->currentMission) {
         marks->ActivateStaticMark(false);
@@ -80,7 +80,11 @@ void GameEventManager::UpdateTargetMarks() {
         if (gps) gps->SetQwestPointPosition(target->Position());
     } else {
         if (icon) icon->HideIcon();
-        if (gps) gps->DeleteQwestPoint();
+        // A quest chosen in the mission centre but not yet begun: the driver is shown the way to its start point.
+        if (gps && qwestStart && qwestStart->qwest)
+            gps->SetQwestPointPosition(qwestStart->Host().Position());
+        else if (gps)
+            gps->DeleteQwestPoint();
     }
 }
 

@@ -135,12 +135,13 @@ function player.aimAt(target)
   waitUntil(function() return player.aimStep(target) end, 6, "the view to reach its target")
 end
 
--- Runs straight at a target until it is within `range` metres (1).
-function player.walkTo(target, range)
+-- Runs straight at a target until it is within `range` metres (1), or until `stop`, if given, answers true.
+function player.walkTo(target, range, stop)
   local function way() return (positionOf(target) - player.hero().position):flat() end
   player.lookAlong(way())
   key("W", true)
   waitUntil(function()
+    if stop and stop() then return true end
     look(turnBetween(player.camera().forward, way()) * PIXELS_PER_DEGREE, 0)
     return way():length() <= (range or 1)
   end, 5 + way():length() / 2, "the hero to arrive")

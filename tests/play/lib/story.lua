@@ -98,7 +98,7 @@ function story.shootDown(victim)
 end
 
 -- Aims and shoots down a row of gangsters, `count` of them `step` metres apart, `ahead` metres before the hero.
-local function shootRow(count, step, ahead, shot)
+function story.shootRow(count, step, ahead, shot)
   local here = player.hero().position
   key("Mouse2", true)
   wait(0.3)
@@ -136,7 +136,7 @@ function story.luggage(shot)
   player.walkTo(quests.target(), 0.5)
   quests.assertTask("CollectItemsTask")
   arms.take("Pistol")
-  shootRow(3, 8, 14)
+  story.shootRow(3, 8, 14)
   wait(1)
   local spots = {}
   for _, case in ipairs(findAll("QuestPickUp")) do spots[#spots + 1] = case.position end
@@ -156,7 +156,7 @@ function story.spree()
   local before = story.wallet()
   story.begin("Spree", "ComboTask")
   arms.take("Rifle")
-  shootRow(3, 6, -16)
+  story.shootRow(3, 6, -16)
   story.finish("Spree", before, 1800)
 end
 
@@ -165,7 +165,7 @@ function story.rampage(shot)
   local before = story.wallet()
   story.begin("Rampage", "MassacreTask")
   assertEqual(arms.holder().currentWeapon.WeaponNameInList, "Minigun", "the lent weapon")
-  shootRow(12, 2, 18, shot)
+  story.shootRow(12, 2, 18, shot)
   story.finish("Rampage", before, 2500)
   assert(arms.holder().currentWeapon.WeaponNameInList ~= "Minigun", "the minigun goes back")
   assert(quests.offered("The boss"), "the boss waits")
