@@ -355,6 +355,29 @@ stop(car)
 player.getOut()
 story.finish("Evidence run", before, 1600)
 
+-- Kits for the doctor's patients: one bought in the shop, then the rounds walked, by the beach and along the south
+-- hotels.
+before = money()
+story.begin("Rounds", "BuyGameItemTask")
+local kitPrice = shop.item("Medicine").ShopVariables.price
+buy("Medicine")
+quests.assertTask("ReachPointTask")
+walkThrough(15)
+story.finish("Rounds", before - kitPrice, 1200)
+
+-- Twice round the Spire's block for the sergeant, corner by corner, walked all the way.
+before = money()
+story.begin("Night patrol", "ReachPointTask")
+for round = 1, 2 do
+  for corner = 1, 4 do
+    story.walkOn()
+    if round == 1 and corner == 4 then
+      waitUntil(function() return quests.task() and quests.task().className == "ReachPointTask" end, 2, "another round")
+    end
+  end
+end
+story.finish("Night patrol", before, 1000)
+
 walkQuest("Homecoming", 2000, 15)
 
 -- Every quest of the story is done, in order, once.
@@ -362,7 +385,7 @@ local names = {}
 for _, entry in ipairs(story.log) do names[#names + 1] = entry.name end
 assertEqual(table.concat(names, ", "), "Start with zu, Stock up, Gear up, Special delivery, Lost luggage, Laps, Spree, " ..
             "Rampage, The boss, Town hall papers, Clinic run, Precinct favour, Harbour lights, Tower tour, " ..
-            "Hotel shuttle, Night market, Tide tables, Under the city, Evidence run, Homecoming")
+            "Hotel shuttle, Night market, Tide tables, Under the city, Evidence run, Rounds, Night patrol, Homecoming")
 
 -- And every hint has been met on the way.
 table.sort(met)
