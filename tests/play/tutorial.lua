@@ -179,7 +179,25 @@ local function play(how, language)
   screenshot(shot("13_played_on"))
 end
 
+-- The settings' switch: the hints are on for a new player; off and on again, those done come again.
+local function hintsAgain()
+  click("PauseButton")
+  wait(0.3)
+  click("SettingsTab")
+  wait(0.3)
+  local switch = object("Rows/Hints/Toggle"):get("Checkbox")
+  assert(switch.on, "the hints are on")
+  click("Rows/Hints/Toggle")
+  assert(not switch.on and statics("BaseProfile").SkipTraining, "switched off")
+  click("Rows/Hints/Toggle")
+  assert(switch.on and not statics("BaseProfile").SkipTraining, "and on again")
+  click("ResumeButton")
+  waitUntil(hints.current, 8, "a hint again")
+  assert(hints.answer("keys", "tutorial_en_again_"), "a hint that was done comes again")
+end
+
 play("keys", "en")
+hintsAgain()
 
 -- A fresh start for the second player: the progress reset, and a new launch from a Chinese store, which starts the
 -- game in Chinese.
