@@ -329,6 +329,13 @@ local function tuningWindow()
   waitUntil(function() return math.abs(camera.FieldOfView - tuned) < 0.5 end, 2, "the camera's field of view follows")
   screenshot("devtools_live_gui_tuned")
 
+  -- The field beside the slider takes a number from the keyboard.
+  devPress("FOV field")
+  typeText("45")
+  tap("Return")
+  frames(2)
+  assertEqual(config:GetFloat("FOV"), 45, "the typed field of view")
+
   mode.EnableLiveGUI = false
   frames(2)
   assert(not has(devWindows(), "Live GUI"), "the window closes with the mode's switch")
