@@ -123,7 +123,7 @@ Measurement Play(const std::string& script, float seconds, Drawing drawing, std:
     return played;
 }
 
-/// Runs once: the figures are of many frames, not of many runs.
+/// An iteration's time is its mean frame. The figures are of many frames, so most of these run once.
 void Report(benchmark::State& state, const Measurement& played) {
     state.SetIterationTime(Sum(played.frameMilliseconds) / 1000 / static_cast<double>(played.frameMilliseconds.size()));
     state.counters["frames"] = static_cast<double>(played.frameMilliseconds.size());
@@ -144,24 +144,28 @@ void ChaseSimulation(benchmark::State& state) {
 }
 BENCHMARK(ChaseSimulation)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The chase without drawing in a city of nine times the area, which comes from the same plan on a larger grid, right
-/// after the default city's, so that both meet the same load of the machine. The budget is 1.3 times the default
-/// city's median frame.
+/// The chase without drawing in a city of nine times the area, which comes from the same plan on a larger grid, each
+/// time right after the default city's, so that both meet the same load of the machine; the median of three such
+/// pairs. The budget is 1.3 times the default city's median frame.
 void ChaseLargeCity(benchmark::State& state) {
-    double defaultMedian = 0;
-    Measurement played;
+    std::vector<double> medians;
+    std::vector<double> ratios;
+    double peakMegabytes = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        defaultMedian = Percentile(Play("chase.lua", kSimulatedSeconds, Drawing::None).frameMilliseconds, 0.5);
-        played = Play("chase.lua", kSimulatedSeconds, Drawing::None,
-                      {Pack::ProgramFolder() + "/bench-pack", App::Session::DefaultPack()});
+        const double defaultMedian =
+            Percentile(Play("chase.lua", kSimulatedSeconds, Drawing::None).frameMilliseconds, 0.5);
+        const Measurement played = Play("chase.lua", kSimulatedSeconds, Drawing::None,
+                                        {Pack::ProgramFolder() + "/bench-pack", App::Session::DefaultPack()});
         Report(state, played);
+        medians.push_back(Percentile(played.frameMilliseconds, 0.5));
+        ratios.push_back(medians.back() / defaultMedian);
+        peakMegabytes = std::max(peakMegabytes, played.peakMegabytes);
     }
-    const double median = Percentile(played.frameMilliseconds, 0.5);
-    state.counters["large_sim_ms_p50"] = median;
-    state.counters["scale_ratio"] = median / defaultMedian;
-    state.counters["rss_mb"] = played.peakMegabytes;
+    state.counters["large_sim_ms_p50"] = Percentile(medians, 0.5);
+    state.counters["scale_ratio"] = Percentile(ratios, 0.5);
+    state.counters["rss_mb"] = peakMegabytes;
 }
-BENCHMARK(ChaseLargeCity)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ChaseLargeCity)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A frame of the chase at 1280x720 and quality Mid, until its last pixel is drawn. The budget is 14 ms at the median,
 /// 25 ms at the 99th percentile, and 200 draw calls.
