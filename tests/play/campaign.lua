@@ -378,6 +378,7 @@ for round = 1, 2 do
 end
 story.finish("Night patrol", before, 1000)
 
+walkQuest("North shore", 1200, 15)
 walkQuest("Homecoming", 2000, 15)
 
 -- Every quest of the story is done, in order, once.
@@ -385,7 +386,8 @@ local names = {}
 for _, entry in ipairs(story.log) do names[#names + 1] = entry.name end
 assertEqual(table.concat(names, ", "), "Start with zu, Stock up, Gear up, Special delivery, Lost luggage, Laps, Spree, " ..
             "Rampage, The boss, Town hall papers, Clinic run, Precinct favour, Harbour lights, Tower tour, " ..
-            "Hotel shuttle, Night market, Tide tables, Under the city, Evidence run, Rounds, Night patrol, Homecoming")
+            "Hotel shuttle, Night market, Tide tables, Under the city, Evidence run, Rounds, Night patrol, " ..
+            "North shore, Homecoming")
 
 -- And every hint has been met on the way.
 table.sort(met)
