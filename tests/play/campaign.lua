@@ -220,9 +220,8 @@ story.finish("The boss", before, 5000)
 -- Papers for the town hall, paid in gems.
 walkQuest("Town hall papers", 20, 15)
 
--- Halfway: a new start brings the robot back, and the game now speaks Chinese.
-restart()
-store("lang", "zh")
+-- Halfway: a new start, from a Chinese store, brings the robot back, and the game now speaks Chinese.
+useChannel("none")
 player.startGame()
 enterGame()
 assert(not quests.offered("Town hall papers") and quests.offered("Clinic run"), "the story goes on after the restart")
