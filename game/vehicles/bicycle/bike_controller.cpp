@@ -19,9 +19,6 @@ using Character::PlayerInteractionsManager;
 using Character::Stats::StatsList;
 
 constexpr float kMaxAngularSpeed = 2;
-constexpr float kDeadInput = 0.05f;
-constexpr float kEngineBrakeShare = 1.0f / 25;
-constexpr float kFrontBrakeShare = 1.0f / 5;
 constexpr float kReverseTorqueShare = 1.0f / 5;
 constexpr float kLeanInput = 0.3f;
 /// Newton metres.
@@ -43,11 +40,8 @@ void BikeController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
     MainRigidbody->Locks = {.Z = true};
     MainRigidbody->Mass = BikeMass;
     MainRigidbody->MaxAngularSpeed = kMaxAngularSpeed;
-    const auto front = drivableVehicle.Find<SteeringWheels>();
-    for (const auto& wheel : MainRigidbody->FindAllInChildren<Wheel>()) {
-        (front && !front->Wheels.empty() && front->Wheels.front() == wheel ? FrontWheelCollider : RearWheelCollider) =
-            wheel;
-    }
+    SortBikeWheels(drivableVehicle.Find<SteeringWheels>(), MainRigidbody->FindAllInChildren<Wheel>(),
+                   FrontWheelCollider, RearWheelCollider);
     if (const auto animation = Find<BikeAnimatorController>()) {
         const auto bike = DrivableVehicle.As<DrivableBike>();
         animation->Init(bike ? bike->animator() : nullptr);
@@ -103,24 +97,13 @@ void BikeController::Drive() {
     } else if (!reversing) {
         RearWheelCollider->MotorTorque = EngineTorque * Clamp(MotorInput, 0, 1);
     }
-    // The limit is on the speed backwards, whose sign is negative.
     if (reversing)
         RearWheelCollider->MotorTorque =
-            std::abs(Speed) < kReverseTopSpeed ? MotorInput * EngineTorque * kReverseTorqueShare : 0;
+            ReverseTorque(Speed, kReverseTopSpeed, MotorInput * EngineTorque * kReverseTorqueShare);
 }
 
 void BikeController::ApplyBrakes() {
-    if (std::abs(MotorInput) <= kDeadInput) {
-        brakingNow = false;
-        FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = Brake * kEngineBrakeShare;
-    } else if (MotorInput < 0 && !reversing) {
-        brakingNow = true;
-        FrontWheelCollider->BrakeTorque = std::abs(MotorInput) * kFrontBrakeShare * Brake;
-        RearWheelCollider->BrakeTorque = std::abs(MotorInput) * Brake;
-    } else {
-        brakingNow = false;
-        FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = 0;
-    }
+    brakingNow = BrakeBikeWheels(*FrontWheelCollider, *RearWheelCollider, MotorInput, reversing, Brake);
 }
 
 void BikeController::OnLateFrame() {
@@ -178,9 +161,7 @@ void BikeController::Forget() {
     MainRigidbody->Locks = {};
     MainRigidbody->SetCenterOfMass(primordialCenterOfMass);
     MotorInput = 0;
-    RearWheelCollider->MotorTorque = 0;
-    FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = Brake;
-    FrontWheelCollider = RearWheelCollider = nullptr;
+    ReleaseBikeWheels(FrontWheelCollider, RearWheelCollider, Brake);
     if (const auto animation = Find<BikeAnimatorController>()) animation->DeInit();
     IsInitialized = false;
 }

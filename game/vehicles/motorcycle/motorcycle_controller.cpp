@@ -29,11 +29,6 @@ constexpr float kPushForce = 1000;
 /// Newton metres of leaning with a wheel on the ground, and in the air.
 constexpr float kGroundLeanTorque = 2000;
 constexpr float kAirLeanTorque = 5000;
-/// The throttle that counts as none.
-constexpr float kDeadThrottle = 0.05f;
-/// The braking that a closed throttle gives, as a share of `Brake`.
-constexpr float kEngineBrakeShare = 1.0f / 25;
-constexpr float kFrontBrakeShare = 1.0f / 5;
 constexpr float kReverseTorqueShare = 0.25f;
 /// Metres up that the rider is thrown.
 constexpr float kThrowLift = 1;
@@ -65,11 +60,8 @@ void MotorcycleController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
     MainRigidbody->Locks = {.Z = true};
     MainRigidbody->Mass = BikeMass;
     MainRigidbody->MaxAngularSpeed = kMaxAngularSpeed;
-    const auto front = drivableVehicle.Find<SteeringWheels>();
-    for (const auto& wheel : MainRigidbody->FindAllInChildren<Wheel>()) {
-        (front && !front->Wheels.empty() && front->Wheels.front() == wheel ? FrontWheelCollider : RearWheelCollider) =
-            wheel;
-    }
+    SortBikeWheels(drivableVehicle.Find<SteeringWheels>(), MainRigidbody->FindAllInChildren<Wheel>(),
+                   FrontWheelCollider, RearWheelCollider);
     FrontWheelController = FrontWheelCollider->Find<SimpleWheelController>();
     RearWheelController = RearWheelCollider->Find<SimpleWheelController>();
     if (FrontWheelController && motorcycleSpecific->FrontWheelPoint)
@@ -136,25 +128,15 @@ void MotorcycleController::Drive() {
         RearWheelCollider->MotorTorque = EngineTorque * Clamp(MotorInput, 0, 1) * Clamp(gearEffect, 0.1f, 2);
         MainRigidbody->AddForce(MainRigidbody->Host().Forward() * (kPushForce * push));
     }
-    // The limit is on the speed backwards, whose sign is negative.
     if (reversing)
         RearWheelCollider->MotorTorque =
-            std::abs(speed) < kReverseTopSpeed ? MotorInput * EngineTorque * kReverseTorqueShare : 0;
+            ReverseTorque(speed, kReverseTopSpeed, MotorInput * EngineTorque * kReverseTorqueShare);
 }
 
 void MotorcycleController::ApplyBrakes() {
-    if (std::abs(MotorInput) <= kDeadThrottle) {
-        isBraking = false;
-        FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = Brake * kEngineBrakeShare;
-    } else if (MotorInput >= 0 || reversing) {
-        isBraking = false;
-        FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = 0;
-    } else {
-        isBraking = true;
-        FrontWheelCollider->BrakeTorque = std::abs(MotorInput) * kFrontBrakeShare * Brake;
-        RearWheelCollider->BrakeTorque = std::abs(MotorInput) * Brake;
-        if (AnyWheelGrounded()) MainRigidbody->AddForce(MainRigidbody->Host().Forward() * (MotorInput * Brake));
-    }
+    isBraking = BrakeBikeWheels(*FrontWheelCollider, *RearWheelCollider, MotorInput, reversing, Brake);
+    if (isBraking && AnyWheelGrounded())
+        MainRigidbody->AddForce(MainRigidbody->Host().Forward() * (MotorInput * Brake));
 }
 
 void MotorcycleController::OnStep() {
@@ -211,9 +193,7 @@ void MotorcycleController::Forget() {
     if (FrontWheelController) FrontWheelController->WheelPoint = nullptr;
     MainRigidbody->SetCenterOfMass(primordialCenterOfMass);
     MotorInput = 0;
-    RearWheelCollider->MotorTorque = 0;
-    FrontWheelCollider->BrakeTorque = RearWheelCollider->BrakeTorque = Brake;
-    FrontWheelCollider = RearWheelCollider = nullptr;
+    ReleaseBikeWheels(FrontWheelCollider, RearWheelCollider, Brake);
     FrontWheelController = RearWheelController = nullptr;
     IsInitialized = false;
 }
