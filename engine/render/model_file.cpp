@@ -92,6 +92,8 @@ std::vector<Element> ReadElements(const Model& model, int accessorIndex, Element
     const std::vector<unsigned char>& buffer = model.buffers.at(view.buffer).data;
     const int stride = accessor.ByteStride(view);
     const int numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+    // An element may be a single float.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
     const int numbers = std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof blank / sizeof(float));
     const std::size_t start = view.byteOffset + accessor.byteOffset;
     if (accessor.count == 0) return {};

@@ -32,7 +32,8 @@ protected:
     enum class FadeState { FadeIn, Full, FadeOut };
 
     virtual void OnPlay() {}
-    virtual void OnStop() {}
+    /// Called as the effect stops; the counterpart of `OnPlay`.
+    virtual void OnStop() {}  // NOLINT(bugprone-virtual-near-miss)
     virtual void OnUpdate() {}
 
     /// The camera's object.

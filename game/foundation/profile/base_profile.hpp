@@ -70,6 +70,7 @@ public:
         const int length = ArrayLength(key);
         if (length == 0) return std::nullopt;
         std::vector<T> values;
+        values.reserve(length);
         for (int i = 0; i < length; ++i) values.push_back(ResolveValueWitoutDefault<T>(key + std::to_string(i)));
         return values;
     }

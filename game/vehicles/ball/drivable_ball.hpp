@@ -13,7 +13,8 @@ public:
     void CheckLocationOnGround() override {}
 
 protected:
-    void OnCreate() override { DrivableVehicle::OnCreate(); }
+    /// Skips the car's own creation, which sets up the wheels that a ball has not.
+    void OnCreate() override { DrivableVehicle::OnCreate(); }  // NOLINT(bugprone-parent-virtual-call)
 };
 
 }  // namespace Game::Vehicle

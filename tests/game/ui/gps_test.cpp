@@ -154,6 +154,7 @@ protected:
 
     std::vector<Vec3> Row(int count) {
         std::vector<Vec3> row;
+        row.reserve(count);
         for (int i = 0; i < count; ++i) row.push_back({0, 0, 10.0f * static_cast<float>(i)});
         return row;
     }

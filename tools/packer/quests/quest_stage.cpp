@@ -28,7 +28,7 @@ void Translate(Json& json, const char* language) {
 void WriteDialogs(Json& record, const std::string& owner) {
     for (auto& [key, value] : record.AsObject()) {
         if (key.find("Dialog") == key.npos) continue;
-        const Game::DialogSystem::Dialog dialog{owner + '.' + key, false,
+        const Game::DialogSystem::Dialog dialog{fmt::format("{}.{}", owner, key), false,
                                                 ValueReader().Read<decltype(dialog.Replics)>(value)};
         if (dialog.Replics.empty()) throw Error("{} has no line", key);
         value = ToJson(ValueOf(dialog)).Dump();
