@@ -62,9 +62,12 @@ void AssignFields(lua_State* lua, int table, Instance record) {
 
 void AssignNewShared(lua_State* lua, int table, const Value& target) {
     const TypeInfo& base = *target.Shape().target;
-    const TypeInfo* type =
-        lua_getfield(lua, table, "$type") == LUA_TSTRING ? TypeInfo::Named(lua_tostring(lua, -1)) : &base;
-    if (!type || !type->IsA(base)) throw Error("{} is no kind of {}", lua_tostring(lua, -1), base.Name());
+    const TypeInfo* type = &base;
+    if (lua_getfield(lua, table, "$type") == LUA_TSTRING) {
+        const char* name = lua_tostring(lua, -1);
+        type = TypeInfo::Named(name);
+        if (!type || !type->IsA(base)) throw Error("{} is no kind of {}", name, base.Name());
+    }
     lua_pop(lua, 1);
     const SharedInstance record = type->CreateShared();
     AssignFields(lua, table, {record.type, record.data.get()});
