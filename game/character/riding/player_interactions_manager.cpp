@@ -36,6 +36,11 @@ DESCRIBE(PlayerInteractionsManager) {
 
 Ref<Player> PlayerInteractionsManager::Player() const { return PlayerManager::Instance()->Player; }
 
+Ref<Player> PlayerInteractionsManager::CurrentPlayer() {
+    const auto interactions = Instance();
+    return interactions ? interactions->Player() : nullptr;
+}
+
 bool PlayerInteractionsManager::IsDrivingAVehicle() const {
     return LastDrivableVehicle && LastDrivableVehicle->controller;
 }

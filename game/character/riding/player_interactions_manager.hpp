@@ -38,6 +38,8 @@ public:
 
     /// The current hero.
     engine::Ref<Character::Player> Player() const;
+    /// The current hero, or none while there is no manager.
+    static engine::Ref<Character::Player> CurrentPlayer();
     /// Of its vehicle or its ragdoll, when one stands in for it.
     engine::Vec3 GetPlayerPosition() const;
     bool IsDrivingAVehicle() const;

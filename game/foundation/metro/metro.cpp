@@ -14,14 +14,7 @@
 using namespace engine;
 
 namespace Game::GlobalComponent {
-namespace {
-
-Ref<Character::Player> CurrentPlayer() {
-    const auto interactions = Character::PlayerInteractionsManager::Instance();
-    return interactions ? interactions->Player() : nullptr;
-}
-
-}  // namespace
+using Character::PlayerInteractionsManager;
 
 DESCRIBE(Metro) {
     FIELDS(EnterPoint, MainEnterCutsceneManager, MainExitCutsceneManager, MetroMark);
@@ -36,8 +29,8 @@ void Metro::OnStart() {
 // Only a hero who has walked down the stairs, neither flying nor driving through.
 void Metro::TryToEnter(Collider& other) {
     const auto player = other.FindInParents<Character::Player>();
-    if (!player || player != CurrentPlayer() || player->IsFlying()) return;
-    if (Character::PlayerInteractionsManager::Instance()->inVehicle) return;
+    if (!player || player != PlayerInteractionsManager::CurrentPlayer() || player->IsFlying()) return;
+    if (PlayerInteractionsManager::Instance()->inVehicle) return;
     if (player->Host().Position().y - Host().Position().y >= MetroHight) return;
     const auto manager = MetroManager::Instance();
     if (manager->InMetro) return;
@@ -59,7 +52,7 @@ void Metro::ExitFromMetro() {
     manager->CurrentMetro = this;
     manager->TerminusMetro = nullptr;
     if (EnterPoint) {
-        if (const auto interactions = Character::PlayerInteractionsManager::Instance()) {
+        if (const auto interactions = PlayerInteractionsManager::Instance()) {
             interactions->TeleportPlayerToPosition(EnterPoint->Position(), EnterPoint->Rotation());
         }
     }
@@ -86,7 +79,7 @@ void MetroManager::OnDestroy() {
 }
 
 void MetroManager::OnStart() {
-    if (const auto interactions = Character::PlayerInteractionsManager::Instance()) {
+    if (const auto interactions = PlayerInteractionsManager::Instance()) {
         if (interactions->GetInMetroButton) getInButton = &interactions->GetInMetroButton->Host();
     }
     slowUpdate.Restart();
@@ -95,7 +88,7 @@ void MetroManager::OnStart() {
 void MetroManager::RegisterMetro(Ref<Metro> metro) { AddOnce(Metros, metro); }
 
 void MetroManager::HideFarButton() {
-    const auto player = CurrentPlayer();
+    const auto player = PlayerInteractionsManager::CurrentPlayer();
     if (!player || !CurrentMetro || !getInButton) return;
     if (Distance(player->Host().Position(), CurrentMetro->Host().Position()) > DistanceToDisableButton) {
         getInButton->SetActive(false);

@@ -29,8 +29,7 @@ Ref<MetroManager> MetroPanel::metroManager() {
 }
 
 void MetroPanel::Open() {
-    const auto interactions = Character::PlayerInteractionsManager::Instance();
-    const auto player = interactions ? interactions->Player() : nullptr;
+    const auto player = Character::PlayerInteractionsManager::CurrentPlayer();
     if (!player || player->IsDead() || !MenuManager) return;
     MenuManager->OpenPanel(MetroPaneleAnimator);
 }

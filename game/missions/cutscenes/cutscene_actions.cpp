@@ -13,14 +13,7 @@
 using namespace engine;
 
 namespace Game::GlobalComponent {
-namespace {
-
-Ref<Character::Player> CurrentPlayer() {
-    const auto interactions = Character::PlayerInteractionsManager::Instance();
-    return interactions ? interactions->Player() : nullptr;
-}
-
-}  // namespace
+using Character::PlayerInteractionsManager;
 
 DESCRIBE(AnimatePanel) {
     FIELDS(Name, IsMainAction, StartColor, EndColor, TimeOut, Speed);
@@ -55,7 +48,7 @@ DESCRIBE(CutscenePlayerMoveToPoint) {
 void CutscenePlayerMoveToPoint::StartScene() {
     Cutscene::StartScene();
     velocityFilter = Character::InputFilter{kFilterSamples, 1};
-    player = CurrentPlayer();
+    player = PlayerInteractionsManager::CurrentPlayer();
     if (!player || !EndPosition) return EndScene(true);
     playerTransform = &player->Host();
     agent = player->agent;
@@ -99,7 +92,7 @@ DESCRIBE(CustscenCameraControl) {
 
 void CustscenCameraControl::StartScene() {
     Cutscene::StartScene();
-    const auto player = CurrentPlayer();
+    const auto player = PlayerInteractionsManager::CurrentPlayer();
     Target = player ? Ref<Object>(&player->Host()) : nullptr;
     const auto director = Character::CameraManager::Instance();
     if (!director || !CameraMode) return;
