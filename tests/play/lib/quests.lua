@@ -66,4 +66,19 @@ function quests.assertTask(kind)
   waitUntil(function() return quests.task() and quests.task().className == kind end, 2, "the task " .. kind)
 end
 
+-- "Special delivery" from its start point: reads the dialogs, walks to the point, and gets into the taxi that it sets
+-- down at the kerb, up to the drive. Gives the taxi.
+function quests.takeTheDeliveryTaxi()
+  quests.readDialogs()
+  quests.assertTask("ReachPointTask")
+  player.walkTo(quests.target())
+  quests.assertTask("StealAVehicleTask")
+  local car = find("PoolManager"):GetFromPool("@vehicles/cars/taxi", vec(2, 0, -322))
+  car.euler = vec(0, 90, 0)
+  player.walkTo(vec(2, 0, -319.5))
+  player.getIn()
+  quests.assertTask("DriveToPointTask")
+  return car
+end
+
 return quests
