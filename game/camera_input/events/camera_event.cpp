@@ -39,8 +39,8 @@ void CameraEvent::OnFrame() {
     if (!activator.WasSet()) return;
     // A body that is deactivated or destroyed in the zone never reports that it left.
     const bool vanished = !activator || !activator->Live();
-    if ((RestoreOnTimeout && (restorationTimeout -= Time::Delta()) < 0) || (RestoreOnExit && vanished))
-        return Restore();
+    if (RestoreOnTimeout) restorationTimeout -= Time::Delta();
+    if ((RestoreOnTimeout && restorationTimeout < 0) || (RestoreOnExit && vanished)) return Restore();
     if (vanished && !RestoreOnTimeout) activator = nullptr;
 }
 

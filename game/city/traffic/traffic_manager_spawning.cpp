@@ -28,6 +28,7 @@ constexpr float kPedestrianClearance = 2;
 std::vector<int> RoundFromRandom(int count) {
     const int first = Random().Between(0, count);
     std::vector<int> order;
+    order.reserve(count);
     for (int i = 0; i < count; ++i) order.push_back((first + i) % count);
     return order;
 }

@@ -69,7 +69,8 @@ void QwestTimerManager::OnStep() {
 void QwestTimerManager::UpdateDisplay() {
     // The last step may take the time below 0, which shows as nothing left.
     const int seconds = std::max(0, FloorToInt(currentTimerValue));
-    const auto minutes = static_cast<float>(seconds / 60), rest = static_cast<float>(seconds % 60);
+    const int wholeMinutes = seconds / 60;
+    const auto minutes = static_cast<float>(wholeMinutes), rest = static_cast<float>(seconds % 60);
     if (minutes == displayedMin && rest == displayedSec) return;
     displayedMin = minutes;
     displayedSec = rest;
