@@ -36,11 +36,11 @@ std::vector<float> MeasureJointReaches(const MeshData& data) {
     }
     std::vector<float> reaches(data.joints.size(), -1);
     for (std::size_t vertex = 0; vertex < data.weights.size(); ++vertex) {
-        const auto& [joints, weights] = data.weights[vertex];
-        for (int slot = 0; slot < Count(joints); ++slot) {
-            const int joint = joints[slot];
+        const JointWeights& weighted = data.weights[vertex];
+        for (int slot = 0; slot < Count(weighted.joints); ++slot) {
+            const int joint = weighted.joints[slot];
             if (joint >= Count(reaches)) throw Error("a mesh of {} joints has no joint {}", reaches.size(), joint);
-            if (weights[slot] <= 0) continue;
+            if (weighted.weights[slot] <= 0) continue;
             const Vec3 fromBone(data.joints[joint].inverseBind * Vec4(data.positions[vertex], 1));
             reaches[joint] = std::max(reaches[joint], Length(fromBone));
         }

@@ -63,6 +63,7 @@ TEST_F(RagdollTest, StaysWholeAndAboveGroundAndComesToRest) {
         const float scale = seed > 20 ? 2 : 1;
         Throw(seed, scale);
         std::vector<Vec3> sockets;
+        sockets.reserve(bones.size());
         for (const Ref<Body>& bone : bones) sockets.push_back(bone->Host().LocalPosition());
         float widestGap = 0;
         float lowest = kInfinity;
