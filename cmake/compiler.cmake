@@ -14,6 +14,14 @@ if(SANITIZE)
     set(OPTIMIZE_HOT -O1)
     set(OPTIMIZE_RULES -O0)
 endif()
+if(FUZZ)
+    # Every source feeds the fuzzers' search, and the sanitizers catch what a damaged input does.
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+    list(APPEND COMMON_FLAGS ${sanitizers} -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+    set(OPTIMIZE_HOT -O1)
+    set(OPTIMIZE_RULES -O1)
+endif()
 add_compile_options(${COMMON_FLAGS})
 add_link_options(-fuse-ld=mold)
 
@@ -38,10 +46,11 @@ function(precompiled_header name header optimize)
     set(${name}_pch_flags ${optimize} "SHELL:-include-pch ${pch}" PARENT_SCOPE)
 endfunction()
 
-# Every source below a folder, but for its main.cpp, compiled behind the precompiled header `pch`.
+# Every source below a folder, but for the mains of programs (main.cpp, and each fuzzer's), compiled behind the
+# precompiled header `pch`.
 function(source_library name pch folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|_fuzz\\.cpp$")
     if(NOT sources)
         set(sources ${CMAKE_BINARY_DIR}/no_sources.cpp)
         file(CONFIGURE OUTPUT ${sources} CONTENT "")

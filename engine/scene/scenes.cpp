@@ -132,10 +132,14 @@ void ApplySceneChanges() {
             waiting.push_back(std::move(incoming));
         } else {
             incoming->ReadAll();
+            // What the old scenes had asked to be added to them has nowhere to go: that includes what a scene opened
+            // earlier in this frame asked for as it came.
+            if (incoming->mode == LoadMode::Replace) {
+                const auto additive = [](const auto& load) { return load->mode == LoadMode::Additive; };
+                std::erase_if(waiting, additive);
+                std::erase_if(changes->loads, additive);
+            }
             Open(*incoming);
-            // What the old scene had asked to be added to it has nowhere to go.
-            if (incoming->mode == LoadMode::Replace)
-                std::erase_if(waiting, [](const auto& load) { return load->mode == LoadMode::Additive; });
         }
     }
     changes->loads.insert(changes->loads.begin(), std::make_move_iterator(waiting.begin()),

@@ -69,6 +69,8 @@ struct GameCalls : Calls {
         return entry ? std::visit([](const auto& value) { return Json(value); }, *entry) : Json();
     }
 
+    static std::vector<std::string> storedKeys() { return Preferences::Keys(); }
+
     static void store(const std::string& key, const Json& value) {
         if (value.IsNull()) return Preferences::Delete(key);
         if (value.IsInteger()) return Preferences::SetInt(key, ValueReader().Read<int>(value));
@@ -80,8 +82,8 @@ struct GameCalls : Calls {
 };
 
 DESCRIBE(GameCalls) {
-    METHODS(frames, wait, now, timeScale, scene, loadScene, restart, quitRequested, detachKit, stored, store,
-            screenshot);
+    METHODS(frames, wait, now, timeScale, scene, loadScene, restart, quitRequested, detachKit, stored, storedKeys,
+            store, screenshot);
 }
 
 }  // namespace Playtest

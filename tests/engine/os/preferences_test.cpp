@@ -1,6 +1,7 @@
 #include "engine/os/preferences.hpp"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +106,35 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedAndTriedAgainWithoutUndoingNewerValu
     outsider.Execute("COMMIT");
     EXPECT_TRUE(
         Eventually([&] { return outsider.Finds("key = 'gems'") && outsider.Finds("key = 'money' AND value = 2"); }));
+}
+
+TEST_F(PreferencesTest, AFullDiskIsReportedAndTheSaveBeforeItSurvives) {
+    Preferences::Open(folder);
+    Preferences::SetString("save", "before");
+    Preferences::Close();
+
+    // A child whose files may not grow: to the store, the disk is full.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        [&]() noexcept {
+            std::signal(SIGXFSZ, SIG_IGN);
+            Preferences::Open(folder);
+            const rlim_t size = fs::file_size(file);
+            const rlimit limit{size, size};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            Preferences::SetString("save", std::string(1 << 20, 'x'));
+            Preferences::Flush();
+            _exit(Eventually([&] { return Logged("cannot write the saved game"); }) ? 0 : 1);
+        }();
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+
+    Preferences::Open(folder);
+    EXPECT_EQ(Preferences::GetString("save"), "before");
+    EXPECT_FALSE(Logged("starts fresh"));
 }
 
 TEST_F(PreferencesTest, AKilledProcessLeavesTheStateOfAWholeFrame) {

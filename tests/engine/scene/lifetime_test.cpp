@@ -152,6 +152,29 @@ TEST_F(LifetimeTest, ASceneChangeWaitsForTheFramesEndAndSparesKeptObjects) {
     EXPECT_THROW(Scenes::Load("Nowhere"), Error);
 }
 
+TEST_F(LifetimeTest, WhatAReplacedSceneAsksToAddGoesWithIt) {
+    LoadScene(R"({"Kept": {"Probe": {}}})", "Start");
+    const auto kept = Scenes::FindObject("Kept");
+    kept->KeepAcrossScenes();
+    Scenes::Loaded().Add(kept->Find<Probe>(), "add", [](const std::string& name, LoadMode) {
+        if (name == "First") Scenes::LoadGradually("Extra", LoadMode::Additive);
+    });
+    Pack::Provide("scenes/First.json", R"({"children": {"Old": {}}})");
+    Pack::Provide("scenes/Second.json", R"({"children": {"New": {}}})");
+    Pack::Provide("scenes/Extra.json", R"({"children": {"Added": {}}})");
+
+    // Two changes of scene in one frame: the first scene's request dies with it.
+    Scenes::Load("First");
+    Scenes::Load("Second");
+    RunFrames(10);
+    EXPECT_EQ(Scenes::Active(), "Second");
+    EXPECT_FALSE(Scenes::IsLoaded("Extra") || Scenes::FindObject("Added"));
+
+    Scenes::Load("First");
+    RunFrames(10);
+    EXPECT_TRUE(Scenes::FindObject("/Old") && Scenes::FindObject("/Added"));
+}
+
 TEST_F(LifetimeTest, StaticsEndWithTheRun) {
     static PerRun<int> counter{5};
     ++*counter;
