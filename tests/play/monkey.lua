@@ -96,7 +96,9 @@ local function die()
   body:OnHit("Bullet", nil, 100000, vec(0, 0, 0), vec(0, 0, 1), 0)
 end
 
+-- Only from the streets: whatever screen the monkey has opened, it has to leave by keys and clicks.
 local function changeScene()
+  if not streets() then return end
   local target = pick({"Menu", "Game", "Game"})
   note("scene " .. target)
   loadScene(target)
