@@ -64,6 +64,7 @@ std::vector<Ref<Collider>> Overlapping(const Convex& shape, LayerMask mask, Trig
         found, [&](const Proxy* proxy) { return !proxy->Matches(mask, triggers) || !Overlap(shape, *proxy->shape); });
     std::ranges::sort(found, {}, &Proxy::serial);
     std::vector<Ref<Collider>> colliders;
+    colliders.reserve(found.size());
     for (const Proxy* proxy : found) colliders.emplace_back(proxy->collider);
     return colliders;
 }

@@ -20,6 +20,7 @@ public:
     void SaveAchiev() override {
         Achievement::SaveAchiev();
         std::vector<int> numbers;
+        numbers.reserve(left.size());
         for (const Kind kind : left) numbers.push_back(static_cast<int>(kind));
         BaseProfile::StoreArray(numbers, achievementName + keySuffix_);
     }

@@ -102,7 +102,7 @@ public:
     static void Describe(engine::Type<MissionManagerVariables>& type);
 
     void Clear();
-    void Add(MissionContainer container) { m_Missions.push_back(std::move(container)); }
+    void Add(MissionContainer container) { m_Missions.push_back(container); }
     MissionContainer& Item(int index) { return m_Missions.at(index); }
     int Count() const { return engine::Count(m_Missions); }
     void ResetStartTriggers();

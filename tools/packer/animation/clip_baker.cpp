@@ -115,6 +115,7 @@ Json BakeClip(const Json& source, const PoseLibrary& poses, const Rig& rig) {
     }
 
     std::vector<BonePose> solved;
+    solved.reserve(samples.size());
     for (const KeyPose& pose : samples) solved.push_back(rig.Solve(pose));
     Json baked = Json::Members{
         {"$type", "AnimationClip"}, {"seconds", seconds}, {"loop", clip.Flag("loop")}, {"tracks", TracksOf(solved)}};

@@ -11,7 +11,7 @@ constexpr float kLargestCut = 0.49f;
 float SignedArea(const Outline& outline) {
     float twice = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 next = outline[(i + 1) % outline.size()];
+        const Vec2& next = outline[(i + 1) % outline.size()];
         twice += outline[i].x * next.y - next.x * outline[i].y;
     }
     return twice / 2;

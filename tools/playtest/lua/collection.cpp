@@ -27,7 +27,7 @@ Value Find(const Value& map, const Value& key) {
 
 Place EntryOf(const Place& map, const Value& key) {
     const auto locate = [map, key] {
-        if (const Value found = Find(map.locate(), key)) return found;
+        if (Value found = Find(map.locate(), key)) return found;
         throw Error("the entry is no longer in its map");
     };
     return {locate, map.owner};
