@@ -18,6 +18,14 @@ function(test_each kind pattern)
 endfunction()
 
 test_each(play *.lua playtest)
+# The damaged keys take long, most of all under the sanitizers: four runs share them.
+set_tests_properties(play.profile_damage PROPERTIES ENVIRONMENT "BUILD=${CMAKE_BINARY_DIR};PROFILE_DAMAGE_SHARE=1/4")
+foreach(share 2 3 4)
+    add_test(NAME play.profile_damage_${share} COMMAND playtest ${CMAKE_SOURCE_DIR}/tests/play/profile_damage.lua
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(play.profile_damage_${share} PROPERTIES TIMEOUT ${TEST_SECONDS} COST 10
+        ENVIRONMENT "BUILD=${CMAKE_BINARY_DIR};PROFILE_DAMAGE_SHARE=${share}/4")
+endforeach()
 test_each(program *_test.sh bash)
 if(NOT SANITIZE)
     test_each(checks *.sh bash)

@@ -1,6 +1,7 @@
 -- Each key of a played profile in turn holds garbage, a value of another type, a negative and a huge number, and the
 -- game still starts and plays. The checks take turns over the keys, one kind of damage each; PROFILE_DAMAGE=all gives
--- every key every kind.
+-- every key every kind. PROFILE_DAMAGE_SHARE=k/n takes only the k-th of every n keys, so that n runs side by side share
+-- the work.
 local player = require "player"
 
 local INT32 = {Int32 = true, Int64 = true, Byte = true, Int16 = true, UInt32 = true}
@@ -67,10 +68,12 @@ local keys = storedKeys()
 local originals = {}
 for _, name in ipairs(keys) do originals[name] = stored(name) end
 local every = os.getenv("PROFILE_DAMAGE") == "all"
+local share, shares = (os.getenv("PROFILE_DAMAGE_SHARE") or "1/1"):match("^(%d+)/(%d+)$")
+share, shares = assert(tonumber(share), "PROFILE_DAMAGE_SHARE is k/n"), tonumber(shares)
 local checks = 0
 for index, name in ipairs(keys) do
   for turn, kind in ipairs(KINDS) do
-    if every or (index + turn) % #KINDS == 0 then
+    if index % shares == share % shares and (every or (index + turn) % #KINDS == 0) then
       store(name, DAMAGE[kind](originals[name]))
       restart()
       playFromLaunch(("%s in %s"):format(kind, name))
