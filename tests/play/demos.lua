@@ -23,18 +23,7 @@ local function pointAtScene()
   frames(1)
 end
 
--- A double tap on a window's title folds it away.
-local function fold(title)
-  local area = devWindowArea(title)
-  local x, y = area.x + 80, area.y + area.height - 9
-  for _ = 1, 2 do
-    touch(3, "down", x, y)
-    frames(1)
-    touch(3, "up", x, y)
-    frames(1)
-  end
-  frames(1)
-end
+local fold = require("overlay").fold
 
 local function held(keyName, seconds)
   key(keyName, true); wait(seconds); key(keyName, false)

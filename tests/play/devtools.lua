@@ -77,18 +77,7 @@ local function pointerInPlay()
   assert(not shown("PausePanel") and timeScale() == 1, "a press on the window does not pause the game")
 end
 
--- A double tap on a window's title folds it away or opens it again.
-local function fold(title)
-  local area = devWindowArea(title)
-  local x, y = area.x + 80, area.y + area.height - 9
-  for _ = 1, 2 do
-    touch(3, "down", x, y)
-    frames(1)
-    touch(3, "up", x, y)
-    frames(1)
-  end
-  frames(1)
-end
+local fold = require("overlay").fold
 
 -- With the windows folded, the game's interface under them takes clicks again: a quest is taken and begun.
 local function questUnderFoldedWindows()
