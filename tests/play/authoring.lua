@@ -3,12 +3,7 @@
 local player = require "player"
 local quests = require "quests"
 
-local function has(list, wanted)
-  for _, item in ipairs(list) do
-    if item == wanted then return true end
-  end
-  return false
-end
+local has = require("overlay").has
 
 local function money() return statics("PlayerInfoManager").Money end
 

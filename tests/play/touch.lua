@@ -2,12 +2,7 @@
 -- the developers' presets reading them.
 local player = require "player"
 
-local function has(list, wanted)
-  for _, item in ipairs(list) do
-    if item == wanted then return true end
-  end
-  return false
-end
+local has = require("overlay").has
 
 local function chooseLayout(name, shot)
   devPress("Touch layout")

@@ -2,6 +2,14 @@
 
 local overlay = {}
 
+-- Whether a list, such as the open windows or the texts on show, holds this one.
+function overlay.has(list, wanted)
+  for _, item in ipairs(list) do
+    if item == wanted then return true end
+  end
+  return false
+end
+
 -- A double tap on a window's title folds it away or opens it again.
 function overlay.fold(title)
   local area = devWindowArea(title)
