@@ -24,6 +24,8 @@ constexpr int kOverlayOrder = 1000;
 constexpr float kShortestFrame = 1e-4f;
 const ImVec2 kWindowSize{330, 420};
 constexpr float kWindowGap = 10;
+/// The first two windows stand side by side in the right half of the screen, clear of the crosshair in its middle.
+constexpr int kWindowsInHalf = 2;
 constexpr float kWindowTop = 130;
 
 using PanelList = std::multimap<std::pair<int, std::string>, void (*)()>;
@@ -291,9 +293,11 @@ bool Begin(const std::string& title) {
     std::vector<std::string> distinct = open->windows;
     std::ranges::sort(distinct);
     const auto places = std::ranges::distance(distinct.begin(), std::unique(distinct.begin(), distinct.end()));
-    const float left = screen.x - (kWindowSize.x + kWindowGap) * static_cast<float>(places + 1);
+    const float halfWidth = (screen.x / 2 - kWindowGap) / kWindowsInHalf - kWindowGap;
+    const ImVec2 size{std::clamp(halfWidth, 0.0f, kWindowSize.x), kWindowSize.y};
+    const float left = screen.x - (size.x + kWindowGap) * static_cast<float>(places + 1);
     ImGui::SetNextWindowPos({std::max(left, 0.0f), kWindowTop}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize(kWindowSize, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize(size, ImGuiCond_FirstUseEver);
     open->windows.push_back(title.substr(0, title.find("##")));
     open->skins.push_back(0);
     return ImGui::Begin(title.c_str());

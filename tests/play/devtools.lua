@@ -28,6 +28,7 @@ end
 local function sceneAndInspector()
   assert(has(devWindows(), "Scene"), "the scene window")
   assert(not has(devWindows(), "Inspector"), "nothing chosen yet")
+  assert(devWindowArea("Scene").x > screenSize().x / 2, "the windows leave the middle of the screen clear")
   screenshot("devtools_scene")
 
   devPress("City")
@@ -222,8 +223,18 @@ local function interfacePanel()
   devPress("Rotate")
 
   -- The overlay's button, on the screen behind the inspector, shows the aiming step of the stand-in controls alone.
+  -- The inspector is dragged by its title over the button, which stands 300 pixels from the left.
   local aim = object("Interface(Clone)/Controls/Aim")
   assert(not aim.active, "the aim hidden at first")
+  local window = devWindowArea("Inspector")
+  local grip = {x = window.x + 60, y = window.y + window.height - 8}
+  touch(4, "down", grip.x, grip.y)
+  frames(2)
+  touch(4, "move", grip.x + (280 - window.x), grip.y)
+  frames(2)
+  touch(4, "up", grip.x + (280 - window.x), grip.y)
+  frames(2)
+  assertNear(devWindowArea("Inspector").x, 280, 1, "the inspector over the button")
   devPress("Test UI")
   assert(not aim.active, "the inspector covers the button")
   fold("Inspector")
