@@ -8,7 +8,9 @@ class BinaryMinHeap {
 public:
     BinaryMinHeap() { itemsArray.reserve(StartArrayLength); }
 
+    /// A full heap grows to 2n + 1 slots.
     void AddItem(T item) {
+        if (itemsArray.size() == itemsArray.capacity()) itemsArray.reserve(2 * itemsArray.capacity() + 1);
         itemsArray.push_back(std::move(item));
         for (std::size_t slot = itemsArray.size() - 1; slot != RootIndex && itemsArray[slot] < itemsArray[Parent(slot)];
              slot = Parent(slot)) {
@@ -36,6 +38,7 @@ public:
 
     void Clear() { itemsArray.clear(); }
     int Count() const { return engine::Count(itemsArray); }
+    std::size_t Slots() const { return itemsArray.capacity(); }
     bool IsEmpty() const { return itemsArray.empty(); }
 
 private:

@@ -92,6 +92,12 @@ TEST_F(FoundationTest, TheHeapGivesItsLowestItemFirst) {
     while (!heap.IsEmpty()) order.push_back(heap.ExtractRootItem());
     EXPECT_THAT(order, ElementsAre(1, 2, 3, 4, 5, 7, 8, 9));
     EXPECT_THROW(heap.GetRootItem(), Error);
+
+    BinaryMinHeap<int> growing;
+    for (int item = 0; item < 15; ++item) growing.AddItem(item);
+    EXPECT_EQ(growing.Slots(), 15U);
+    growing.AddItem(15);
+    EXPECT_EQ(growing.Slots(), 31U);
 }
 
 TEST_F(FoundationTest, CoolDownsFollowTheWallClockAndSurviveDamagedMoments) {
