@@ -12,6 +12,13 @@ end
 
 player.startGame()
 player.switchToPlainHero()
+assert(object("City").active, "the island was not switched on")
+-- The tool that lists what the sectors switch finds the props, respawners and lights again.
+local stash = find("StashManager")
+assertEqual(#stash.ObjectsToManage, 0, "objects left listed after the start")
+find("StashHelper"):UpdateObjects()
+assert(#stash.ObjectsToManage > 100, "the tool found only " .. #stash.ObjectsToManage .. " objects to switch")
+stash.ObjectsToManage = {}
 local lamp = assert(lampAt(LAMP), "no lamp post by the start")
 local car = find("PoolManager"):GetFromPool("@vehicles/cars/meridian", vec(-50, 0.3, -320))
 car.euler = vec(0, 90, 0)
