@@ -40,15 +40,18 @@ bool FastMath::PointInRect(Vec2 point, const Rect& rect) {
     return point.x >= rect.x && point.x <= rect.Max().x && point.y >= rect.y && point.y <= rect.Max().y;
 }
 
+// A crossing through a corner must not slip between two edges by rounding.
 std::optional<Vec2> FastMath::Intersects(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2) {
+    constexpr float kTolerance = 1e-5f;
     const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+    const auto within = [](float share) { return share >= -kTolerance && share <= 1 + kTolerance; };
     const Vec2 a = a2 - a1;
     const Vec2 b = b2 - b1;
     const float area = cross(a, b);
     if (area == 0) return std::nullopt;
     const float alongA = cross(b1 - a1, b) / area;
     const float alongB = cross(b1 - a1, a) / area;
-    if (alongA < 0 || alongA > 1 || alongB < 0 || alongB > 1) return std::nullopt;
+    if (!within(alongA) || !within(alongB)) return std::nullopt;
     return a1 + a * alongA;
 }
 

@@ -195,7 +195,7 @@ void MetroMarkForMiniMap::MarckOnClick() {
     } else {
         metro->SetTerminus(MainMetro);
     }
-    if (metro->MetroPanel) metro->MetroPanel->CheckSelected();
+    if (const auto panel = GlobalComponent::MetroPanel::Instance()) panel->CheckSelected();
 }
 
 void MetroMarkForMiniMap::Select() {

@@ -3,15 +3,11 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/foundation/utilities/game_utils.hpp"
 
 using namespace engine;
 
 namespace Game::UI {
-namespace {
-
-constexpr float kEdgeTolerance = 1e-5f;
-
-}  // namespace
 
 DESCRIBE(UIMarkViewBase) {
     FIELDS(m_Rect, m_Image, m_CanvasGroup);
@@ -163,40 +159,13 @@ void UIMarkManager::Place(MarkContainer& container) {
 }
 
 Vec3 UIMarkManager::Placement(Vec3 viewport, Vec3 withoutOffset) const {
-    const Rect& area = m_RectView;
-    const bool inside = viewport.x >= area.x && viewport.x <= area.x + area.width && viewport.y >= area.y &&
-                        viewport.y <= area.y + area.height;
-    if (inside && viewport.z >= 0) return viewport;
+    if (FastMath::PointInRect(Vec2(viewport), m_RectView) && viewport.z >= 0) return viewport;
     Vec3 toward = viewport;
     if (viewport.z < 0) {
         const Vec3 mirrored = CenterViewPort - Vec3(withoutOffset.x, withoutOffset.y, 0);
         toward = CenterViewPort + Normalized(mirrored) * kBehindLength;
     }
-    return CrossBorder(toward);
-}
-
-// The edges are tried right, left, top, bottom; the first that the segment from the centre crosses wins. A crossing
-// through a corner must not slip between two edges by rounding.
-Vec3 UIMarkManager::CrossBorder(Vec3 to) const {
-    const Vec2 from(CenterViewPort.x, CenterViewPort.y), end(to.x, to.y);
-    const Rect& area = m_RectView;
-    const auto cross = [&](Vec2 a, Vec2 b) -> std::optional<Vec2> {
-        const Vec2 r = end - from, s = b - a;
-        const float denominator = r.x * s.y - r.y * s.x;
-        if (denominator == 0) return std::nullopt;
-        const Vec2 q = a - from;
-        const float t = (q.x * s.y - q.y * s.x) / denominator, u = (q.x * r.y - q.y * r.x) / denominator;
-        if (t < -kEdgeTolerance || t > 1 + kEdgeTolerance || u < -kEdgeTolerance || u > 1 + kEdgeTolerance)
-            return std::nullopt;
-        return from + r * t;
-    };
-    const Vec2 low = area.Min(), high = area.Max();
-    const std::array<std::pair<Vec2, Vec2>, 4> edges{
-        {{{high.x, low.y}, high}, {low, {low.x, high.y}}, {{low.x, high.y}, high}, {low, {high.x, low.y}}}};
-    for (const auto& [a, b] : edges) {
-        if (const auto point = cross(a, b)) return {point->x, point->y, 0};
-    }
-    return {};
+    return {FastMath::LineIntersectionRect(Vec2(CenterViewPort), Vec2(toward), m_RectView), 0};
 }
 
 }  // namespace Game::UI

@@ -132,7 +132,6 @@ private:
     void UpdateDinamicMark(MarkContainer& container);
     float DistanceTo(const MarkContainer& container) const;
     void Place(MarkContainer& container);
-    engine::Vec3 CrossBorder(engine::Vec3 to) const;
 };
 
 }  // namespace Game::UI
