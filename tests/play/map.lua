@@ -240,3 +240,16 @@ assertEqual(metro.CurrentMetro, harbour:get("Metro"), "the harbour station")
 player.placeAt(harbour.position - harbour.forward * 14, harbour.euler.y)
 wait(0.5)
 screenshot("metro-station-harbour")
+
+-- Down again, and the panel's leave button brings the hero back up at the same station without a ride.
+player.walkTo(harbour.position - harbour.forward * 5, 0.7)
+waitUntil(function() return shown("GetInMetroButton") end, 2, "the get-in button at the harbour")
+click("GetInMetroButton")
+waitUntil(function() return object("UI/Canvas/Metro").active end, 5, "the station map at the harbour")
+click("UI/Canvas/Metro/Header/Leave")
+waitUntil(function() return not object("UI/Canvas/Metro").active end, 1, "the station map to close on leaving")
+waitUntil(function() return distance(player.hero().position, harbour:child("EnterPoint").position) < 1.5 end, 2,
+  "the hero back up at the harbour")
+waitUntil(function() return not metro.InMetro end, 7, "the visit to end")
+assertEqual(metro.CurrentMetro, harbour:get("Metro"), "the station left")
+assert(not map.IsFullScreen, "the mini-map after leaving")

@@ -1,6 +1,7 @@
 -- What the island keeps for the player: street furniture that is knocked loose stands again once its sector comes back,
 -- collected items stay collected, and the chosen car waits at the garage, also after a restart.
 local player = require "player"
+local menus = require "menus"
 
 -- A car knocks a lamp post over; the post stands at its place again once its sector has been away.
 local LAMP = vec(-21.6, 0.12, -311.3)
@@ -67,11 +68,28 @@ waitUntil(function() return not freshener.active end, 3, "the freshener to be ta
 assertEqual(collections:TakenCount("Freshner"), 1, "fresheners collected")
 screenshot("world-collected")
 
+-- A weapon found in the streets is the hero's from then on, and is found only once.
+local AXE = vec(114.4, 0.12, 38.7)
+local function axeAt()
+  for _, item in ipairs(findAll("WeaponPickup")) do
+    if distance(item.position, AXE) < 0.5 then return item end
+  end
+end
+player.placeAt(AXE + vec(0, 0, 6), 180)
+local axe = waitUntil(axeAt, 5, "the axe at its place")
+player.walkTo(AXE, 0.3)
+waitUntil(function() return not axe.active end, 3, "the axe to be taken")
+menus.expectText("Fire axe")
+assert(find("ShopManager"):GetBIValue(104, false) > 0, "the axe found is not the hero's")
+
 restart()
 player.startGame()
 player.placeAt(FRESHENER + vec(0, 0, 6), 180)
 wait(1)
 assert(not freshenerAt(), "the freshener came back")
+player.placeAt(AXE + vec(0, 0, 6), 180)
+wait(1)
+assert(not axeAt(), "the axe came back")
 assertEqual(find("CollectionPickUpsManager"):TakenCount("Freshner"), 1, "fresheners collected after a restart")
 assertEqual(goToGarage().name, "meridian(Clone)", "the car of a new game")
 wait(0.5)
