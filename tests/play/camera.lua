@@ -62,6 +62,17 @@ screenshot("camera_see_through")
 look(300, 0)
 waitUntil(function() return fading:GetAlpha(sign) == 1 end, 3, "the sign to come back")
 
+-- On top of the spire the camera stands back to take in the view, and comes in again once the hero has left.
+local config = find("ThirdPersonConfig")
+local usual = config:GetFloat("Distance")
+local function distanceNear(metres) return function() return math.abs(config:GetFloat("Distance") - metres) < 0.01 end end
+player.placeAt(player.marker("Roofs/Spire"), 0)
+waitUntil(distanceNear(11), 3, "the lookout's distance")
+assert(distance(view.position, player.hero().position) > usual + 2, "the camera stands back")
+screenshot("camera_lookout")
+player.placeAt(player.marker("Start"), 0)
+waitUntil(distanceNear(usual), 3, "the usual distance")
+
 -- Nothing moves in a pause, not even in the middle of a shake.
 find("Stomp"):Play()
 tap("Escape")

@@ -114,6 +114,12 @@ local function probes()
   devPress("TestsHelper")
   devPress("damage")
   assertEqual(hitEntity().LastDamage, 100, "the probe's hit")
+
+  -- The helpful offers come at once.
+  local offers = find("HelpfullAdsManager")
+  offers.HelpTimerLength = 60
+  devPress("adsReset")
+  assertEqual(offers.HelpTimerLength, 0, "the time between helpful offers")
 end
 
 local function cheats()
@@ -125,6 +131,8 @@ local function cheats()
   local moneyBefore, gemsBefore = money(), gems()
   devPress("AddMoney")
   assertEqual(money(), moneyBefore + 1000000, "money")
+  devPress("GetWeapon")
+  assertEqual(money(), moneyBefore + 2000000, "money for a weapon")
   devPress("AddGems")
   assertEqual(gems(), gemsBefore + 10000, "gems")
   local level = statics("PlayerInfoManager").Level
@@ -158,7 +166,7 @@ local function cheats()
 
   -- A lethal hit offers the revive first; refused, the hero falls.
   local function killedBy(key)
-    tap(key)
+    if key == "PlayerDie" then devPress(key) else tap(key) end
     waitUntil(function() return shown("Rewards/Revive") end, 2, "the revive offer after " .. key)
     tap("Escape")
     waitUntil(function() return player.hero().Dead end, 2, "the death by " .. key)
@@ -180,6 +188,7 @@ local function cheats()
   killedBy("F9")
 
   devPress("CheatManager")
+  killedBy("PlayerDie")
   devPress("AddHealth")
   assert(hitEntity().Immortal, "an immortal player")
 end
@@ -221,6 +230,12 @@ local function interfacePanel()
   frames(1)
   assertNear((spinner.euler.z - turned) % 360, 15, 0.01, "the element's turn in a frame")
   devPress("Rotate")
+  local stick = object("Interface(Clone)/Controls/Stick")
+  devPress("RotateCanvas")
+  turned = stick.euler.z
+  frames(1)
+  assertNear((stick.euler.z - turned) % 360, 10, 0.01, "the canvas element's turn in a frame")
+  devPress("RotateCanvas")
 
   -- The overlay's button, on the screen behind the inspector, shows the aiming step of the stand-in controls alone.
   -- The inspector is dragged by its title over the button, which stands 300 pixels from the left.
@@ -291,6 +306,31 @@ local function skins()
   screenshot("devtools_skins")
 end
 
+-- The plain hero, whom a probe of his own knocks into a ragdoll that gets up again. A robot hero has none that wakes.
+local function ragdollProbe()
+  player.switchToPlainHero()
+  devPress("probes")
+  devPress("TestsHelper")
+  devPress("ragdoll")
+  waitUntil(function() return player.hero().currentRagdoll end, 2, "the ragdoll")
+  waitUntil(function() return find("RagdollWakeUper").CurrentState == "Animated" end, 8, "the ragdoll to rise")
+  find("PlayerManager"):ResetPlayer()
+  waitUntil(function() return player.hero().host.name == "Hero" end, 2, "the first hero again")
+  frames(30)
+end
+
+-- The item catalogue listed in the log, and emptied.
+local function itemsPanel()
+  devPress("items")
+  devPress("TestItemSystem")
+  local catalogue = find("ItemsManager")
+  local id = find("GameItem", true).ID
+  assert(catalogue:GetItem(id), "an item of the catalogue")
+  devPress("ShowItems")
+  devPress("ClearItems")
+  assertEqual(catalogue:GetItem(id), nil, "the item once the catalogue is cleared")
+end
+
 local function roadTools()
   devPress("road_tools")
   assert(has(devTexts(), "RoadTools(Clone)"), "the road tools are chosen")
@@ -300,6 +340,12 @@ local function roadTools()
   assertEqual(#links, 1, "links of the first node")
   assertEqual(links[1].Link.host.name, "Second", "the linked node")
   screenshot("devtools_road_tools")
+  -- The first node chosen again, as a click on it in the scene does, loses its last link.
+  local tool = find("TrafficNodeClick")
+  tool.sourceNode = object("RoadTools(Clone)/First")
+  tool.sourceNodeIsSet = true
+  devPress("deleteLink")
+  assertEqual(#links, 0, "links of the first node once deleted")
 end
 
 -- The camera's tuning window shows the current mode's sets and changes a number as the game runs.
@@ -351,4 +397,6 @@ meters()
 interfacePanel()
 playerSwitch()
 roadTools()
+ragdollProbe()
+itemsPanel()
 skins()
