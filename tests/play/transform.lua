@@ -41,9 +41,15 @@ local forms = {
   {hero = "finwick", form = "shark", kind = "Shark", at = vec(0, -3, -450), yaw = 270, keys = {"Space"}, brake = {}},
 }
 
+-- The statistics of the heroes' changes go by the kind of each transformer, so no two heroes share one.
+local kinds = {}
+
 for _, case in ipairs(forms) do
   player.switchTo(case.hero)
   local hero = player.hero()
+  local kind = transformer().TransformerType
+  assert(not kinds[kind], case.hero .. " has a transformer kind of his own, not " .. tostring(kinds[kind]) .. "'s")
+  kinds[kind] = case.hero
   player.placeAt(case.at, case.yaw or 0)
   hero.Health.Current = hero.Health.Max
   wait(1.1)

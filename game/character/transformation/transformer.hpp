@@ -29,7 +29,8 @@ enum class TransformerType {
     Helicopter,
     Tank,
     Wagon,
-    X6
+    X6,
+    Shark
 };
 
 /// Turns a robot, the hero or one of the city's, into its vehicle and back.
