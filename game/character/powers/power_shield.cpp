@@ -4,6 +4,7 @@
 #include "engine/render/mesh_view.hpp"
 #include "game/character/displays/character_stat_display.hpp"
 #include "game/character/player/player.hpp"
+#include "game/foundation/services/game_manager.hpp"
 #include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/items_manager.hpp"
 #include "game/shop/service/shop_manager.hpp"
@@ -92,6 +93,12 @@ void PowerShield::SetPosAndSCaleForRobot(Vec3 position, Vec3 scale) {
 void PowerShield::SetPosAndSCaleForVehicle(Vec3 position, Vec3 scale) {
     posForVehicleForm = position;
     scaleForVehicleForm = scale;
+}
+
+REGISTER_TYPE(PowerShieldSensor);
+
+void PowerShieldSensor::OnTriggerBegin(Collider& other) {
+    if (*Managers::GameManager::ShowDebugs) Log::Info("{} enters the power shield", other.Host().Path());
 }
 
 }  // namespace Game::Character

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/listeners.hpp"
 #include "game/character/damage/hit_entity.hpp"
 
 namespace engine {
@@ -56,6 +57,12 @@ private:
     float timeToTransformation = 0;
     bool lerpInProgress = false;
     bool toVehicleForm = false;
+};
+
+/// The shield's trigger. It only tells the developer what comes into the shield.
+class PowerShieldSensor final : public engine::Component, public engine::TriggerListener {
+private:
+    void OnTriggerBegin(engine::Collider& other) override;
 };
 
 }  // namespace Game::Character

@@ -123,6 +123,28 @@ TEST_F(ComboTest, AHeroesSwitchGivesTheOldHeroItsValuesAndBuffsTheNewOne) {
     EXPECT_EQ(Combos().WeaponComboInfo().WeaponNameInList, Hero().WeaponController()->currentWeapon->WeaponNameInList);
 }
 
+TEST_F(ComboTest, ADamageBurstStrengthensOnlyItsOwnWeaponAndGivesTheDamageBack) {
+    const auto fists = Hero().WeaponController()->currentWeapon;
+    const float damage = fists->Damage;
+    ASSERT_GT(damage, 0);
+    const Ref<Object> bound = Build(R"({
+        "SpecialWeaponComboController": {"comboEffectTriggers": [{"ComboTriggerMultiplier": 2, "ComboEffects": ["."]}]},
+        "DamageBurstCombo": {"DamagePercentPerStack": 10, "MaxStacks": 5, "MultAsStackCount": true}})");
+    bound->Find<SpecialWeaponComboController>()->LinkedWeapon = fists;
+    RunFrames(2);
+
+    Kill();
+    EXPECT_FLOAT_EQ(fists->Damage, damage) << "one kill is below the trigger";
+    Kill();
+    // The multiplier of 2 becomes the stacks, and the start adds one.
+    EXPECT_FLOAT_EQ(fists->Damage, damage * 1.3f);
+    Kill(WeaponNameList::Knife);
+    EXPECT_FLOAT_EQ(fists->Damage, damage * 1.3f) << "another weapon's kill moved this one's burst";
+    RunSeconds(5.1f);
+    EXPECT_FALSE(Scenes::Find<DamageBurstCombo>()->IsActive());
+    EXPECT_FLOAT_EQ(fists->Damage, damage);
+}
+
 TEST_F(ComboTest, AnEndedSceneLeavesNothingOnTheRunsLists) {
     const auto manager = ComboManager::Instance();
     const auto controller = Scenes::Find<SpecialWeaponComboController>();
