@@ -9,6 +9,7 @@ using namespace engine;
 DESCRIBE(AreaVFX) {
     FIELDS(DebugLog_AreaVFX, GameObjects, ScaleMultiplier, SampleCollider, MinRadius, MaxRadius, GrowPerSecond,
            StartFromMin);
+    STATE(currRadius);
 }
 
 void AreaVFX::OnStart() {
