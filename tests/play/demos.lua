@@ -325,6 +325,7 @@ wait(1)
 
 -- The zombies walk up to the hero and strike him, and fall to his fists, as the worm does; the counter counts them.
 openDemo("ZombieDemo")
+assert(find("PostEffectDrawingCrosshatch").Enabled, "the zombies' scene is not drawn in pen strokes")
 local hero = player.hero()
 local zombie = object("Enemies/Zombie"):get("Zombie")
 local worm = object("Enemies/Worm"):get("CaveWorm")
