@@ -54,9 +54,9 @@ end
 
 -- A freshener is collected, and stays collected in the next game.
 local FRESHENER = vec(23.2, 0.12, -311.3)
-local function freshenerAt()
+local function freshenerAt(position)
   for _, item in ipairs(findAll("CollectionPickup")) do
-    if distance(item.position, FRESHENER) < 0.5 then return item end
+    if distance(item.position, position or FRESHENER) < 0.5 then return item end
   end
 end
 local collections = find("CollectionPickUpsManager")
@@ -82,6 +82,21 @@ waitUntil(function() return not axe.active end, 3, "the axe to be taken")
 menus.expectText("Fire axe")
 assert(find("ShopManager"):GetBIValue(104, false) > 0, "the axe found is not the hero's")
 
+-- The other eleven fresheners complete their collection, which unlocks its achievement.
+for _, point in ipairs(findAll("ObjectRespawner", true)) do
+  local at = point.position
+  if point.name:find("^Freshner") and distance(at, FRESHENER) > 0.5 then
+    local before = collections:TakenCount("Freshner")
+    -- Near enough for the hero's sensor to take it as soon as its sector brings it.
+    player.placeAt(at + vec(0, 0, 1), 180)
+    waitUntil(function() return collections:TakenCount("Freshner") > before end, 5,
+      "the freshener at " .. point.name .. " to be taken")
+  end
+end
+assertEqual(collections:TakenCount("Freshner"), 12, "fresheners collected at last")
+menus.expectText("Deodorant")
+screenshot("world-collection-complete")
+
 restart()
 player.startGame()
 player.placeAt(FRESHENER + vec(0, 0, 6), 180)
@@ -90,7 +105,7 @@ assert(not freshenerAt(), "the freshener came back")
 player.placeAt(AXE + vec(0, 0, 6), 180)
 wait(1)
 assert(not axeAt(), "the axe came back")
-assertEqual(find("CollectionPickUpsManager"):TakenCount("Freshner"), 1, "fresheners collected after a restart")
+assertEqual(find("CollectionPickUpsManager"):TakenCount("Freshner"), 12, "fresheners collected after a restart")
 assertEqual(goToGarage().name, "meridian(Clone)", "the car of a new game")
 wait(0.5)
 player.buy("Stiletto")
