@@ -64,7 +64,10 @@ void GameEventManager::RefreshQwestArrow() {
     if (const Ref<Object> target = MarkedTarget(); target && QwestProfile::QwestArrow()) {
         marks->SetTargetStaticMark(target);
         marks->ActivateStaticMark(true);
-    } else if (const auto centre = Service<MissionCenter>::Registered(); !centre || !centre->currentMission) {
+    } else if (const auto centre = Service<MissionCenter>::Registered();
+               !centre || !centre->currentMission || !Contains(availableQwests, centre->currentMission)) {
+        // A chosen quest still waiting at its start keeps the mark there. Once it has begun, a task without a target
+        // (or the quest's end) leaves nothing to point at: the last target has gone back to its pool.
         marks->ActivateStaticMark(false);
     }
 }

@@ -21,6 +21,7 @@
 #include "game/missions/tasks/training_tasks.hpp"
 #include "game/shop/items/game_item_weapon.hpp"
 #include "game/shop/service/shop_manager.hpp"
+#include "game/ui/marks/ui_mark_manager.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
 #include "tests/support/run_test.hpp"
 
@@ -205,6 +206,29 @@ TEST_F(QuestTest, ARepeatedComboTaskStartsFromNothing) {
     EXPECT_EQ(PlayerInfoManager::Money(), 0);
     combo(3);
     EXPECT_EQ(PlayerInfoManager::Money(), 100);
+}
+
+TEST_F(QuestTest, TheWorldMarkLeavesATaskWithoutATargetButStaysOnAChosenStart) {
+    Play({Quest("Market", R"("MMMarkId": 1, "TasksList": [)" +
+                              Reach(R"(, "NextTask": {"$id": "1", "$type": "ComboTask", "WeaponDependent": false})") +
+                              R"(, {"$ref": "1"}, )" + Reach() + "]"),
+          Quest("Later", R"("MMMarkId": 2, "TasksList": [)" + Reach() + "]")});
+    const auto marks = UI::UIMarkManager::Instance();
+    const Object& view = marks->m_StaticMark->mark->Host();
+    Begin(offered[0]);
+    ASSERT_TRUE(view.Active());
+    EXPECT_EQ(marks->TargetStaticMark(), hub->MarkedTarget());
+    Arrive(offered[0]);
+    EXPECT_FALSE(view.Active()) << "the reached point went back to its pool";
+    hub->QwestFailed(offered[0], true);
+
+    MissionCenter::Instance()->GetMission("", "", "", offered[1]);
+    hub->RefreshQwestArrow();
+    EXPECT_TRUE(view.Active()) << "a chosen quest's start";
+    Begin(offered[1]);
+    Arrive(offered[1]);
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+    EXPECT_FALSE(view.Active()) << "after the quest's end";
 }
 
 TEST_F(QuestTest, ABossTaskCallsTheQuaysBossAndEndsWithHisDeath) {
