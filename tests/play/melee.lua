@@ -1,4 +1,4 @@
--- Each swing of each melee weapon hits everyone in front of the hero, once.
+-- Each swing of each melee weapon hits everyone in front of the hero, once; the park's sparring partner waits for more.
 
 local player = require "player"
 local arms = require "arms"
@@ -38,3 +38,17 @@ player.placeAt(arms.ahead(0, 0), 0)
 local car = find("PoolManager"):GetFromPool("@vehicles/cars/meridian", arms.ahead(0, 3.2)):getInChildren("VehicleStatus")
 wait(0.3)
 arms.fireUntil(function() return arms.lost(car) >= 4 * fists.Damage end, 4, "four blows to land on the car")
+
+-- The sparring partner on the park's court stands where he was put, and one thrown off the court makes way for a new one.
+local court = player.marker("Court")
+player.placeAt(court + vec(0, 0, -5), 0)
+local sparring = object("City/Markers/Court/Sparring"):get("TrainingObjectRespawner")
+waitUntil(function() return sparring.controlledObject end, 5, "the sparring partner")
+local partner = sparring.controlledObject
+wait(1)
+assertNear((partner.position - court):flat():length(), 0, 1, "the partner's distance from his spot")
+screenshot("melee_sparring")
+local spawned = sparring.curSpawnNumber
+partner.position = court + vec(12, 1, 0)
+waitUntil(function() return sparring.curSpawnNumber == spawned + 1 end, 2.5, "the next partner")
+assertNear((sparring.controlledObject.position - court):flat():length(), 0, 1, "the new partner's distance")

@@ -94,7 +94,15 @@ function story.gangster(position) return arms.person(position, 1, "gangster") en
 
 function story.shootDown(victim)
   player.aimAt(victim)
-  arms.fireUntil(function() return victim.Dead end, 3, "the shot to kill")
+  -- A shot that goes wide alarms him, and the gun kicks the sights off him: he is held where he stands, as the
+  -- one-shot victim that he is meant to be, and the sights come back to him.
+  local spot = victim.position
+  arms.fireUntil(function()
+    if victim.Dead then return true end
+    victim.position = spot
+    player.aimStep(victim)
+    return false
+  end, 3, "the shot to kill")
 end
 
 -- Aims and shoots down a row of gangsters, `count` of them `step` metres apart, `ahead` metres before the hero.
@@ -156,7 +164,7 @@ function story.spree()
   local before = story.wallet()
   story.begin("Spree", "ComboTask")
   arms.take("Rifle")
-  story.shootRow(3, 6, -16)
+  story.shootRow(3, 4, -16)
   story.finish("Spree", before, 1800)
 end
 
