@@ -37,6 +37,15 @@ local hero = player.hero()
 hero.Immortal = true
 
 accept()
+-- The offer lists what the titan pays, each reward once, however often it was offered.
+local function rewardsShown()
+  local shown = {}
+  for _, reward in ipairs(findAll("RewardView")) do shown[#shown + 1] = reward.m_Label.Text end
+  table.sort(shown)
+  return table.concat(shown, " ")
+end
+frames(2)
+assertEqual(rewardsShown(), "20 8000", "the rewards of the offer")
 screenshot("boss_offer")
 fight()
 screenshot("boss_arena")
@@ -72,6 +81,8 @@ assertEqual(state(), "Inactive", "the lost mission has ended")
 click("BossMission/DefeatPanel/Retry")
 waitUntil(function() return shown("BossMission/StartWindow") end, 2, "the offer again")
 assert(not shown("BossMission/DefeatPanel"), "the defeat view is gone")
+frames(2)
+assertEqual(rewardsShown(), "20 8000", "the rewards of the offer again")
 hero = player.hero()
 hero.Immortal = true
 fight()

@@ -28,15 +28,18 @@ std::string Capitals(std::string text) {
 
 }  // namespace
 
-DESCRIBE(StartMissionView) { FIELDS(m_Icon, m_Title, m_Definition, m_Objective, m_RewardHolder); }
+DESCRIBE(StartMissionView) { FIELDS(m_Icon, m_Title, m_Definition, m_Objective, m_RewardHolder, m_RewardPrefab); }
 
 void StartMissionView::Fill(const MissionConfigBase& mission) {
     if (m_Icon) m_Icon->SetArt(mission.icon);
     SetText(m_Title, mission.title);
     SetText(m_Definition, mission.definition);
     SetText(m_Objective, mission.objective);
-    if (m_RewardHolder)
-        for (const auto& child : m_RewardHolder->Children()) child->Destroy();
+    if (!m_RewardHolder) return;
+    for (const auto& child : m_RewardHolder->Children()) child->Destroy();
+    if (!m_RewardPrefab) return;
+    for (const Ref<MissionReward>& reward : mission.m_RewardList)
+        if (reward) CopyOf(m_RewardPrefab, m_RewardHolder)->Fill(*reward);
 }
 
 DESCRIBE(DefeatMissionView) { FIELDS(m_Icon, m_Title, m_Definition, m_Objective); }

@@ -18,7 +18,18 @@ class MissionReward;
 
 namespace Game::Mission::UI {
 
-/// The texts and picture of a mission, in a window.
+/// One reward of a mission.
+class RewardView final : public engine::Component {
+public:
+    static void Describe(engine::Type<RewardView>& type);
+
+    void Fill(const MissionReward& reward);
+
+    engine::Ref<engine::Picture> m_Icon;
+    engine::Ref<engine::Label> m_Label;
+};
+
+/// The texts and picture of a mission, and what it pays, in a window.
 class StartMissionView final : public engine::Component {
 public:
     static void Describe(engine::Type<StartMissionView>& type);
@@ -28,6 +39,8 @@ public:
     engine::Ref<engine::Picture> m_Icon;
     engine::Ref<engine::Label> m_Title, m_Definition, m_Objective;
     engine::Ref<engine::Object> m_RewardHolder;
+    /// Copied into the holder once for each reward.
+    engine::Ref<RewardView> m_RewardPrefab;
 };
 
 class DefeatMissionView final : public engine::Component {
@@ -38,17 +51,6 @@ public:
 
     engine::Ref<engine::Picture> m_Icon;
     engine::Ref<engine::Label> m_Title, m_Definition, m_Objective;
-};
-
-/// One reward of a mission.
-class RewardView final : public engine::Component {
-public:
-    static void Describe(engine::Type<RewardView>& type);
-
-    void Fill(const MissionReward& reward);
-
-    engine::Ref<engine::Picture> m_Icon;
-    engine::Ref<engine::Label> m_Label;
 };
 
 /// The boss's health at the top of the screen, which shakes at each hit.
