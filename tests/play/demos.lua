@@ -105,6 +105,12 @@ for _ = 1, 20 do look(15, 0); frames(1) end
 key("Mouse2", false)
 assert(math.abs((view.euler.y - yaw + 180) % 360 - 180) > 5, "the orbit view turns")
 screenshot("demos_camera_orbit")
+-- The wheel brings it nearer.
+local orbit = find("OrbitCameraMode")
+local near = distance(view.position, orbit.cameraTarget)
+wheel(2)
+frames(3)
+assert(distance(view.position, orbit.cameraTarget) < near - 0.3, "the wheel brings the orbit view nearer")
 
 -- The look-at view turns to the hero from somewhere else.
 devPress("LookAt")
@@ -263,6 +269,18 @@ for _, mode in ipairs({"Orbit", "LookAt"}) do
   devPress(mode)
   wait(1)
   assert(modeShown(mode), "the view " .. mode)
+  if mode == "Orbit" then
+    -- A double click of the middle button moves the orbit's pivot to the ground under the pointer.
+    local orbit = find("OrbitCameraMode")
+    local pivot = orbit.cameraTarget
+    pointAtScene()
+    for _ = 1, 2 do
+      key("Mouse3", true); frames(1)
+      key("Mouse3", false); frames(1)
+    end
+    wait(1)
+    assert(distance(orbit.cameraTarget, pivot) > 1, "the double click moves the orbit's pivot")
+  end
 end
 
 -- Taken away, the marker leaves the camera without a mode; put back, it stands where it was, followed from behind.

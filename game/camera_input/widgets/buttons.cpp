@@ -26,7 +26,8 @@ DESCRIBE(ControlButtonManager) {
 DESCRIBE(InputButton) { FIELDS(InputButtonName); }
 
 void InputButton::OnFrame() {
-    if (Controls::GetButtonDown(InputButtonName)) Find<PushButton>()->Click();
+    const Ref<PushButton> button = Find<PushButton>();
+    if (button && Controls::GetButtonDown(InputButtonName)) button->Click();
 }
 
 DESCRIBE(ButtonOnDown) { FIELDS(OnDownEvents); }

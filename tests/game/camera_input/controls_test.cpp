@@ -1,5 +1,6 @@
 #include "engine/input/devices.hpp"
 #include "engine/input/input_feed.hpp"
+#include "engine/input/virtual_controls.hpp"
 #include "engine/ui/ui.hpp"
 #include "game/camera_input/panels/controls_panel_manager.hpp"
 #include "game/camera_input/panels/vehicle_panels.hpp"
@@ -73,6 +74,30 @@ TEST_F(WidgetsTest, AWheelIgnoresItsMiddleAndTheFlipStopsAtItsLimitAndTurnsBack)
     Touch(TouchPhase::Up, onRim(260));
     RunSeconds(1);
     EXPECT_NEAR(Axes().x, 0.36f, 0.01f);
+}
+
+TEST_F(WidgetsTest, AnAxisButtonStepsOnceAPressHoweverLongItIsHeld) {
+    Show(R"("Game.UI.AxisTouchButton": {"axisValue": -1})");
+    Touch(TouchPhase::Down, {300, 300});
+    const float step = 3 * Time::Delta();
+    EXPECT_FLOAT_EQ(Axes().x, -step);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(Axes().x, -step);
+    Touch(TouchPhase::Up, {300, 300});
+    EXPECT_EQ(Axes().x, 0);
+}
+
+TEST_F(WidgetsTest, AnInputButtonClicksItsButtonOnceAPressOfItsName) {
+    Show(R"("PushButton": {}, "Game.UI.InputButton": {"InputButtonName": "Jump"})");
+    int clicks = 0;
+    Scenes::FindObject("Widget")->Find<PushButton>()->Clicked.Add(nullptr, "count", [&] { ++clicks; });
+    for (int press = 0; press < 2; ++press) {
+        VirtualControls::Press("Jump");
+        RunSeconds(0.5f);
+        VirtualControls::Release("Jump");
+        RunFrames();
+    }
+    EXPECT_EQ(clicks, 2);
 }
 
 /// The pack's own control panels, on a bare canvas.
