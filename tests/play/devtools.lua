@@ -331,6 +331,15 @@ local function itemsPanel()
   assertEqual(catalogue:GetItem(id), nil, "the item once the catalogue is cleared")
 end
 
+-- The cheats' last button wipes the stored profile.
+local function clearPrefs()
+  assert(stored("v1_3_MoneyPlayerInfo"), "the money stored")
+  devPress("cheats")
+  devPress("ClearPrefsButton")
+  devPress("Click")
+  assertEqual(stored("v1_3_MoneyPlayerInfo"), nil, "the money once the profile is wiped")
+end
+
 local function roadTools()
   devPress("road_tools")
   assert(has(devTexts(), "RoadTools(Clone)"), "the road tools are chosen")
@@ -399,4 +408,5 @@ playerSwitch()
 roadTools()
 ragdollProbe()
 itemsPanel()
+clearPrefs()
 skins()
