@@ -128,26 +128,53 @@ void PlayEffect(const std::string& name) {
     }
 }
 
+// The set-up steps of the scenes of a walking marker and of several characters, one for each mode button.
+
+void SetupThirdPerson(Ref<Object> character) {
+    SetTarget(character);
+    SetPreset(InputPreset::ThirdPerson);
+    SetCursorLocked(true);
+    StopEffects();
+}
+
+void SetupFPS(Ref<Object> character) {
+    SetTarget(character);
+    SetPreset(InputPreset::FPS);
+    SetCursorLocked(true);
+    StopEffects();
+}
+
+void SetupTopDown(Ref<Object> character, InputPreset preset) {
+    SetPreset(preset);
+    SetTarget(character);
+    SetCursorLocked(false);
+    StopEffects();
+}
+
+void SetupRTS(Ref<Object> character) { SetupTopDown(character, InputPreset::RTS); }
+
+void SetupRPG(Ref<Object> character) { SetupTopDown(character, InputPreset::RPG); }
+
+void SetupOrbit(Ref<Object> /*character*/) {
+    SetPreset(InputPreset::Orbit);
+    SetCursorLocked(false);
+    StopEffects();
+}
+
+// The look-at and debug buttons only switch the mode.
+void SetupLookAt(Ref<Object> /*character*/) {}
+
+void SetupDead(Ref<Object> /*character*/) { StopEffects(); }
+
+void SetupDebug(Ref<Object> /*character*/) {}
+
 /// What a mode button does in the scenes of a walking marker and of several characters.
 void PressDummyMode(const std::string& name, Ref<Object> character) {
+    static const std::map<std::string, void (*)(Ref<Object>), std::less<>> kSetups{
+        {"ThirdPerson", &SetupThirdPerson}, {"RTS", &SetupRTS},   {"RPG", &SetupRPG}, {"Orbit", &SetupOrbit},
+        {"LookAt", &SetupLookAt},           {"Dead", &SetupDead}, {"FPS", &SetupFPS}, {"Debug", &SetupDebug}};
     EnterMode(name, character);
-    if (name == "ThirdPerson" || name == "FPS") {
-        SetTarget(character);
-        SetPreset(name == "FPS" ? InputPreset::FPS : InputPreset::ThirdPerson);
-        SetCursorLocked(true);
-        StopEffects();
-    } else if (name == "RTS" || name == "RPG") {
-        SetPreset(name == "RTS" ? InputPreset::RTS : InputPreset::RPG);
-        SetTarget(character);
-        SetCursorLocked(false);
-        StopEffects();
-    } else if (name == "Orbit") {
-        SetPreset(InputPreset::Orbit);
-        SetCursorLocked(false);
-        StopEffects();
-    } else if (name == "Dead") {
-        StopEffects();
-    }
+    if (const auto setup = kSetups.find(name); setup != kSetups.end()) setup->second(character);
 }
 
 Ref<Object> HostOf(Ref<Character::Player> character) { return character ? Ref<Object>(character->Host()) : nullptr; }
@@ -177,20 +204,30 @@ void DemoMain::DrawGui() {
     DevGui::PopId();
     if (!mode) return;
     EnterMode(*mode, HostOf(Player));
-    if (*mode == "ThirdPerson") {
-        SetTarget(HostOf(Player));
-        SetPreset(InputPreset::ThirdPerson);
-        SetMarker(false);
-    } else if (*mode == "RTS" || *mode == "RPG") {
-        SetPreset(*mode == "RTS" ? InputPreset::RTS : InputPreset::RPG);
-        SetMarker(true);
-        SetTarget(HostOf(Player));
-        HideCrosshair();
-    } else if (*mode == "Orbit") {
-        SetPreset(InputPreset::Orbit);
-        SetMarker(false);
-        HideCrosshair();
-    }
+    if (*mode == "ThirdPerson") SetupThirdPerson();
+    if (*mode == "RTS") SetupRTS();
+    if (*mode == "RPG") SetupRPG();
+    if (*mode == "Orbit") SetupOrbit();
+    if (*mode == "LookAt") SetupLookAt();
+}
+
+void DemoMain::SetupThirdPerson() {
+    SetTarget(HostOf(Player));
+    SetPreset(InputPreset::ThirdPerson);
+    SetMarker(false);
+}
+
+void DemoMain::SetupTopDown(InputPreset preset) {
+    SetPreset(preset);
+    SetMarker(true);
+    SetTarget(HostOf(Player));
+    HideCrosshair();
+}
+
+void DemoMain::SetupOrbit() {
+    SetPreset(InputPreset::Orbit);
+    SetMarker(false);
+    HideCrosshair();
 }
 
 DESCRIBE(DummyDemo) { FIELDS(player, effectsGUIPos, gameModesGUIPos, showEffects, displayEffects, showGameModes); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "game/camera_input/input/input_slots.hpp"
 
 // Scene controllers that show the camera framework outside the game: its modes, input presets and effects, chosen
 // by buttons that the developer overlay draws each frame. Sizes and spots are in pixels from the screen's top left,
@@ -29,6 +30,15 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+
+    // The set-up steps of the mode buttons.
+    void SetupThirdPerson();
+    void SetupRTS() { SetupTopDown(Character::InputPreset::RTS); }
+    void SetupRPG() { SetupTopDown(Character::InputPreset::RPG); }
+    void SetupTopDown(Character::InputPreset preset);
+    void SetupOrbit();
+    /// The look-at button only switches the mode.
+    void SetupLookAt() {}
 };
 
 /// Shows a walking marker with every mode, the dead and debug ones too.
