@@ -36,6 +36,15 @@ arms.clearStreets()
 local hero = player.hero()
 hero.Immortal = true
 
+-- Not now: the game goes on, and the offer comes back only to one who has stepped away and come again.
+accept()
+click("BossMission/StartWindow/Later")
+frames(2)
+assert(not shown("BossMission/StartWindow") and timeScale() == 1, "the game goes on after the refusal")
+assertEqual(state(), "Inactive", "a refused mission does not begin")
+player.placeAt(manager().m_Variables.m_Missions[1].startPointTrigger.position + vec(0, 0, -12), 0)
+wait(5.5)
+
 accept()
 -- The offer lists what the titan pays, each reward once, however often it was offered.
 local function rewardsShown()

@@ -95,6 +95,23 @@ click("ResumeButton")
 assertFailed("Clinic run", before, "giving up")
 assertEqual(money(), before.money, "giving up: money")
 
+-- Cancelling it from its row among the running quests, which tells how far it has come.
+begin("Clinic run", "StealAVehicleTask")
+wait(0.5)
+click("MissionButton")
+local row = "QuestPanel/Body/Records/Record1"
+waitUntil(function() return reachable(row .. "/Cancel") end, 2, "the running quest's row")
+assert(not shown("QuestPanel/Body/Records/None"), "no empty row beside a running quest")
+assertEqual(object(row .. "/Status"):get("Label").Text, "Clinic run: Take a car", "the row's status")
+click(row)
+assert(hub().MarkedQwest and hub().MarkedQwest.Name == "Clinic run", "a click on the row marks its quest")
+click(row .. "/Cancel")
+waitUntil(function() return shown("QuestPanel/Body/Records/None") end, 2, "the empty row")
+assert(not shown(row), "the cancelled quest's row is gone")
+click("ResumeButton")
+assertFailed("Clinic run", before, "cancelling from the row")
+assertEqual(money(), before.money, "cancelling from the row: money")
+
 -- Leaving for the menu in the middle of the drive.
 begin("Clinic run", "StealAVehicleTask")
 tap("Escape")
