@@ -76,3 +76,15 @@ comeBackAt("Ports/Beach")
 store("lang", "zh")
 loadScene("Game")
 assert(find("PlayerDieManager").DeadMessage:find("倒下了"), "the message follows the language")
+
+-- With neither a kit nor a video to watch, the medicine button opens the shop at the kits.
+player.startGame()
+local wounded = player.hero()
+wounded.Health.Current = wounded.Health.Max / 2
+find("Constant").isTest = true
+tap("H")
+waitUntil(function() return reachable("ShopClose") end, 2, "the shop to open at the kits")
+assertEqual(find("ShopManager").SelectedItem.name, "Medicine", "the item chosen in the shop")
+frames(3)
+screenshot("death_medicine_shop")
+assert(wounded.Health.Current < wounded.Health.Max * 0.6, "the button healed with nothing to heal")

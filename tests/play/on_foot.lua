@@ -86,8 +86,36 @@ local function playByFingers()
   waitUntil(function() return speed() < 0.05 end, 1, "the hero to stop")
 end
 
+-- The plain hero's cape hangs down at rest, flies out behind him as he runs, and starts still when he is back after a
+-- spell away.
+local function capeTrails()
+  local hero = player.hero()
+  local cape, hem = object("Model/metarig/hips/spine/chest/Cape"), object("Cape/Middle/Lower/Hem")
+  local function hemBehind() return -(hem.position - hero.position):dot(hero.forward) end
+  player.placeAt(player.marker("Start"), 0)
+  wait(2)
+  local atRest = hemBehind()
+  assert(atRest < 0.3, "the cape hangs " .. atRest .. " m behind the resting hero")
+  key("W", true)
+  wait(1)
+  local running = hemBehind()
+  print(("the cape's hem hangs %.2f m behind the hero at rest and %.2f m running"):format(atRest, running))
+  assert(running > atRest + 0.2, "the cape stays down as the hero runs")
+  screenshot("cape")
+  key("W", false)
+  waitUntil(function() return speed() < 0.05 end, 1, "the hero to stop")
+
+  hero.host.active = false
+  frames(1)
+  hero.host.active = true
+  assert(not cape:get("Cloth").Enabled, "the cloth goes on the moment the hero comes back")
+  frames(2)
+  assert(cape:get("Cloth").Enabled, "the cloth stays off")
+end
+
 player.startGame()
 playByKeys()
 playByFingers()
 player.switchToPlainHero()
 playByKeys()
+capeTrails()

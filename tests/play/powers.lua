@@ -38,6 +38,30 @@ local function scaleTower()
   assert(hero.position.y > 38 and moves.animState == "Move", "the hero stands on the roof")
 end
 
+-- A shot at the street finds nothing to hold: the line flies out and falls back, and the hero stays on his feet. On a
+-- wall, the jump key lets go of it.
+local function missAndLetGo()
+  standAt(vec(-45, 0, -160), 0)
+  local rope = hero:getInChildren("Rope")
+  player.aimAt(hero.position + vec(0, 0, 12))
+  tap("R")
+  assert(rope.RopeEnabled and moves.AnimOnGround, "a miss shows the line and leaves the hero standing")
+  waitUntil(function() return not rope.RopeEnabled end, 1.5, "the line to fall back")
+  assertEqual(moves.ropeState, "Default", "the rope's stage after a miss")
+
+  wait(1.1)
+  player.aimAt(vec(-64, 33, -122))
+  tap("R")
+  waitUntil(function() return moves.animState == "WallClimb" end, 3, "the rope to reach the wall")
+  wait(0.5)
+  local wall = hero.position
+  key("Space", true); wait(0.1); key("Space", false)
+  waitUntil(function() return moves.animState ~= "WallClimb" end, 1, "the hero to let go of the wall")
+  wait(0.4)
+  assert(moves.animState ~= "WallClimb" and (hero.position - wall):flat():length() > 1, "the hero pushes off the wall")
+  player.placeAt(vec(-45, 0, -160), 0)
+end
+
 local function glideDown()
   local roof = hero.position
   player.lookAlong(vec(1, 0, -1))
@@ -151,6 +175,7 @@ local function breakShield()
   waitUntil(function() return hero.Health.Current < hero.Health.Max end, 10, "the shots to come through")
 end
 
+missAndLetGo()
 scaleTower()
 glideDown()
 flyAcrossDowntown()
