@@ -92,6 +92,31 @@ TEST_F(RidingTest, LeavingACarIsCalmBelowFifteenMetresASecondAndAFallFromThere) 
     }
 }
 
+TEST_F(RidingTest, AMotorbikeIsLeftCalmlyBelowSevenByAJumpFromThereAndByAFallFromTwenty) {
+    struct Case {
+        float speed;
+        bool crash, letsGo, falls;
+    };
+    for (const Case c :
+         {Case{6.9f, false, false, false}, {7, false, true, false}, {20, false, true, true}, {20, true, true, false}}) {
+        const auto bike = Game::GlobalComponent::PoolManager::Instance()->GetFromPool<DrivableVehicle>(
+            Assets::Template("vehicles/bikes/hornet"), {3, 0, 0});
+        RunFrames(2);
+        Riding().InstantEnterVehicle(bike, false);
+        ASSERT_TRUE(RunUntil([] { return Riding().IsPossibleGetOut(); }, 2));
+        bike->MainRigidbody()->SetVelocity(kForward * c.speed);
+        Riding().GetOutFromVehicle(c.crash);
+        // A jump and a crash let go of the bike at once; a calm exit climbs off with the animation.
+        EXPECT_EQ(!Hero().Host().Parent(), c.letsGo) << c.speed << (c.crash ? " in a crash" : "");
+        RunSeconds(4);
+        EXPECT_EQ(bool(Hero().CurrentRagdoll()), c.falls) << c.speed << (c.crash ? " in a crash" : "");
+        EXPECT_FALSE(Riding().inVehicle || Hero().Host().Parent());
+        Hero().ResetRagdoll();
+        Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(bike);
+        RunFrames(2);
+    }
+}
+
 TEST_F(RidingTest, AReviveInASunkenCarBringsItToTheNearestPortForGood) {
     const auto car = SitInCar();
     SetVideos(true);
