@@ -79,15 +79,23 @@ TEST_F(RidingTest, ADriverIsAimedAtInTheSeatAndIgnoresCollisions) {
     EXPECT_FALSE(Riding().inVehicle || Riding().IsDrivingAVehicle());
 }
 
-TEST_F(RidingTest, LeavingACarIsCalmBelowFifteenMetresASecondAndAFallFromThere) {
-    for (const float speed : {14.9f, 15.0f}) {
+TEST_F(RidingTest, LeavingACarIsCalmBelowFifteenMetresASecondAFallFromThereAndAtOnceDeepInWater) {
+    struct Case {
+        float speed;
+        bool deepInWater, falls;
+    };
+    for (const Case c : {Case{14.9f, false, false}, {15, false, true}, {0, true, false}}) {
         const auto car = SitInCar();
-        car->MainRigidbody()->SetVelocity(kForward * speed);
+        car->MainRigidbody()->SetVelocity(kForward * c.speed);
+        car->DeepInWater = c.deepInWater;
         Riding().GetOutFromVehicle(false);
-        RunSeconds(speed < 15 ? 4 : 1.2f);
-        EXPECT_EQ(bool(Hero().CurrentRagdoll()), speed == 15);
-        EXPECT_EQ(Hero().Live(), speed < 15);
+        // Only a sunken car is left without its animation.
+        EXPECT_EQ(!Hero().Host().Parent(), c.deepInWater) << c.speed;
+        RunSeconds(c.falls ? 1.2f : 4);
+        EXPECT_EQ(bool(Hero().CurrentRagdoll()), c.falls) << c.speed;
+        EXPECT_EQ(Hero().Live(), !c.falls) << c.speed;
         EXPECT_FALSE(Hero().Host().Parent());
+        car->DeepInWater = false;
         Game::GlobalComponent::PoolManager::Instance()->ReturnToPool(car);
     }
 }
