@@ -13,12 +13,16 @@ using namespace engine;
 namespace Game::Character {
 namespace {
 
+using Names = ThirdPersonInput;
+
 /// The button behind each of the game's slots.
 constexpr std::pair<InputType, std::string_view> kButtons[]{
-    {InputType::Reset, "Reset"},         {InputType::Aim, "Aim"},      {InputType::Fire, "Fire"},
-    {InputType::Crouch, "Crouch"},       {InputType::Walk, "Walk"},    {InputType::Jump, "Jump"},
-    {InputType::Sprint, "Sprint"},       {InputType::MeleeArm, "Jab"}, {InputType::MeleeFoot, "Cross"},
-    {InputType::ShootRope, "ShootRope"}, {InputType::Fly, "Fly"},      {InputType::Action, "Action"},
+    {InputType::Reset, Names::ResetName},     {InputType::Aim, Names::AimName},
+    {InputType::Fire, Names::FireName},       {InputType::Crouch, Names::CrouchName},
+    {InputType::Walk, Names::WalkName},       {InputType::Jump, Names::JumpName},
+    {InputType::Sprint, Names::SprintName},   {InputType::MeleeArm, Names::JabName},
+    {InputType::MeleeFoot, Names::CrossName}, {InputType::ShootRope, Names::ShootRopeName},
+    {InputType::Fly, Names::FlyName},         {InputType::Action, Names::ActionName},
 };
 
 Vec2 Axes(std::string_view horizontal, std::string_view vertical) {
@@ -52,10 +56,10 @@ std::optional<Vec3> GameInput::FindWaypointPosition(Vec2 screenPoint) {
 REGISTER_TYPE(ThirdPersonInput);
 
 void ThirdPersonInput::UpdateInput(InputArray& inputs) {
-    const Vec2 stick = Axes("Horizontal_R", "Vertical_R");
+    const Vec2 stick = Axes(HorizontalRName, VerticalRName);
     const bool byMouse = stick == Vec2() && *Utils::CursorLocking::IsLocked;
-    SetInput(inputs, InputType::Rotate, byMouse ? Axes("Mouse X", "Mouse Y") : stick);
-    SetMove(inputs, Axes("Horizontal", "Vertical"));
+    SetInput(inputs, InputType::Rotate, byMouse ? Axes(MouseXName, MouseYName) : stick);
+    SetMove(inputs, Axes(HorizontalName, VerticalName));
     for (const auto& [slot, button] : kButtons) SetInput(inputs, slot, Controls::GetButton(button));
 }
 

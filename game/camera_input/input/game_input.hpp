@@ -32,6 +32,26 @@ class ThirdPersonInput final : public GameInput {
 public:
     InputPreset PresetType() const override { return InputPreset::ThirdPerson; }
     void UpdateInput(InputArray& inputs) override;
+
+    // The names of the controls that it reads.
+    static constexpr std::string_view HorizontalRName = "Horizontal_R";
+    static constexpr std::string_view VerticalRName = "Vertical_R";
+    static constexpr std::string_view MouseXName = "Mouse X";
+    static constexpr std::string_view MouseYName = "Mouse Y";
+    static constexpr std::string_view HorizontalName = "Horizontal";
+    static constexpr std::string_view VerticalName = "Vertical";
+    static constexpr std::string_view ResetName = "Reset";
+    static constexpr std::string_view AimName = "Aim";
+    static constexpr std::string_view FireName = "Fire";
+    static constexpr std::string_view CrouchName = "Crouch";
+    static constexpr std::string_view WalkName = "Walk";
+    static constexpr std::string_view JumpName = "Jump";
+    static constexpr std::string_view SprintName = "Sprint";
+    static constexpr std::string_view JabName = "Jab";
+    static constexpr std::string_view CrossName = "Cross";
+    static constexpr std::string_view ShootRopeName = "ShootRope";
+    static constexpr std::string_view FlyName = "Fly";
+    static constexpr std::string_view ActionName = "Action";
 };
 
 /// A preset whose slots are written from outside, whether or not they are enabled, and stay valid.
