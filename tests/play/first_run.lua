@@ -1,4 +1,5 @@
--- From a fresh profile through the benchmark, the privacy terms and a new game; then a second start, and another channel.
+-- From a fresh profile through the benchmark, the privacy terms and a new game; then a second start, and another
+-- channel, whose start-up notice is waited out, accepted and left.
 local function has(text)
   for _, shownText in ipairs(texts()) do
     if shownText:find(text, 1, true) then return true end
@@ -70,3 +71,17 @@ screenshot("notice")
 waitForScene("Menu", 1.5)
 wait(0.5)
 assert(has("设置") and not has("Settings"), "and is Chinese")
+
+-- Taken at its word: the notice's Accept goes straight on to the menu, and is remembered.
+useChannel("oppo")
+wait(1)
+assert(scene() == "PrivacyPolicy" and reachable("AcceptButton"), "the notice again, with its buttons")
+click("AcceptButton")
+waitForScene("Menu", 1)
+assertEqual(tostring(stored("PrivacyPolicyAcceptedKey")), "1", "the acceptance is kept")
+
+-- Its Leave ends the game on the desktop, where there is no system to step back into.
+useChannel("oppo")
+wait(1)
+click("LeaveButton")
+assert(quitRequested(), "Leave quits")
