@@ -98,6 +98,31 @@ TEST_F(HelicopterTest, LeftInTheAirItTipsOverAndFalls) {
     EXPECT_LT(copter->MainRigidbody()->Velocity().y, -3);
 }
 
+// A pilot who leaves in the air jumps: his body takes no part in the world for the jump's 2.7 s, and then he faces back
+// the way he flew. On the ground he climbs out and faces on.
+TEST_F(HelicopterTest, ThePilotJumpsFromTheAirAndClimbsOutOnTheGround) {
+    for (const bool inTheAir : {false, true}) {
+        const auto copter = Fly({inTheAir ? 10.0f : 40.0f, 0, 0});
+        if (inTheAir) {
+            Hold({"Space"});
+            RunUntil([&] { return Height(*copter) > 20; }, 8);
+            Hold({});
+        }
+        ASSERT_TRUE(RunUntil([] { return Riding().IsPossibleGetOut(); }, 6));
+        ASSERT_EQ(copter->IsGrounded(), !inTheAir);
+        const Vec3 heading = Flat(copter->Host().Forward());
+        Riding().GetOutFromVehicle(false);
+        if (inTheAir) {
+            RunSeconds(2.4f);
+            EXPECT_TRUE(Hero().rigidbody->Kinematic) << "the jump ended early";
+        }
+        RunSeconds(inTheAir ? 0.6f : 4);
+        EXPECT_FALSE(Hero().Host().Parent() || Riding().inVehicle || Hero().rigidbody->Kinematic)
+            << "in the air: " << inTheAir;
+        EXPECT_EQ(Dot(Flat(Hero().Host().Forward()), heading) < 0, inTheAir) << "in the air: " << inTheAir;
+    }
+}
+
 // The robot's zero wait belongs to his own drive, not to the pooled controller that the next pilot gets.
 TEST_F(HelicopterTest, ARobotTakesControlAtOnceAndTheNextPilotWaitsAgain) {
     const auto copter = Take<DrivableHelicopter>("vehicles/craft/whirlwind", {10, 0, 0});
