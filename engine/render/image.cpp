@@ -3,6 +3,7 @@
 #include <png.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,7 +38,53 @@ Image DecodePng(std::string_view bytes) {
     return image;
 }
 
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t byte = 0; byte < 4; ++byte) value = value << 8 | static_cast<std::uint8_t>(bytes[at + byte]);
+    return value;
+}
+
+/// A PNG is a run of chunks, each of a length, a type, its data and the checksum of type and data; the first gives the
+/// size and the last is "IEND". Walking them finds a cut or damaged file without inflating its pixels.
+std::pair<int, int> CheckPng(std::string_view bytes) {
+    constexpr std::size_t kFrame = 12;
+    constexpr std::size_t kHeaderSize = 8;
+    std::pair<int, int> size;
+    for (std::size_t at = kPngSignatureSize; at + kFrame <= bytes.size();) {
+        const std::uint32_t length = BigEndianAt(bytes, at);
+        if (length > bytes.size() - at - kFrame) break;
+        const std::string_view type = bytes.substr(at + 4, 4);
+        const auto* checked = reinterpret_cast<const Bytef*>(bytes.data() + at + 4);
+        if (crc32(0, checked, length + 4) != BigEndianAt(bytes, at + 8 + length)) {
+            throw Error("the picture is damaged (the chunk {} fails its checksum)", type);
+        }
+        if (at == kPngSignatureSize) {
+            if (type != "IHDR" || length < kHeaderSize) throw Error("the picture is damaged (it has no header)");
+            const std::uint32_t width = BigEndianAt(bytes, at + 8);
+            const std::uint32_t height = BigEndianAt(bytes, at + 12);
+            if (width == 0 || height == 0 || width > PNG_USER_WIDTH_MAX || height > PNG_USER_HEIGHT_MAX) {
+                throw Error("the picture is damaged (it is {}x{} pixels)", width, height);
+            }
+            size = {static_cast<int>(width), static_cast<int>(height)};
+        }
+        if (type == "IEND") return size;
+        at += kFrame + length;
+    }
+    throw Error("the picture is damaged (it is cut short)");
+}
+
 }  // namespace
+
+PictureFile::PictureFile(std::string bytes) : bytes_(std::move(bytes)) {
+    if (IsPng(bytes_)) {
+        std::tie(width_, height_) = CheckPng(bytes_);
+        return;
+    }
+    // Other kinds are rare: they are checked by decoding them once.
+    const Image decoded = Decode();
+    width_ = decoded.Width();
+    height_ = decoded.Height();
+}
 
 Image::Image(int width, int height, Pixel fill) : width_(width), height_(height) {
     if (width < 0 || height < 0) throw Error("a picture cannot be {}x{} pixels", width, height);

@@ -56,4 +56,22 @@ private:
     std::vector<Pixel> pixels_;
 };
 
+/// A picture file as it is stored: its size is known and the file checked at once, but its pixels, several times the
+/// file's bytes, are decoded only for those that want them.
+class PictureFile {
+public:
+    /// Throws when the bytes are not a picture, or a PNG whose chunks are cut short or fail their checksums.
+    explicit PictureFile(std::string bytes);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// Throws when the bytes are damaged in a way that only decoding finds.
+    Image Decode() const { return Image::Decode(bytes_); }
+
+private:
+    std::string bytes_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
 }  // namespace engine

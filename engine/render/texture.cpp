@@ -13,7 +13,7 @@ std::unique_ptr<Texture> LoadTexture(const std::string& path) {
     }
     const std::string sidecar = path + ".sampling.json";
     const Sampling sampling = Pack::Has(sidecar) ? ValueReader().Read<Sampling>(Pack::ReadJson(sidecar)) : Sampling();
-    return std::make_unique<Texture>(Image::Decode(Pack::Read(path + ".png")), sampling);
+    return std::make_unique<Texture>(PictureFile(Pack::Read(path + ".png")), sampling);
 }
 
 }  // namespace
@@ -27,6 +27,13 @@ DESCRIBE(Texture) {
 
 Texture::Texture(Image image, Sampling sampling) : sampling_(sampling) { Replace(std::move(image)); }
 
+Texture::Texture(PictureFile file, Sampling sampling)
+    : file_(std::move(file)),
+      width_(file_->Width()),
+      height_(file_->Height()),
+      sampling_(sampling),
+      endStaleRow_(height_) {}
+
 Texture::Texture(int width, int height, Sampling sampling) : Texture(Image(width, height), sampling) {}
 
 Texture::~Texture() = default;
@@ -38,6 +45,10 @@ void Texture::Write(int left, int bottom, const Image& patch) {
                     bottom, Width(), Height());
     }
     if (patch.Width() == 0) return;
+    if (file_) {
+        image_ = file_->Decode();
+        file_.reset();
+    }
     for (int row = 0; row < patch.Height(); ++row) {
         std::copy_n(&patch.At(0, row), patch.Width(), &image_.At(left, top + row));
     }
@@ -48,6 +59,9 @@ void Texture::Write(int left, int bottom, const Image& patch) {
 void Texture::Replace(Image image) {
     if (image.Width() == 0 || image.Height() == 0) throw Error("a texture needs at least one pixel");
     image_ = std::move(image);
+    file_.reset();
+    width_ = image_.Width();
+    height_ = image_.Height();
     store_.reset();
     firstStaleRow_ = 0;
     endStaleRow_ = Height();
@@ -55,7 +69,13 @@ void Texture::Replace(Image image) {
 
 gpu::TextureStore& Texture::OnDevice() const {
     if (!store_) store_ = std::make_unique<gpu::TextureStore>(Width(), Height(), sampling_);
-    if (firstStaleRow_ < endStaleRow_) store_->Upload(image_, firstStaleRow_, endStaleRow_);
+    if (firstStaleRow_ < endStaleRow_) {
+        if (file_) {
+            store_->Upload(file_->Decode());
+        } else {
+            store_->Upload(image_, firstStaleRow_, endStaleRow_);
+        }
+    }
     firstStaleRow_ = endStaleRow_ = 0;
     return *store_;
 }

@@ -31,15 +31,15 @@ public:
     static constexpr Sampling kPlain{.Repeat = false, .Mipmaps = false};
 
     explicit Texture(Image image, Sampling sampling = kPlain);
+    /// Decodes the file only to hand it to the device, and keeps no pixels of it until it is written.
+    explicit Texture(PictureFile file, Sampling sampling = kPlain);
     /// A clear one, to be written or to be a camera's target.
     Texture(int width, int height, Sampling sampling = kPlain);
     ~Texture() override;
 
-    int Width() const { return image_.Width(); }
-    int Height() const { return image_.Height(); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     Vec2 Size() const { return {Width(), Height()}; }
-    /// What was loaded or written, without what cameras drew.
-    const Image& Pixels() const { return image_; }
 
     /// Puts `patch` with its bottom left corner this many pixels from the texture's. Throws when it does not fit.
     void Write(int left, int bottom, const Image& patch);
@@ -50,10 +50,14 @@ public:
     gpu::TextureStore& OnDevice() const;
 
 private:
+    /// What was written, or nothing while the pixels are the file's.
     Image image_;
+    std::optional<PictureFile> file_;
+    int width_ = 0;
+    int height_ = 0;
     Sampling sampling_;
     mutable std::unique_ptr<gpu::TextureStore> store_;
-    /// The rows of `image_` that the device has not seen.
+    /// The rows that the device has not seen.
     mutable int firstStaleRow_ = 0;
     mutable int endStaleRow_ = 0;
 };

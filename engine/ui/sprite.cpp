@@ -26,8 +26,8 @@ std::unique_ptr<Sprite> Sprite::Load(const std::string& path) {
         sprite->size_ = Vec2(kIconUnits);
         return sprite;
     }
-    sprite->pixels_ = Image::Decode(Pack::Read(path + ".png"));
-    sprite->size_ = Vec2(sprite->pixels_.Width(), sprite->pixels_.Height());
+    sprite->file_.emplace(Pack::Read(path + ".png"));
+    sprite->size_ = Vec2(sprite->file_->Width(), sprite->file_->Height());
     if (Pack::Has(path + ".measures")) {
         const Json measures = Pack::ReadJson(path + ".measures");
         sprite->size_ = ValueReader().Read<Vec2>(measures.At("size"));
@@ -40,6 +40,7 @@ Image Sprite::Rasterize(int width, int height) const {
     if (icon_) return Fonts::Icon(icon_, std::max(width, height));
     constexpr int kChannels = 4;
     constexpr int kAlphaChannel = 3;
+    if (pixels_.Width() == 0 && file_) pixels_ = file_->Decode();
     Image image(width, height);
     stbir_resize_uint8_generic(&pixels_.Data()->r, pixels_.Width(), pixels_.Height(), 0, &image.Data()->r, width,
                                height, 0, kChannels, kAlphaChannel, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_MITCHELL,
@@ -49,8 +50,9 @@ Image Sprite::Rasterize(int width, int height) const {
 
 Ref<Texture> Sprite::WholeTexture() {
     if (!texture_) {
-        texture_ = std::make_unique<Texture>(icon_ ? Fonts::Icon(icon_, kIconTexturePixels) : pixels_,
-                                             Sampling{.Repeat = false});
+        constexpr Sampling kSampling{.Repeat = false};
+        texture_ = icon_ ? std::make_unique<Texture>(Fonts::Icon(icon_, kIconTexturePixels), kSampling)
+                         : std::make_unique<Texture>(*file_, kSampling);
     }
     return texture_.get();
 }

@@ -29,7 +29,9 @@ private:
     Vec2 size_;
     float rim_ = 0;
     char32_t icon_ = 0;
-    Image pixels_;
+    std::optional<PictureFile> file_;
+    /// Decoded when it is first drawn at some size.
+    mutable Image pixels_;
     std::unique_ptr<Texture> texture_;
 };
 

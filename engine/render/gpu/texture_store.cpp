@@ -28,6 +28,17 @@ void TextureStore::Upload(const Image& image, int firstRow, int endRow) {
     if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
+void TextureStore::Upload(Image whole) {
+    if (whole.Width() != width_ || whole.Height() != height_) {
+        throw Error("a picture of {}x{} cannot fill a texture of {}x{}", whole.Width(), whole.Height(), width_,
+                    height_);
+    }
+    whole.FlipRows();
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, whole.Data());
+    if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 void TextureStore::Bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
 
 const Surface& TextureStore::AsSurface() {

@@ -12,6 +12,8 @@ public:
 
     /// Takes these rows from an image of its own size.
     void Upload(const Image& image, int firstRow, int endRow);
+    /// Takes all of a picture of its own size, which it turns upside down on the way.
+    void Upload(Image whole);
     /// Makes it the picture that shaders read.
     void Bind() const;
     const Surface& AsSurface();

@@ -1,4 +1,5 @@
 #include "engine/render/mesh_view.hpp"
+#include "engine/ui/sprite.hpp"
 #include "tests/support/run_test.hpp"
 
 using namespace engine;
@@ -66,6 +67,40 @@ TEST_F(MeshTest, DamagedMeshesAndPicturesAreRefused) {
     const std::string picture = Pack::Read("ui/sprites/gem.png");
     EXPECT_THROW(Image::Decode(picture.substr(0, picture.size() / 2)), Error);
     EXPECT_THROW(Texture(4, 4).Write(3, 0, Image(2, 2)), Error);
+}
+
+TEST_F(MeshTest, APictureThatIsDamagedAnywhereIsRefusedWhenItIsLoaded) {
+    const std::string picture = Pack::Read("ui/sprites/gem.png");
+    ASSERT_NO_THROW(PictureFile{picture});
+    std::string flipped = picture;
+    flipped[flipped.size() / 2] ^= 0x10;
+    const std::pair<std::string, std::string> damaged[] = {
+        {"cut in half", picture.substr(0, picture.size() / 2)},
+        {"a byte of its pixels changed", flipped},
+        {"without its end", picture.substr(0, picture.size() - 12)},
+        {"only its signature", picture.substr(0, 8)},
+    };
+    for (const auto& [how, bytes] : damaged) {
+        SCOPED_TRACE(how);
+        EXPECT_THROW(PictureFile{bytes}, Error);
+        Pack::Provide(how + ".png", bytes);
+        EXPECT_THROW(Assets::Load<Texture>(how), Error);
+        EXPECT_THROW(Assets::Load<Sprite>(how), Error);
+    }
+}
+
+TEST_F(MeshTest, ASpriteGivesItsFilesSizeAndPixels) {
+    const Pixel blue(0, 0, 255, 255);
+    const Pixel red(255, 0, 0, 255);
+    Image picture(8, 2, blue);
+    for (int x = 0; x < 4; ++x) picture.At(x, 0) = picture.At(x, 1) = red;
+    Pack::Provide("checked.png", picture.EncodePng());
+    const Ref<Sprite> sprite = Assets::Load<Sprite>("checked");
+    EXPECT_EQ(sprite->Size(), Vec2(8, 2));
+    const Image drawn = sprite->Rasterize(8, 2);
+    EXPECT_EQ(drawn.At(0, 0), red);
+    EXPECT_EQ(drawn.At(7, 1), blue);
+    EXPECT_EQ(sprite->WholeTexture()->Size(), Vec2(8, 2));
 }
 
 TEST_F(MeshTest, AModelFileIsParsedOnceWhileItIsReadAndLetGoAfterwards) {
