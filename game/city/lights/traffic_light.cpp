@@ -4,6 +4,38 @@ using namespace engine;
 
 namespace Game::Traffic {
 
+/// The enabled lights by the time at which each switches next. A city has thousands of lights, and each has nothing to
+/// do for seconds between its switches.
+struct LightClock {
+    /// When it switches, then which was made first, so that lights of the same step keep their order from run to run.
+    using Key = std::pair<float, std::uint64_t>;
+
+    static void Step() {
+        std::map<Key, TrafficLight*>& filed = *lights;
+        const float now = Time::Now();
+        due.clear();
+        while (!filed.empty() && filed.begin()->first.first <= now) {
+            due.emplace_back(filed.begin()->second);
+            filed.erase(filed.begin());
+            due.back()->filedAt.reset();
+        }
+        // What one switch does may disable or destroy another light of the same step.
+        for (const Ref<TrafficLight>& light : due) {
+            if (light && light->Live()) Guarded(light.Get(), [&] { light->Switch(); });
+        }
+    }
+
+    static inline PerRun<std::map<Key, TrafficLight*>> lights;
+    static inline PerRun<std::uint64_t> made;
+    static inline std::vector<Ref<TrafficLight>> due;
+};
+
+namespace {
+
+const PhaseWork kSwitching(Phase::StepBegin, "traffic lights", LightClock::Step);
+
+}  // namespace
+
 DESCRIBE(TrafficLight::LightObjects) { FIELDS(TrafficLight, ActiveTime, Objects); }
 
 DESCRIBE(TrafficLight) {
@@ -12,6 +44,7 @@ DESCRIBE(TrafficLight) {
 }
 
 void TrafficLight::OnCreate() {
+    serial = (*LightClock::made)++;
     // An end colour is shown twice in a row: as the last of one sweep and the first of the next.
     LightAndObjects.at(0).ActiveTime /= 2;
     LightAndObjects.back().ActiveTime /= 2;
@@ -27,6 +60,19 @@ void TrafficLight::OnEnable() {
     redPhase = signal.upward;
     ActivateLight(signal.color);
     currentSignalLength = signal.secondsLeft;
+    Reschedule();
+}
+
+void TrafficLight::OnDisable() { Unfile(); }
+
+void TrafficLight::Unfile() {
+    if (filedAt) LightClock::lights->erase({*std::exchange(filedAt, std::nullopt), serial});
+}
+
+void TrafficLight::Reschedule() {
+    Unfile();
+    filedAt = DueTime();
+    LightClock::lights->emplace(LightClock::Key(*filedAt, serial), this);
 }
 
 TrafficLight::Signal TrafficLight::CalculateCurrentColor(float phaseTime, bool evenCycle) const {
@@ -40,12 +86,12 @@ TrafficLight::Signal TrafficLight::CalculateCurrentColor(float phaseTime, bool e
     return signal;
 }
 
-void TrafficLight::OnStep() {
-    const float due = lastSignalChangeTime + currentSignalLength;
-    if (Time::Now() < due) return;
+void TrafficLight::Switch() {
+    const float due = DueTime();
     NextSignal();
     // Counting from the step instead would let a light that stays on for long fall behind the others.
     lastSignalChangeTime = due;
+    Reschedule();
 }
 
 void TrafficLight::NextSignal() {
@@ -54,6 +100,7 @@ void TrafficLight::NextSignal() {
     redPhase = !redPhase;
     lastSignalChangeTime = Time::Now();
     currentSignalLength = SetLightObjectsStatus(currentTrafficLight, true);
+    if (filedAt) Reschedule();
 }
 
 void TrafficLight::ActivateLight(TrafficLightColor trafficLightType) {
@@ -61,6 +108,7 @@ void TrafficLight::ActivateLight(TrafficLightColor trafficLightType) {
     currentSignalLength = SetLightObjectsStatus(trafficLightType, true);
     currentTrafficLight = trafficLightType;
     lastSignalChangeTime = Time::Now();
+    if (filedAt) Reschedule();
 }
 
 float TrafficLight::SetLightObjectsStatus(TrafficLightColor trafficLightType, bool activate) {

@@ -4,7 +4,8 @@
 
 namespace Game::Traffic {
 
-/// Sweeps to and fro through red, yellow and green by the game's clock, so that all lights keep one phase.
+/// Sweeps to and fro through red, yellow and green by the game's clock, so that all lights keep one phase. A light
+/// switches in the first physics step at or after its time, once in a step at most, and is not visited in between.
 class TrafficLight final : public engine::Component {
 public:
     enum class TrafficLightColor { None = -1, Red, Yellow, Green };
@@ -43,7 +44,15 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnStep() override;
+    void OnDisable() override;
+    /// What a physics step does once its time has come.
+    void Switch();
+    float DueTime() const { return lastSignalChangeTime + currentSignalLength; }
+    /// Files it under its time of switching, which every change of its signal moves.
+    void Reschedule();
+    void Unfile();
+
+    friend struct LightClock;
 
     TrafficLightColor currentTrafficLight = TrafficLightColor::Red;
     float lastSignalChangeTime = 0;
@@ -52,6 +61,10 @@ private:
     bool redPhase = false;
     /// Seconds for one sweep.
     float cycleTime = 0;
+    /// The time under which it is filed while enabled.
+    std::optional<float> filedAt;
+    /// Its place in the order in which lights were made.
+    std::uint64_t serial = 0;
 };
 
 }  // namespace Game::Traffic

@@ -50,6 +50,21 @@ TEST_F(TrafficLightTest, ALightThatIsEnabledJustBeforeATurnStaysInTheCitysPhase)
     }
 }
 
+TEST_F(TrafficLightTest, ALightThatIsSwitchedOffMissesItsTurnsAndTakesUpThePhaseAgain) {
+    const auto steady = Light(true), stashed = Light(true);
+    RunSeconds(3);
+    stashed->SetActive(false);
+    RunSeconds(3);
+    EXPECT_EQ(Lit(steady), "Y");
+    EXPECT_EQ(Lit(stashed), "R");
+    RunSeconds(12.5f);
+    stashed->SetActive(true);
+    for (int second = 0; second < 40; ++second) {
+        ASSERT_EQ(Lit(stashed), Lit(steady)) << second;
+        RunSeconds(1);
+    }
+}
+
 TEST_F(TrafficLightTest, TheGeneratorPlacesPacksOnCrossingsOrLightsOnWorkpieces) {
     const auto generator =
         Build(R"({"TrafficLightsGenerator": {"WorkpieceName": "Post"}})")->Find<TrafficLightsGenerator>();
