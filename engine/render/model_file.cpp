@@ -117,6 +117,7 @@ public:
     MeshReader(const Model& model, std::string file) : model_(model), file_(std::move(file)) {}
 
     MeshData Read(int meshIndex) {
+        Reserve(model_.meshes[meshIndex].primitives);
         for (const tinygltf::Primitive& primitive : model_.meshes[meshIndex].primitives) {
             if (primitive.mode != TINYGLTF_MODE_TRIANGLES) throw Error("the mesh is not made of triangles");
             if (primitive.attributes != lastAttributes_) AddVertices(primitive);
@@ -135,6 +136,32 @@ public:
     }
 
 private:
+    /// Room for all that the primitives hold, as a large mesh would otherwise grow its lists to twice what they keep.
+    void Reserve(const std::vector<tinygltf::Primitive>& primitives) {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+        std::set<std::string> attributes;
+        const std::map<std::string, int>* last = nullptr;
+        std::size_t lastCount = 0;
+        for (const tinygltf::Primitive& primitive : primitives) {
+            const auto position = primitive.attributes.find("POSITION");
+            if (position == primitive.attributes.end()) continue;
+            if (!last || primitive.attributes != *last) {
+                last = &primitive.attributes;
+                lastCount = model_.accessors.at(position->second).count;
+                vertices += lastCount;
+                for (const auto& [name, accessor] : primitive.attributes) attributes.insert(name);
+            }
+            indices += primitive.indices >= 0 ? model_.accessors.at(primitive.indices).count : lastCount;
+        }
+        mesh_.positions.reserve(vertices);
+        mesh_.indices.reserve(indices);
+        if (attributes.contains("NORMAL")) mesh_.normals.reserve(vertices);
+        if (attributes.contains("TEXCOORD_0")) mesh_.uvs.reserve(vertices);
+        if (attributes.contains("COLOR_0")) mesh_.colors.reserve(vertices);
+        if (attributes.contains("WEIGHTS_0")) mesh_.weights.reserve(vertices);
+    }
+
     std::vector<Vec4> Attribute(const std::string& name) const {
         const auto found = lastAttributes_.find(name);
         return found == lastAttributes_.end() ? std::vector<Vec4>()
