@@ -9,7 +9,11 @@ click("SecondPage")
 assertEqual(statics("PlayerInfoManager").Money, money + 2000, "the bonus is paid once")
 
 click("GiftButton")
+-- Its video pays nothing: the panel only says thank you.
+money = statics("PlayerInfoManager").Money
+click("Gift/GetBtn")
 wait(3.5)
+assertEqual(statics("PlayerInfoManager").Money, money, "the reward panel's video pays nothing")
 click("Gift/CloseBtn")
 assert(not shown("Gift"))
 
@@ -26,10 +30,27 @@ wait(0.6)
 click("OtherGame/Close")
 assert(not shown("OtherGame"))
 
+-- The product's screen shows the price that the store never sets, and closes only after a while, like the others.
+click("ProductButton")
+wait(0.5)
+assert(shown("Product") and not shown("Product/Close"), "the product's screen, not closable at once")
+assertEqual(object("Product/Text"):get("Label").Text, "", "the price that is never set")
+wait(5)
+click("Product/Close")
+assert(not shown("Product"))
+
 assert(shown("Level2/Lock"))
 click("Level2")
 wait(3.5)
 assert(not shown("Level2/Lock"), "a video opens the next level")
+
+-- The reset button loads the scene afresh, and the opened level stays open.
+find("LevelSelectManager").LevelsCount = 7
+click("Reset")
+waitUntil(function() return find("LevelSelectManager") and find("LevelSelectManager").LevelsCount == 5 end, 2,
+  "the scene to load again")
+wait(0.2)
+assert(not shown("Level2/Lock"), "the opened level outlives the reload")
 
 local levels = findAll("LevelButtonController")
 assert(levels[1].Button.usable and not levels[2].Button.usable)
