@@ -40,7 +40,7 @@ void Play(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App command("A robot hero who swings, climbs, flies, drives and fights in a living city.", "boltwalker");
     command.set_version_flag("--version", App::NameAndVersion());
@@ -51,4 +51,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     command.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file")->option_text("FILE");
     return App::RunCommand(command, argc, argv, [&] { Play(options); });
+} catch (const std::exception& error) {
+    // Only the setting up of the options is left here to fail; what runs after has its faults reported above.
+    fmt::print(stderr, "boltwalker: {}\n", error.what());
+    return EXIT_FAILURE;
 }

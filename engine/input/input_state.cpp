@@ -83,6 +83,7 @@ void InputState::ClaimMouse(bool motion) {
 
 std::vector<Pointer> InputState::RawFingers() const {
     std::vector<Pointer> all;
+    all.reserve(fingers_.size());
     for (const Finger& finger : fingers_) all.push_back(finger.pointer);
     return all;
 }

@@ -53,6 +53,7 @@ public:
 
     WalkFile Bake() {
         std::vector<std::future<void>> workers;
+        workers.reserve(kBakeThreads);
         for (int worker = 0; worker < kBakeThreads; ++worker) {
             workers.push_back(std::async(std::launch::async, [this, worker] {
                 int turn = 0;

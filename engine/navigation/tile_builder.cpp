@@ -66,9 +66,10 @@ void Carve(dtTileCacheLayer& layer, const WalkSettings& settings, const WalkBloc
     const Quat toLocal = Inverse(AboutAxis(kUp, hole.yaw));
     const Vec3 half = hole.size * 0.5f;
     for (int cell = 0; cell < header.width * header.height; ++cell) {
+        const int row = cell / header.width;
         const Vec3 feet{header.bmin[0] + (cell % header.width + 0.5f) * settings.cellSize,
                         header.bmin[1] + layer.heights[cell] * settings.cellHeight,
-                        header.bmin[2] + (cell / header.width + 0.5f) * settings.cellSize};
+                        header.bmin[2] + (static_cast<float>(row) + 0.5f) * settings.cellSize};
         const Vec3 local = toLocal * (feet - hole.center);
         const bool touches = std::abs(local.x) < half.x + settings.walkerRadius &&
                              std::abs(local.z) < half.z + settings.walkerRadius &&

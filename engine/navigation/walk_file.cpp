@@ -37,9 +37,17 @@ std::string_view TakeBytes(std::string_view& bytes, std::size_t count) {
 
 template <class T>
 T Take(std::string_view& bytes) {
-    T value;
-    std::memcpy(&value, TakeBytes(bytes, sizeof value).data(), sizeof value);
-    return value;
+    if constexpr (std::is_same_v<T, Vec3>) {
+        // The vector's class is not trivially copyable, though its bytes are its three numbers.
+        const float x = Take<float>(bytes);
+        const float y = Take<float>(bytes);
+        return {x, y, Take<float>(bytes)};
+    } else {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T value;
+        std::memcpy(&value, TakeBytes(bytes, sizeof value).data(), sizeof value);
+        return value;
+    }
 }
 
 std::string TakeText(std::string_view& bytes) { return std::string(TakeBytes(bytes, Take<std::uint32_t>(bytes))); }

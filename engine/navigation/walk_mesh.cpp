@@ -97,7 +97,7 @@ std::vector<WalkMesh::Square> WalkMesh::SquaresUnder(const WalkBlock& hole) cons
 void WalkMesh::AddTile(const std::string& polygons) {
     if (polygons.empty()) return;
     auto* data = static_cast<unsigned char*>(dtAlloc(polygons.size(), DT_ALLOC_PERM));
-    std::memcpy(data, polygons.data(), polygons.size());
+    std::ranges::copy(polygons, data);
     if (dtStatusFailed(mesh_.addTile(data, Count(polygons), DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(data);
         throw Error("a tile does not fit the walk map");

@@ -222,6 +222,7 @@ bool Object::Send(std::string_view name, const Json& argument) {
         received = true;
         Guarded(component, [&] {
             std::vector<Value> arguments;
+            arguments.reserve(method->parameters.size());
             for (const ValueType* parameter : method->parameters) arguments.emplace_back(*parameter);
             if (!arguments.empty() && !argument.IsNull()) AssetReader().Read(arguments.front(), argument);
             method->Call(Instance::Of(*component).data, arguments);

@@ -84,7 +84,7 @@ std::string SnapShotForMiniMap::GetFullFolderPath() { return Device::DataFolder(
 std::string SnapShotForMiniMap::TakeSnapshot() {
     const Ref<Camera> lens = Host().FindInChildren<Camera>(Inactive::Include);
     if (!Run::Developer() || !lens) return "";
-    const std::string name = SnapshotName(ResWidth, ResHeight);
+    std::string name = SnapshotName(ResWidth, ResHeight);
     std::filesystem::create_directories(GetFullFolderPath());
     Renderer::Photograph(*lens, ResWidth, ResHeight).SavePng(GetFullFolderPath() + name + ".png");
     Log::Info("Map snapshot saved as {}", name);

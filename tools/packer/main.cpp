@@ -35,7 +35,7 @@ void SavePicture(const Path& pack, const std::function<engine::Image()>& draw, c
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const Path programFolder = engine::Pack::ProgramFolder();
     PackOptions options{
         .content = "content", .pack = programFolder / "pack", .repository = ".", .cache = DefaultCacheFolder()};
@@ -63,18 +63,16 @@ int main(int argc, char** argv) {
     film.add_option("--out", sheetFile, "The PNG to write");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        MakePack(options);
-        sheet.pose = engine::Json::Parse(pose);
-        if (look.parsed())
-            SavePicture(
-                options.pack, [&] { return MakeContactSheet(sheet); }, sheetFile);
-        if (film.parsed())
-            SavePicture(
-                options.pack, [&] { return MakeFilmStrips(strips); }, sheetFile);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "packer: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    MakePack(options);
+    sheet.pose = engine::Json::Parse(pose);
+    if (look.parsed())
+        SavePicture(
+            options.pack, [&] { return MakeContactSheet(sheet); }, sheetFile);
+    if (film.parsed())
+        SavePicture(
+            options.pack, [&] { return MakeFilmStrips(strips); }, sheetFile);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "packer: {}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -35,7 +35,7 @@ void Play(const Playtest::Options& options, const std::string& script) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Playtest::Options options{.out = Pack::ProgramFolder() + "/shots"};
     std::string script;
     CLI::App command("Plays the game under a Lua script, by default on a fresh profile.", "playtest");
@@ -45,4 +45,8 @@ int main(int argc, char** argv) {
     command.add_option("--out", options.out, "The folder for screenshots (build/shots)")->option_text("DIR");
     command.add_flag("--window", options.window, "Show the game, at its real speed");
     return App::RunCommand(command, argc, argv, [&] { Play(options, script); });
+} catch (const std::exception& error) {
+    // Only the setting up of the options is left here to fail; what runs after has its faults reported above.
+    fmt::print(stderr, "playtest: {}\n", error.what());
+    return EXIT_FAILURE;
 }

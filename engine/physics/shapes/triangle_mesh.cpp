@@ -31,14 +31,14 @@ private:
         part.m_vertexStride = sizeof(Vec3);
         parts_.addIndexedMesh(part);
         parts_.setPremadeAabb(ToBullet(bounds_.min), ToBullet(bounds_.max));
-        tree_ = std::make_unique<btBvhTriangleMeshShape>(&parts_, true);
+        tree_.emplace(&parts_, true);
     }
 
     std::vector<Vec3> positions_;
     std::vector<std::uint32_t> indices_;
     Bounds bounds_;
     btTriangleIndexVertexArray parts_;
-    std::unique_ptr<btBvhTriangleMeshShape> tree_;
+    std::optional<btBvhTriangleMeshShape> tree_;
 };
 
 /// Hands the triangles that the tree finds to a visitor, in world space.

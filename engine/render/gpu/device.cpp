@@ -58,7 +58,9 @@ void Device::SetState(const DrawState& state) {
 }
 
 void Device::Draw(int firstIndex, int indexCount, int instances) {
-    const auto* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
+    // The GL takes an offset into the bound buffer in the form of a pointer.
+    const auto* offset =
+        reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));  // NOLINT(performance-no-int-to-ptr)
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
     ++statistics.drawCalls;
     statistics.triangles += indexCount / 3 * instances;

@@ -114,7 +114,9 @@ void Fill(GLenum target, const Handle& buffer, std::span<const Element> elements
 template <class Vertex>
 void Feed(GLuint input, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(input);
-    glVertexAttribPointer(input, count, type, input == kColor, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    // The GL takes an offset into the bound buffer in the form of a pointer.
+    glVertexAttribPointer(input, count, type, input == kColor, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 template <class Vertex>

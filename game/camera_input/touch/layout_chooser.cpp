@@ -38,6 +38,7 @@ void DrawChooser() {
     if (!hub || hub->Host().FindAll<GameInput>().size() < 2) return;
     const std::vector<MobileControls::Layout> layouts = EnumValues<MobileControls::Layout>();
     std::vector<std::string> names;
+    names.reserve(layouts.size());
     for (const MobileControls::Layout layout : layouts) names.push_back(EnumName(layout) + " layout");
     const Vec2 screen = Screen::Size();
     const Rect button{(screen.x - kChooserSize.x) / 2, screen.y - kChooserTop - kChooserSize.y, kChooserSize.x,

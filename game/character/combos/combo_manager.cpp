@@ -69,7 +69,8 @@ void ComboManager::ComputeWindow() {
         return;
     }
     const int pedestrians = std::max(1, GlobalComponent::Quality::QualityManager::CountPedestrians());
-    maxTimeBetweenKills = MaxTimeBetweenKills = AutoCalculateMult * float(kWindowSecondsPerPedestrian / pedestrians);
+    const int wholeSeconds = kWindowSecondsPerPedestrian / pedestrians;  // the remainder is dropped
+    maxTimeBetweenKills = MaxTimeBetweenKills = AutoCalculateMult * static_cast<float>(wholeSeconds);
 }
 
 float ComboManager::TimeLeft() const { return std::max(0.f, previousKillTime + maxTimeBetweenKills - Time::Now()); }

@@ -10,6 +10,7 @@ DESCRIBE(Node) { FIELDS(LineCount, SpeedLimit, DebugSize, DebugColor, Links, Nod
 
 std::vector<Ref<Node>> Node::GetLinkedNodesList() const {
     std::vector<Ref<Node>> nodes;
+    nodes.reserve(NodeLinks.size());
     for (const NodeLink& link : NodeLinks) nodes.push_back(link.Link);
     return nodes;
 }

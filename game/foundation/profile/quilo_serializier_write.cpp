@@ -103,7 +103,8 @@ private:
     }
 
     std::string Shared(const SharedInstance& record, const TypeInfo* declared) {
-        if (!record.data) return "null";
+        // A record that is there always comes with its class.
+        if (!record.data || !record.type) return "null";
         Use& use = uses_[record.data.get()];
         if (std::exchange(use.written, true)) {
             use.repeated = true;
@@ -126,7 +127,7 @@ private:
         for (const auto& [key, value] : type.entries(data)) {
             const std::string keyText = Bare(*type.key, const_cast<void*>(key));
             const std::string valueText = Bare(*type.element, value);
-            items.push_back(byName ? keyText + ':' + valueText
+            items.push_back(byName ? fmt::format("{}:{}", keyText, valueText)
                                    : fmt::format(R"({{"Key":{},"Value":{}}})", keyText, valueText));
         }
         return byName ? Joined('{', items, '}') : Joined('[', items, ']');

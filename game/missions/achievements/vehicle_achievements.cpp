@@ -38,7 +38,9 @@ private:
     void PlayerDeadEvent(DethType) override { isTimerOn = false; }
 
     void OnLateFrame() override {
-        if (!isTimerOn || (timeLeft -= Time::Delta()) > 0) return;
+        if (!isTimerOn) return;
+        timeLeft -= Time::Delta();
+        if (timeLeft > 0) return;
         isTimerOn = false;
         AchievComplite();
     }

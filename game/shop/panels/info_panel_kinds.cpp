@@ -31,7 +31,7 @@ std::string_view ChineseName(DamageType type) {
 
 /// The ammunition's own panel has shorter names for two kinds.
 std::string ChineseAmmoLine(AmmoTypes type, bool brief) {
-    const std::string line = "弹药类型: ";
+    std::string line = "弹药类型: ";
     switch (type) {
         case AmmoTypes::mm9: return line + "9毫米";
         case AmmoTypes::mm762: return line + "762毫米";

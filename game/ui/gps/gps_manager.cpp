@@ -39,6 +39,7 @@ void GPSManager::OnCreate() {
 void GPSManager::Init(const PointsBySector& sectorToRoadMapPoints, Traffic::RoadMap& map) {
     inited = true;
     std::vector<Ref<Traffic::RoadMapPoint>> points;
+    points.reserve(map.m_Details.size());
     for (Traffic::RoadMapPoint& point : map.m_Details) points.push_back(point);
     const auto grid = GlobalComponent::SectorManager::Instance();
     const float side = grid->SectorSize * static_cast<float>(grid->SectorLineCount);

@@ -86,7 +86,7 @@ void AdvancedGPSRenderer::FillVertices(const std::vector<Vec3>& points) {
     const float half = Width * 0.5f;
     const auto level = [this](Vec3 point) { return Vec3(point.x, Y, point.z); };
     for (int i = 0; i < n; ++i) {
-        const Vec3 p = points[i];
+        const Vec3& p = points[i];
         Vec3 first, second;
         if (i == 0) {
             const Vec3 d = GetDirOfOffset(points[0], points[1]) * half;

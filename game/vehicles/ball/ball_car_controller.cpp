@@ -51,7 +51,8 @@ void BallCarController::BrakeEffect() {
 }
 
 void BallCarController::OnStep() {
-    VehicleController::OnStep();
+    // The ball rolls rather than drives wheels: this step takes the place of the car's, over the vehicle's own.
+    VehicleController::OnStep();  // NOLINT(bugprone-parent-virtual-call)
     if (!IsInitialized) return;
     speed = CalcSpeedKmh();
     const float pedal = Controls::GetAxis(ThrottleAxeName);

@@ -98,10 +98,11 @@ void DrivableMotorcycle::SetDummyDriver(Ref<Vehicle::DummyDriver> driver) {
     driver->DriverStatus->DamageEvent.Add(
         this, "drop", [this](float damage, Ref<HitEntity> owner) { OnDriverStatusDamageEvent(damage, owner); });
     PoolManager::Instance()->AddBeforeReturnEvent(
-        driver, {this, "unsubscribe", [this, status = driver->DriverStatus](Ref<Object>) {
-                     status->DamageEvent.Remove(this, "drop");
-                     if (!controller) ConstraintsSetup(false);
-                 }});
+        driver,
+        {this, "unsubscribe", [self = Ref<DrivableMotorcycle>(this), status = driver->DriverStatus](Ref<Object>) {
+             if (status) status->DamageEvent.Remove(self, "drop");
+             if (self && !self->controller) self->ConstraintsSetup(false);
+         }});
 }
 
 void DrivableMotorcycle::OnDriverStatusDamageEvent(float damage, Ref<HitEntity> owner) {

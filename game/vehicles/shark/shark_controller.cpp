@@ -53,7 +53,8 @@ void SharkController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
     ConfigName = "Shark";
     VehicleController::Init(drivableVehicle);
     // The swimming animation beats the tail of the body's own model.
-    if ((animator = FindInChildren<Animator>())) {
+    animator = FindInChildren<Animator>();
+    if (animator) {
         animator->Model = drivableVehicle.Host();
         animator->Rebind();
     }

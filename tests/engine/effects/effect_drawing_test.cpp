@@ -67,7 +67,7 @@ TEST_F(EffectDrawingTest, TextIsRedrawnWhenItChanges) {
     const int one = LitPixels();
     EXPECT_GT(one, 100);
     text->Text = "888";
-    EXPECT_NEAR(LitPixels(), 3 * one, one / 2);
+    EXPECT_NEAR(LitPixels(), 3 * one, one / 2.0);
 }
 
 TEST_F(EffectDrawingTest, EveryEmitterOfTheLibraryShowsAndEnds) {

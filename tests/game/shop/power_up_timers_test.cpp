@@ -8,7 +8,6 @@ using namespace engine;
 using Game::Items::GameItemPowerUp;
 using Game::Items::StuffManager;
 using Game::Shop::PowerUpTimeStatusItem;
-using Game::Shop::PowerUpTimeStatusPanel;
 
 namespace {
 

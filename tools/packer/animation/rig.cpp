@@ -91,7 +91,7 @@ BonePose Rig::Solve(const KeyPose& pose) const {
 Rig::Frame Rig::SolveBackbone(const KeyPose& pose, BonePose& bones) const {
     const Frame hips = Hips(pose);
     const Quat halfBend = FromEuler(Vec3(pose(Control::Back)) / 2.0f);
-    const Frame chest = Child(Child(hips, "spine", halfBend), "chest", halfBend);
+    Frame chest = Child(Child(hips, "spine", halfBend), "chest", halfBend);
     const Quat headBase = Slerp(kNoRotation, Inverse(chest.rotation), pose(Control::Gaze).x);
     const Quat halfNod = Slerp(kNoRotation, headBase * FromEuler(Vec3(pose(Control::Head))), 0.5f);
     bones.hipsPosition = hips.position;

@@ -38,8 +38,8 @@ Geometry Walls(const Shapes::Outline& plan, const Mass& mass) {
     Geometry walls;
     float firstBay = 0;
     for (std::size_t i = 0; i < plan.size(); ++i) {
-        const Vec2 left = plan[i];
-        const Vec2 right = plan[(i + 1) % plan.size()];
+        const Vec2& left = plan[i];
+        const Vec2& right = plan[(i + 1) % plan.size()];
         const float width = Distance(left, right);
         const float bays = BayCount(mass.facade, width);
         Geometry wall;

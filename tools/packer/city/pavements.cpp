@@ -40,7 +40,7 @@ public:
 private:
     Shapes::Outline Line(float distance) const {
         const float radius = distance > kKerbWidth ? 0 : kCornerRadius - inwards_ * distance;
-        const Shapes::Outline corners = RoundedOutline(Grown(rect_, -inwards_ * distance), radius, kCornerSteps);
+        Shapes::Outline corners = RoundedOutline(Grown(rect_, -inwards_ * distance), radius, kCornerSteps);
         if (inwards_ > 0) return corners;
         // The ring road's sides are cut up, or their triangles would span many sectors.
         Shapes::Outline line;

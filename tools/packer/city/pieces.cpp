@@ -87,7 +87,9 @@ private:
         const float yaw = entry.Get("yaw", 0.0f);
 
         std::vector<Site> sites;
-        for (int i = 0; i < entry.Get("repeat", 1); ++i) {
+        const int repeat = entry.Get("repeat", 1);
+        sites.reserve(std::max(repeat, 0));
+        for (int i = 0; i < repeat; ++i) {
             sites.push_back(parent.At(kZero, swing * i).At(at + step * static_cast<float>(i), yaw));
         }
         return sites;

@@ -49,7 +49,7 @@ Vec2 StreetGrid::HalfWidths(Corner corner) const {
 }
 
 bool StreetGrid::HasRoad(Corner corner, int direction) const {
-    const Corner step = kCompass[direction];
+    const Corner& step = kCompass[direction];
     const Corner start = glm::min(corner, corner + step);
     const Corner end = glm::max(corner, corner + step);
     if (start.x < 0 || start.y < 0 || end.x > last_.x || end.y > last_.y) return false;

@@ -47,7 +47,7 @@ Shape Path(const Json& json, bool closed, float radius) {
         float nearest = kInfinity;
         bool inside = false;
         for (std::size_t index = 1; index < points.size(); ++index) {
-            const Vec2 from = points[index - 1];
+            const Vec2& from = points[index - 1];
             const Vec2 edge = points[index] - from;
             const float along = Fraction(0, LengthSquared(edge), Dot(point - from, edge));
             nearest = std::min(nearest, Distance(point, from + edge * along));

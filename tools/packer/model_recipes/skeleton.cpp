@@ -40,6 +40,7 @@ Skeleton::Skeleton(const std::string& templatePath, Job& job) {
 
 void Skeleton::Weigh(Geometry& geometry, const std::vector<std::string>& chain, float blend) const {
     std::vector<std::uint8_t> links;
+    links.reserve(chain.size());
     for (const std::string& bone : chain) links.push_back(IndexOf(bone));
     if (links.empty()) return;
     for (Vertex& vertex : geometry.vertices) {
@@ -60,6 +61,7 @@ void Skeleton::Weigh(Geometry& geometry, const std::vector<std::string>& chain, 
 
 void Skeleton::SwapSides(Geometry& geometry) const {
     std::vector<std::uint8_t> twins;
+    twins.reserve(bones_.size());
     for (const Bone& bone : bones_) twins.push_back(IndexOf(TwinOf(bone.name)));
     for (Vertex& vertex : geometry.vertices) {
         for (int i = 0; i < Vec4::length(); ++i) {

@@ -163,6 +163,7 @@ private:
         tinygltf::Primitive primitive;
         const auto add = [&]<class T>(const char* name, T StoredVertex::*member, int type, int componentType) {
             std::vector<T> values;
+            values.reserve(part.vertices.size());
             for (const StoredVertex& vertex : part.vertices) values.push_back(vertex.*member);
             primitive.attributes[name] = AddAccessor(values, type, componentType, TINYGLTF_TARGET_ARRAY_BUFFER);
             return &file_.accessors.back();

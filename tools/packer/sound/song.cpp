@@ -31,7 +31,7 @@ std::vector<int> NotesOf(const std::string& word, const std::string& chordName, 
     if (word != "*" && !chordNote) return {NoteNamed(word)};
 
     if (chordName.empty()) throw Error("\"{}\" needs chords", word);
-    const std::vector<int> chord = ChordNamed(chordName, octave);
+    std::vector<int> chord = ChordNamed(chordName, octave);
     if (!chordNote) return chord;
     const auto rank = static_cast<std::size_t>(word[0] - '1');
     return {chord[rank % chord.size()] + 12 * static_cast<int>(rank / chord.size())};

@@ -22,7 +22,8 @@ float DistanceToPath(const Points& path, Vec2 point) {
 bool Encloses(const Points& loop, Vec2 point) {
     bool inside = false;
     for (std::size_t i = 1; i < loop.size(); ++i) {
-        const Vec2 a = loop[i - 1], b = loop[i];
+        const Vec2& a = loop[i - 1];
+        const Vec2& b = loop[i];
         if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, Fraction(a.y, b.y, point.y)))
             inside = !inside;
     }

@@ -107,6 +107,7 @@ int Call(lua_State* lua, const MethodInfo& method, void* instance, int firstArgu
     lua_settop(lua, firstArgument + wanted - 1);
 
     std::vector<Value> arguments;
+    arguments.reserve(wanted);
     for (int index = 0; index < wanted; ++index) {
         arguments.push_back(Within(fmt::format("argument {} of {}", index + 1, method.name),
                                    [&] { return Convert(lua, firstArgument + index, *method.parameters[index]); }));
