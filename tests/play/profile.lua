@@ -54,6 +54,21 @@ local function countedUse()
 end
 assertEqual(countedUse(), countedUse(), "the use of the form")
 
+-- The kill tables list the best first, each weapon with its picture, and leave out what killed nobody.
+local stats = find("StatisticsManager")
+stats:AddStatisticsValue("KnifeWeaponHumanKills", 1)
+stats:AddStatisticsValue("PistolWeaponHumanKills", 2)
+press("StatisticsTab")
+local listed = {}
+for _, row in ipairs(findAll("StatisticsElement")) do
+  listed[#listed + 1] = row.Name.Text .. " " .. row.Value.Text
+  if row.Name.Text == "Pistol" then assert(row.Image.sprite, "the pistol's picture") end
+end
+assertEqual(table.concat(listed, ", "), "Pistol Kills: 2, Knife Kills: 1", "the rows of the kill tables")
+wait(0.5)
+screenshot("profile_statistics")
+press("MapTab")
+
 press("SettingsTab")
 press("Sound/Slider")
 assertNear(soundVolume(), 0.5, 0.05, "the volume after a click in the slider's middle")
