@@ -56,6 +56,21 @@ TEST_F(PowersTest, FlightGivesBackExactlyTheImmunityThatItTook) {
     EXPECT_TRUE(Hero().RDExpInvul());
 }
 
+TEST_F(PowersTest, FlyButtonsSwapAtMostOnceASecondAndAllComeBackAfterIt) {
+    const auto& buttons = moves->FlyInputs;
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[0]->SetActive(true);
+    buttons[1]->SetActive(false);
+    moves->StartSuperFlying();
+    EXPECT_TRUE(!buttons[0]->Active() && buttons[1]->Active());
+    moves->StopSuperFlying();
+    EXPECT_TRUE(!buttons[0]->Active() && buttons[1]->Active()) << "a second swap within the second";
+    RunSeconds(0.8f);
+    EXPECT_FALSE(buttons[0]->Active());
+    RunSeconds(0.3f);
+    EXPECT_TRUE(buttons[0]->Active() && buttons[1]->Active());
+}
+
 TEST_F(PowersTest, RopeStopsAtTheGroundsLayerCoolsDownAndThenCarriesTheHeroToAWall) {
     const auto screen = Board("Terrain", 5);
     Board("SimpleStaticObject", 9)->SetLocalScale({1, 10, 1});
