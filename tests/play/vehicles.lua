@@ -104,6 +104,12 @@ end
 -- away, so each drive below takes its own from the pool.
 for _, entry in ipairs(VEHICLES) do screenshot("vehicles-parked-" .. parked(entry).name:lower()) end
 
+-- The metro's way down glows only for a hero on foot or on two wheels.
+local beacon = object("City/Markers/Metro/Central/Beacon")
+local function beaconShown(shown, what)
+  waitUntil(function() return beacon.active == shown end, 1, "the metro's glow to be " .. what)
+end
+
 for _, entry in ipairs(VEHICLES) do
   local vehicle
 
@@ -120,6 +126,9 @@ for _, entry in ipairs(VEHICLES) do
   else
     vehicle = takeAt(entry, RUNWAY, 90)
   end
+
+  local twoWheels = entry.kind == "DrivableMotorcycle" or entry.kind == "DrivableBike"
+  beaconShown(twoWheels, twoWheels and "on" or "out")
 
   -- 100 m ahead, then round a turn by the steering keys.
   local start, heading = vehicle.position, yaw(vehicle)
@@ -143,6 +152,7 @@ for _, entry in ipairs(VEHICLES) do
     assert(vehicle.host.Up.y > 0.95, "the helicopter stands on its skids")
   end
   getOutSafely(vehicle)
+  beaconShown(true, "on again")
 end
 
 -- In and out, one vehicle after another, on the apron. Those left behind went back to their pools meanwhile.

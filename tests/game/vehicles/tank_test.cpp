@@ -103,6 +103,16 @@ TEST_F(TankTest, TheTurretStaysWithinItsLimitsAndTheCannonFires) {
     Hold({});
 }
 
+// The turret has a body of its own, so only its forwarder lets the tank hear what strikes it.
+TEST_F(TankTest, ACarThatFallsOnTheTurretIsHurtByTheSpeedOfImpact) {
+    const auto tank = Take<DrivableTank>("vehicles/tanks/bulwark", {10, 0, 0});
+    const auto car = Take("vehicles/cars/meridian", {10, 5, 0.2f}, 90);
+    car->MainRigidbody()->SetVelocity(kDown * 14.0f);
+    RunSeconds(1);
+    const auto status = car->GetVehicleStatus();
+    EXPECT_NEAR(status->Health->Max - status->Health->Current, 15 * tank->DamagePerSpeed, 2);
+}
+
 }  // namespace
 
 namespace {
