@@ -63,6 +63,22 @@ for _, case in ipairs(forms) do
   waitUntil(function() return distance(vehicle.position, start) >= 100 end, 20, "100 m as a " .. case.form)
   print(("the %s covers 100 m in %.1f s"):format(case.form, now() - began))
   hold(case.keys, false)
+  if case.kind == "Aircraft" then
+    -- Off the ground the jet's guns fire; then its nose goes level again.
+    hold({"W"}, true)
+    waitUntil(function() return vehicle.position.y > start.y + 3 end, 10, "the jet to climb")
+    hold({"W"}, false)
+    local minigun = vehicle.gunControllerLocal.minigunInstance
+    local loaded = minigun.AmmoInCartridgeCount
+    key("Mouse1", true)
+    waitUntil(function() return minigun.AmmoInCartridgeCount < loaded end, 3, "the jet's gun to fire")
+    key("Mouse1", false)
+    screenshot("transform_jet_firing")
+    hold({"S"}, true)
+    waitUntil(function() return vehicle.forward.y <= 0 end, 5, "the jet to level out")
+    hold({"S"}, false)
+    print(("the jet fired %d rounds %.1f m up"):format(loaded - minigun.AmmoInCartridgeCount, vehicle.position.y - start.y))
+  end
 
   local health, status = hero.Health.Current, vehicle:getInChildren("VehicleStatus")
   status:OnHit("Bullet", nil, 35, vehicle.position, vec(0, 0, 0), 0)
