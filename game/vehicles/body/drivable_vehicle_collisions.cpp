@@ -4,6 +4,7 @@
 #include "game/city/statuses/driver_status.hpp"
 #include "game/foundation/sound/point_sound_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
+#include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
 
 using namespace engine;
@@ -53,6 +54,8 @@ TypeOfSound ImpactSound(const Collision& collision) {
 void DrivableVehicle::OnCollisionBegin(const Collision& collision) {
     if (collision.contacts.empty()) return;
     Effects(collision);
+    // Whoever drives sees the sparks of a glancing blow.
+    if (controller) controller->Particles(collision);
     const float speed = ImpactSpeed(collision);
     if (std::abs(speed) < SpeedForImpact) return;
     DealCollisionDamage(collision, speed * DamagePerSpeed);

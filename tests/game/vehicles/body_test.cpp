@@ -1,5 +1,6 @@
 #include "engine/render/mesh_view.hpp"
 #include "game/camera_input/director/camera_manager.hpp"
+#include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/car_specific.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "tests/support/vehicle_test.hpp"
@@ -99,6 +100,21 @@ TEST_F(VehicleBodyTest, ACollisionDamagesByTheSpeedOfImpact) {
     RunSeconds(1);
     EXPECT_EQ(lost(gentle), 0);
     for (const auto& car : {hard, rammer, rammed}) EXPECT_NEAR(lost(car), 15 * car->DamagePerSpeed, 4);
+}
+
+TEST_F(VehicleBodyTest, ADrivenCarThatGlancesOffAWallThrowsSparksAndOneThatMeetsItSquarelyDoesNot) {
+    Wall({0, 1, 13.5f}, {200, 4, 2});
+    Wall({0, 1, -13.5f}, {200, 4, 2});
+    const auto car = SitIn(TakeCar({10, 0, 8}));
+    const std::string sparks = car->controller.As<CarController>()->ScratchParticles->Name();
+    car->MainRigidbody()->SetVelocity(kForward * 10.0f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(InUse(sparks), 0);
+
+    // Along the wall, its nose turned a little towards it.
+    car->Host().SetPose({-20, 0, -9}, FromEuler(0, 110, 0));
+    car->MainRigidbody()->SetVelocity(car->Host().Forward() * 12.0f);
+    EXPECT_TRUE(RunUntil([&] { return InUse(sparks) > 0; }, 1.5f));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/vehicles/autopilot/autopilot.hpp"
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
+#include "game/vehicles/motorcycle/drivable_motorcycle.hpp"
 #include "game/vehicles/parts/police_siren.hpp"
 #include "tests/support/vehicle_test.hpp"
 
@@ -102,6 +103,20 @@ TEST_F(SeatedDriverTest, IsThrownOutAsARagdollUnlessImmortal) {
         EXPECT_FALSE(car->DummyDriver);
         EXPECT_EQ(Count(Scenes::FindAll<RagdollWakeUper>()), 1);
     }
+}
+
+// A rider holds his machine upright; once he is thrown off it may fall over again.
+TEST_F(SeatedDriverTest, AMotorcyclesRiderWhoIsShotIsThrownOffAndFreesItsRoll) {
+    const auto bike = Take<DrivableMotorcycle>("vehicles/bikes/hornet", {30, 0, 0});
+    const auto driver = Take<DummyDriver>("vehicles/drivers/clerk_driver");
+    Mount(driver->Host(), bike->Host());
+    driver->InitDriver(bike);
+    bike->ConstraintsSetup(true);
+    const auto status = driver->DriverStatus;
+    status->OnHit(DamageType::Bullet, Hero(), 1, status->Host().Position(), kForward);
+    EXPECT_FALSE(bike->DummyDriver);
+    EXPECT_EQ(bike->MainRigidbody()->Locks, RotationLocks{});
+    EXPECT_EQ(Count(Scenes::FindAll<RagdollWakeUper>()), 1);
 }
 
 TEST_F(SeatedDriverTest, ASinkingCarLosesItsDriver) {
