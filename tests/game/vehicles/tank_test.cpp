@@ -163,4 +163,24 @@ TEST_F(PoliceTankTest, APoliceGunnerLetsGoOfTheTurretOnceThePlayerDrivesTheTank)
     EXPECT_TRUE(tank->GunControll());
 }
 
+// The crew is pooled as one: the gunner of a crew that is put away leaves the turret, and mans the next tank's.
+TEST_F(PoliceTankTest, AGunnerWhoseCrewIsPutAwayLeavesTheTurretAndMansTheNextTank) {
+    const auto pilot = gun->Find<Autopilot>();
+    const auto launcher = gun->Launcher();
+    ASSERT_TRUE(launcher);
+    pilot->DeInit();
+    EXPECT_FALSE(gun->Launcher());
+    EXPECT_FALSE(launcher->Host().ActiveInScene());
+
+    const auto next = Take<DrivableTank>("vehicles/tanks/police_tank", {40, 0, 20});
+    const auto driver = Pools().GetFromPool<DummyDriver>(Assets::Template("vehicles/drivers/police_officer_driver"),
+                                                         next->Host().Position());
+    driver->Host().SetParent(next->Host());
+    driver->InitDriver(next);
+    pilot->Host().SetParent(next->Host());
+    pilot->InitChase(next->MainRigidbody());
+    ASSERT_TRUE(gun->Launcher());
+    EXPECT_EQ(gun->Tower, next->Tower);
+}
+
 }  // namespace
