@@ -36,6 +36,11 @@ local firstSales, saleCount = sales()
 assertEqual(saleCount, find("SalesManager").SalesCount, "items on sale on the first day")
 local wallet = shop.wallet()
 browse("en")
+-- A tap on the money brings up the money that the shop sells.
+click("Categories/Weapons")
+click("ShopPanel/Wallet/Money")
+assertEqual(find("ShopManager").activeCategory.name, "Bonuses", "the category after a tap on the money")
+assertEqual(find("ShopManager").SelectedItem.ShopVariables.Name, "8000", "the money on offer")
 
 -- The dummy holds the selected weapon, and turns with a swipe.
 shop.select("Shotgun")
