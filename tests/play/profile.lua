@@ -44,6 +44,12 @@ assertEqual(healthRank(), 1, "the rank of health")
 assert(player.hero().Health.Max > plainHealth, "the upgrade reaches the hero")
 wait(0.3)
 screenshot("profile_upgrades")
+-- Each tab shows its own statistics and hides the others'.
+press("Body/MeleeWeapon/Button")
+assert(shown("Body/MeleeWeapon/Rows/MeleeWeaponDamage") and not shown("Body/Personage/Rows/Health"), "the melee tab")
+assert(shown("Body/Personage/Button/Off") and not shown("Body/MeleeWeapon/Button/Off"), "the tabs' buttons")
+press("Body/Personage/Button")
+assert(shown("Body/Personage/Rows/Health") and not shown("Body/MeleeWeapon/Rows"), "back on the hero's tab")
 
 -- Looking at the chart of forms twice counts their use once.
 local function countedUse()
