@@ -53,3 +53,7 @@ std::optional<std::string> ByLanguage(std::string chinese, std::string english) 
     if (language == LocalizationManager::english) return english;
     return std::nullopt;
 }
+
+std::string Spoken(std::string chinese, std::string english) {
+    return StoredLanguage() == LocalizationManager::english ? std::move(english) : std::move(chinese);
+}

@@ -37,3 +37,5 @@ private:
 std::string StoredLanguage();
 /// One of a built-in pair of texts by the stored language; nothing for another language.
 std::optional<std::string> ByLanguage(std::string chinese, std::string english);
+/// A built-in text in the stored language: the English one in English, the Chinese one otherwise.
+std::string Spoken(std::string chinese, std::string english);

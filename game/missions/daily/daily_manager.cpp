@@ -4,6 +4,7 @@
 
 #include "engine/os/preferences.hpp"
 #include "engine/ui/controls.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/foundation/utilities/time_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/platform/bridge/constant.hpp"
@@ -72,7 +73,8 @@ void DailyManager::GetDailyReward(int day) {
     PlayerInfoManager::SetGems(PlayerInfoManager::Gems() + reward.gems);
     Preferences::SetString(kDateKey, currentDate);
     Preferences::SetInt(kDayKey, Preferences::GetInt(kDayKey, 0) + 1);
-    if (const auto channel = Constant::Instance()) channel->showTip(fmt::format("已领取第 {} 天奖励", day));
+    if (const auto channel = Constant::Instance())
+        channel->showTip(fmt::format(fmt::runtime(Spoken("已领取第 {} 天奖励", "Day {} reward taken")), day));
     UpdateDailyInfo();
     After(kHideAfterSeconds, &DailyManager::HideDialyView);
 }

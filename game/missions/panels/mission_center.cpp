@@ -1,6 +1,7 @@
 #include "game/missions/panels/mission_center.hpp"
 
 #include "engine/ui/label.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/foundation/utilities/game_utils.hpp"
 #include "game/missions/dialogs/dialog_manager.hpp"
 #include "game/missions/guide/guide_manager.hpp"
@@ -36,8 +37,8 @@ void MissionItem::Init(const std::string& name, const std::string& dialog, int m
                        Ref<Qwest> quest) {
     mission_Name->SetText(name);
     mission_Desc->SetText(DescParsing(dialog));
-    mission_Money->SetText(fmt::format("金钱 +{}", money));
-    mission_Exp->SetText(fmt::format("经验 +{}", experience));
+    mission_Money->SetText(fmt::format(fmt::runtime(Spoken("金钱 +{}", "Money +{}")), money));
+    mission_Exp->SetText(fmt::format(fmt::runtime(Spoken("经验 +{}", "XP +{}")), experience));
     qwest = quest;
 }
 
@@ -95,7 +96,7 @@ void MissionCenter::GetMission(const std::string& name, const std::string& descr
                                Ref<Qwest> quest) {
     current_Name->SetText(name);
     current_Desc->SetText(description);
-    current_Reward->SetText("任务完成奖励：" + reward);
+    current_Reward->SetText(Spoken("任务完成奖励：", "Reward: ") + reward);
     Select(quest);
 
     // The opening quest goes on running after a cancel, and must not be started a second time.
@@ -106,7 +107,7 @@ void MissionCenter::GetMission(const std::string& name, const std::string& descr
         marks->SetTargetStaticMark(hub->StartMarkOf(quest));
         marks->ActivateStaticMark(true);
     }
-    TaskPanelManager::Instance()->ShowTaskText("跟随指示");
+    TaskPanelManager::Instance()->ShowTaskText(Spoken("跟随指示", "Follow the arrow"));
 }
 
 void MissionCenter::CancelMission() {

@@ -1,6 +1,7 @@
 #include "game/missions/panels/qwest_complete_panel.hpp"
 
 #include "engine/ui/label.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/foundation/services/gameplay_utils.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/ui/panels/back_button.hpp"
@@ -35,12 +36,13 @@ void QwestCompletePanel::ShowCompletedQwestInfo(const std::string&, const Univer
     if (!reward.IsHaveReward()) return;
     MissionCompletePanel->SetActive(true);
     BackButton::ChangeBackButtonsStatus(false);
-    HeaderText->SetText("任 务 完 成");
+    HeaderText->SetText(Spoken("任 务 完 成", "Mission complete"));
     // Gems are shown as money too.
     std::string text;
-    if (reward.MoneyReward > 0) text += "金钱+" + AmountWithVipShare(PlayerInfoType::Money, reward.MoneyReward) + " ";
+    if (reward.MoneyReward > 0)
+        text += Spoken("金钱+", "Money +") + AmountWithVipShare(PlayerInfoType::Money, reward.MoneyReward) + " ";
     if (reward.ExperienceReward > 0)
-        text += "经验值+" + AmountWithVipShare(PlayerInfoType::Experience, reward.ExperienceReward);
+        text += Spoken("经验值+", "XP +") + AmountWithVipShare(PlayerInfoType::Experience, reward.ExperienceReward);
     RewardText->SetText(text);
     rewardShow = true;
     After(kShowSeconds, &QwestCompletePanel::HideQwestInfo);

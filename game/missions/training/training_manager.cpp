@@ -125,6 +125,7 @@ bool TrainingManager::IsBlockedFromUI() const {
 }
 
 void TrainingManager::OnFrame() {
+    if (currentTraining && !currentTraining->timeWasFreezed && IsBlockedFromUI()) PutOff();
     if (trainingSkipped || trainingsQueue.empty() || currentTraining) return;
     if (Time::UnixNow() - lastTrainingEndTime < TimeBetweenTrainings || IsBlockedFromUI()) return;
     StartTraining(trainingsQueue.front());
@@ -186,6 +187,16 @@ void TrainingManager::TrainingEnd() {
     BaseProfile::StoreLastElementOfArray(currentTraining->TrainingName, CompletedTrainingsArrayName);
     completedTrainings.push_back(currentTraining->TrainingName);
     Dequeue(currentTraining);
+    currentTraining->Host().SetActive(false);
+    TrainingPanel->SetActive(false);
+    currentTraining = nullptr;
+    lastTrainingEndTime = Time::UnixNow();
+    BackButton::ChangeBackButtonsStatus(true);
+}
+
+// A hint that lets the game run gives way to a screen or a step of the guide that opens over it, and comes again once
+// they have gone: the player could not do what it asks meanwhile. One that froze the game is answered by any tap.
+void TrainingManager::PutOff() {
     currentTraining->Host().SetActive(false);
     TrainingPanel->SetActive(false);
     currentTraining = nullptr;

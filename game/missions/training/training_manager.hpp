@@ -125,6 +125,8 @@ private:
     void PlacePointers(const engine::Object& element);
     bool IsCompleted(const TrainingBase& training) const;
     void Dequeue(const engine::Ref<TrainingBase>& training);
+    /// Hides the hint on show, which stays first in the queue.
+    void PutOff();
 
     engine::OrderedMap<engine::Ref<engine::Object>, engine::Ref<TrainingBase>> trackedObjects;
     engine::Ref<engine::Picture> pointerImage;

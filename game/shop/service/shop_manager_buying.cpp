@@ -1,6 +1,7 @@
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/character/transformation/transformer.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/missions/guide/guide_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
@@ -117,7 +118,8 @@ void ShopManager::OpenExchangePanel() {
             if (shop) shop->FreeBuy(item);
         });
     } else {
-        Constant::Instance()->showTip(item->ShopVariables.gemPrice ? "当前钻石不足" : "当前金钱不足");
+        Constant::Instance()->showTip(item->ShopVariables.gemPrice ? Spoken("当前钻石不足", "Not enough gems")
+                                                                   : Spoken("当前金钱不足", "Not enough money"));
     }
 }
 

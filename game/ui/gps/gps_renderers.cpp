@@ -3,6 +3,7 @@
 #include "engine/effects/ribbons.hpp"
 #include "engine/navigation/path_agent.hpp"
 #include "engine/render/mesh_view.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/missions/panels/task_panel_manager.hpp"
 
 using namespace engine;
@@ -157,7 +158,7 @@ void NavPath::SetTarget(Vec3 ts) {
     if (line) line->SetEnabled(true);
     if (agent) agent->SetEnabled(true);
     isNav = true;
-    GlobalComponent::Qwest::TaskPanelManager::Instance()->ShowTaskText("跟随指示");
+    GlobalComponent::Qwest::TaskPanelManager::Instance()->ShowTaskText(Spoken("跟随指示", "Follow the arrow"));
 }
 
 void NavPath::OnStep() {

@@ -1,5 +1,6 @@
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/platform/bridge/constant.hpp"
 #include "game/platform/rewards/popup_reward.hpp"
 #include "game/weapons/ammo/joint_ammo_container.hpp"
@@ -52,7 +53,9 @@ void RangedWeapon::CheckRecharge() {
 
 void RangedWeapon::OfferRefill() {
     const bool onStamina = EnergyCost != 0;
-    if (!Constant::Instance()->getReward()) return Constant::Instance()->showTip(onStamina ? "体力不足" : "弹药不足");
+    if (!Constant::Instance()->getReward())
+        return Constant::Instance()->showTip(onStamina ? Spoken("体力不足", "Out of energy")
+                                                       : Spoken("弹药不足", "Out of ammo"));
 
     const auto popups = PopupReward::Instance();
     if (onStamina) {

@@ -35,6 +35,7 @@ protected:
                 "MapHint": {"active": false, "TrainingBase": {"TrainingName": "Map", "ObjectForActive": "/Canvas/Map",
                                                               "ObjectDescription": "The map", "AdditionalPointerScalling": 0.2}},
                 "ShopHint": {"active": false, "TrainingBase": {"TrainingName": "Shop", "ObjectForActive": "/Canvas/Shop"}},
+                "Mask": {"active": false, "Box": {}},
                 "StickHint": {"active": false, "TrainingInput": {"TrainingName": "Stick", "ObjectForActive": "/Canvas/Stick",
                     "TestableAxis": [{"AxisName": "Horizontal", "CanBeNegative": true, "HoldTime": 2}]}}
             }},
@@ -42,7 +43,8 @@ protected:
                 "StartTrainings": ["/Canvas/MapHint", "/Canvas/ShopHint"], "OnActiveTrainings": ["/Canvas/StickHint"],
                 "TimeToStartTrainings": 1, "TimeBetweenTrainings": 5, "TrainingPanel": "/Canvas/Panel",
                 "MessageText": "/Canvas/Panel/Message", "ToContinueMessageText": "/Canvas/Panel/Continue",
-                "Pointers": ["/Canvas/Panel/Frame"], "EmptyHelper": "/Canvas/Panel/Helper"
+                "Pointers": ["/Canvas/Panel/Frame"], "EmptyHelper": "/Canvas/Panel/Helper",
+                "m_BlockingUIObjects": ["/Canvas/Mask"]
             }}
         })");
         manager = TrainingManager::Instance();
@@ -125,6 +127,30 @@ TEST_F(TrainingTest, AnInputHintEndsAfterTwoSecondsOfSteeringEitherWayAndNotOnAT
     RunSeconds(0.4f);
     EXPECT_EQ(Current(), "");
     horizontal.Remove();
+}
+
+TEST_F(TrainingTest, AnInputHintGivesWayToAScreenOpenedOverItAndComesAgainWhileATapHintStays) {
+    BaseProfile::StoreArray(std::vector<std::string>{"Shop"}, TrainingManager::CompletedTrainingsArrayName);
+    Load();
+    const Ref<Object> mask = Scenes::FindObject("Canvas/Mask", Inactive::Include);
+    ASSERT_TRUE(RunUntil([&] { return Current() == "Map"; }, 7));
+    mask->SetActive(true);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Current(), "Map") << "a tap hint holds the game, and any tap ends it";
+    manager->ClickOnBlockerPanel();
+    mask->SetActive(false);
+
+    ASSERT_TRUE(RunUntil([&] { return Current() == "Stick"; }, 7));
+    mask->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(Current(), "");
+    EXPECT_FALSE(Scenes::FindObject("Canvas/Panel", Inactive::Include)->Active());
+    EXPECT_FALSE(Scenes::FindObject("Canvas/StickHint", Inactive::Include)->Active());
+    EXPECT_EQ(manager->completedTrainings, (std::vector<std::string>{"Shop", "Map"})) << "not done";
+    RunSeconds(8);
+    EXPECT_EQ(Current(), "") << "not while the screen shows";
+    mask->SetActive(false);
+    ASSERT_TRUE(RunUntil([&] { return Current() == "Stick"; }, 7));
 }
 
 TEST_F(TrainingTest, DoneHintsStayDoneAcrossRunsUntilTheSettingSwitchesThemOnAgain) {

@@ -74,7 +74,8 @@ end
 function story.finish(name, before, reward, shot)
   waitUntil(function() return shown("MissionComplete") end, 10, name .. "'s reward")
   local banner = object("MissionComplete/Reward"):get("Label").Text
-  assert(banner:find("金钱+" .. reward, 1, true), name .. ": " .. banner)
+  local money = stored("lang") == "en" and "Money +" or "金钱+"
+  assert(banner:find(money .. reward, 1, true), name .. ": " .. banner)
   if shot then screenshot(shot) end
   quests.readDialogs()
   waitUntil(function() return not shown("MissionComplete") end, 4, "the reward panel to go")
