@@ -7,6 +7,17 @@ player.switchToPlainHero()
 find("TrafficManager").MaxCountVehicles = 0
 local money = statics("PlayerInfoManager").Money
 
+-- The mission centre opens by its key too, and its close button leaves the wallet in sight.
+waitUntil(function() return shown("MissionButton") end, 10, "the mission button")
+tap("J")
+wait(0.3)
+assert(shown("QuestPanel"), "J opens the mission centre")
+local gems = object("PausePanel/Buttons/Wallet/Gems"):get("Box").ScreenArea
+local close = object("QuestPanel/Close"):get("Box").ScreenArea
+assert(gems.x + gems.width <= close.x, "the gems are clear of the close button")
+click("QuestPanel/Close")
+wait(0.3)
+
 quests.choose("Special delivery")
 wait(0.5)
 screenshot("quest_start_point")
