@@ -10,6 +10,8 @@ public:
     std::string key = " ";
 
 private:
+    // A label that shows again shows its text in its first frame.
+    void OnEnable() override { Refresh(); }
     void OnStart() override { Refresh(); }
     void OnFrame() override { Refresh(); }
 

@@ -61,6 +61,10 @@ TEST_F(DisplaysTest, FixedTextsAndPicturesFollowTheLanguage) {
     RunFrames();
     EXPECT_TRUE(element->Find<Label>()->Text().starts_with("用"));
     EXPECT_EQ(element->Find<Picture>()->Art()->Path(), "icons/star");
+
+    const Ref<Object> banner = Build(R"({"active": false, "Label": {}, "LocalizationText": {"key": "FirstSteps"}})");
+    banner->SetActive(true);
+    EXPECT_TRUE(banner->Find<Label>()->Text().starts_with("用")) << "a label shown again has its text in that frame";
 }
 
 TEST_F(DisplaysTest, ADangerKeepsItsFirstMessageAndPulses) {
