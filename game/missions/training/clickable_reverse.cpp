@@ -33,18 +33,16 @@ DESCRIBE(ClickableReverse) {
     STATE(downPressedComponents, dragedComponents);
 }
 
-// An element without a listener of its own passes the pointer to the nearest one above it, as it would without the
-// overlay.
+// Only the topmost listener is reached, and an element without a listener of its own passes the pointer to the nearest
+// one above it, as without the overlay: a finger on the stick must not also turn the view through the pad beneath.
 template <class Listener>
 std::vector<Ref<Object>> ClickableReverse::ListenersAt(Vec2 point) const {
-    std::vector<Ref<Object>> found;
     for (Ref<Object> element : Ui::ElementsAt(point)) {
         if (element->IsUnder(Host()) || (RootRaycaster && !element->IsUnder(*RootRaycaster))) continue;
         while (element && LiveListeners<Listener>(*element).empty()) element = element->Parent();
-        if (element && !element->IsUnder(Host()) && std::ranges::find(found, element) == found.end())
-            found.push_back(element);
+        if (element && !element->IsUnder(Host())) return {element};
     }
-    return found;
+    return {};
 }
 
 void ClickableReverse::OnPress(const PointerEvent& pointer) {

@@ -4,7 +4,7 @@
 
 namespace Game::GlobalComponent::Training {
 
-/// An overlay that keeps no touch for itself: whatever presses, taps or drags it reaches the elements below it too,
+/// An overlay that keeps no touch for itself: whatever presses, taps or drags it reaches the element below it too,
 /// such as the on-screen controls under a hint that asks the player to use them.
 class ClickableReverse final : public engine::Component,
                                public engine::PressListener,
@@ -32,7 +32,7 @@ public:
 private:
     void OnDisable() override;
 
-    /// The objects below this one that listen at a point, each once, topmost first.
+    /// The topmost object below this one that listens at a point, or none.
     template <class Listener>
     std::vector<engine::Ref<engine::Object>> ListenersAt(engine::Vec2 point) const;
     void ReleasePresses(const engine::PointerEvent& pointer);

@@ -184,11 +184,12 @@ TEST_F(TrainingTest, DoneHintsStayDoneAcrossRunsUntilTheSettingSwitchesThemOnAga
     EXPECT_FALSE(BaseProfile::ResolveArray<std::string>(TrainingManager::CompletedTrainingsArrayName).has_value());
 }
 
-/// A stick and a button under an overlay that passes touches on, beside a pad that the overlay does not cover.
+/// A stick and a button over a look pad, under an overlay that passes touches on.
 class ClickableReverseTest : public RunTest {
 protected:
     void SetUp() override {
         LoadScene(R"({"Canvas": {"Canvas": {}, "children": {
+            "Pad": {"Box": {}, "Picture": {"color": "clear"}, "TouchPad": {"HorizontalAxisName": "LookX", "VerticalAxisName": "LookY"}},
             "Stick": {"Box": {"at": "bottom-left", "size": 240}, "Picture": {}, "Joystick": {"Base": "Base", "Thumb": "Thumb"},
                       "children": {"Base": {"Box": {"size": 200}}, "Thumb": {"Box": {"size": 50}, "Picture": {}}}},
             "Button": {"Box": {"at": "top", "size": 100}, "Picture": {},
@@ -231,6 +232,7 @@ TEST_F(ClickableReverseTest, AStickBelowFollowsTheDragAndLetsGoWhenTheOverlayGoe
     Touch(TouchPhase::Move, stick + Vec2(60, 0));
     Touch(TouchPhase::Move, stick + Vec2(200, 0));
     EXPECT_EQ(Horizontal(), 1);
+    EXPECT_EQ(Game::Controls::GetAxis("LookX"), 0) << "the pad beneath the stick is not dragged with it";
     Touch(TouchPhase::Up, stick + Vec2(200, 0));
     EXPECT_EQ(Horizontal(), 0) << "the release reaches it";
 

@@ -25,7 +25,10 @@ function hints.answer(how, shot)
   assertNear(screenPoint(PANEL .. "/Ring"), screenPoint(element.fullPath), 2, "the middle of the frame round " .. name)
   if shot then screenshot(shot .. name) end
   if hint.className == "TrainingInput" then
-    -- It asks for the stick, which lies under the hint: forwards and sideways at once, as it says.
+    -- It asks for the stick, which lies under the hint: forwards and sideways at once, as it says. The view stays as
+    -- it was: the look pad beneath the stick is not dragged too.
+    local view = find("CameraManager").ViewCamera
+    local tilt = view.forward.y
     if how == "fingers" then
       local stick = screenPoint(STICK)
       touch(3, "down", stick.x, stick.y)
@@ -40,6 +43,7 @@ function hints.answer(how, shot)
       key("W", false)
       key("D", false)
     end
+    assertNear(view.forward.y, tilt, 0.15, "the view's tilt after the hint " .. name)
   else
     assertEqual(timeScale(), 0, "the game while the hint " .. name .. " shows")
     if how == "fingers" then
