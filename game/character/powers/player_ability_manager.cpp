@@ -14,10 +14,13 @@ using Shop::PlayerStoreProfile;
 
 namespace {
 
-PlayerAbilityManager::Ability AbilityWithId(int id) {
+/// A slot whose stored ID names an item that is no ability stays empty: the item itself is still the player's, and
+/// the rest of the loadout still loads.
+PlayerAbilityManager::Ability AbilityWithId(int id, int slot) {
     const Ref<Items::GameItem> item = Items::ItemsManager::Instance()->GetItem(id);
     const PlayerAbilityManager::Ability ability = dynamic_cast<Items::GameItemAbility*>(item.Get());
-    if (item && !ability) throw Error("The loadout has the item {} in an ability slot, but it is no ability", id);
+    if (item && !ability)
+        Log::Warning("The loadout has the item {} in ability slot {}, but it is no ability", id, slot);
     return ability;
 }
 
@@ -37,7 +40,7 @@ void PlayerAbilityManager::LoadAbilities() {
     for (const Shop::AbilityConteiner* container : PlayerStoreProfile::CurrentLoadout().AllConteiners()) {
         for (int i = 0; i < Count(container->Conteiner); ++i, ++slot) {
             const int id = container->Conteiner[i];
-            (*allAbility)[slot] = id != 0 && i < *numberOfPanels ? AbilityWithId(id) : nullptr;
+            (*allAbility)[slot] = id != 0 && i < *numberOfPanels ? AbilityWithId(id, slot) : nullptr;
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "game/character/powers/power_shield.hpp"
 #include "game/shop/items/game_item_ability.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
+#include "game/shop/service/shop_manager.hpp"
 #include "tests/support/run_test.hpp"
 
 using namespace engine;
@@ -48,6 +49,28 @@ TEST_F(AbilitiesTest, SlotsSwitchTheirAbilitiesAndAreWrittenToTheLoadout) {
     EXPECT_FALSE(second->lit);
     EXPECT_EQ(passive, std::vector<int>(5));
     EXPECT_ANY_THROW(PlayerAbilityManager::AddAbility(first, 9));
+}
+
+TEST_F(AbilitiesTest, ANonAbilityInAStoredSlotLeavesThatSlotEmptyAndTheShopStartsWithTheRest) {
+    Build(R"({"ItemsManager": {}, "children": {"Hat": {"GameItem": {"ID": 20}}, "Rope": {"Lamp": {"ID": 11}},
+              "Glide": {"Lamp": {"ID": 12}}}})");
+    Game::Shop::ShopManager::SetBIValue(20, 1);
+    auto& loadout = Game::Shop::PlayerStoreProfile::CurrentLoadout();
+    loadout.ActiveSuperpowers.Conteiner = {20, 11, 0};
+    loadout.PasiveSuperpowers.Conteiner[0] = 12;
+    *PlayerAbilityManager::numberOfPanels = 5;
+
+    const auto shop = Build(R"({"ShopManager": {}})")->Find<Game::Shop::ShopManager>();
+    const auto& slots = *PlayerAbilityManager::allAbility;
+    EXPECT_FALSE(slots.at(0));
+    ASSERT_TRUE(slots.at(1) && slots.at(3));
+    EXPECT_TRUE(slots.at(1).As<Lamp>()->lit && slots.at(3).As<Lamp>()->lit);
+    EXPECT_TRUE(Logged("The loadout has the item 20 in ability slot 0, but it is no ability"));
+    EXPECT_EQ(shop->GetBIValue(20, false), 1) << "the hat is still the player's";
+
+    PlayerAbilityManager::SaveAbilities();
+    EXPECT_EQ(loadout.ActiveSuperpowers.Conteiner, (std::vector{0, 11, 0}));
+    EXPECT_EQ(loadout.PasiveSuperpowers.Conteiner, (std::vector{12, 0, 0, 0, 0}));
 }
 
 TEST_F(AbilitiesTest, ShieldKeepsItsShareOfHealthUntilItBreaksAndIsBoughtAgain) {
