@@ -34,24 +34,37 @@ player.placeAt(player.marker("Works"))
 waitUntil(function() return not gangster.active end, 6, "the pursuer to be left behind")
 assertEqual(gangster.CurrentControllerType, "None", "the controller of someone in the pool")
 
--- The car park by the works is the gang's turf, and its guards take on a stranger at once.
-local TURF = player.marker("Parking/Spot7")
-player.placeAt(TURF + vec(0, 0, 4), 180)
-local function guards()
-  local found = {}
-  for _, npc in ipairs(findAll("HumanoidNPC")) do
-    if distance(npc.position, TURF) < 20 and npc.CurrentControllerType == "Smart" then found[#found + 1] = npc end
+-- The car park by the works is the street gang's turf, and the palm cove the yakuza's: the guards of each take on a
+-- stranger at once, and leave the cars parked round them alone.
+local function visitTurf(marker, faction, shot)
+  local turf = player.marker(marker)
+  player.placeAt(turf + vec(0, 0, 4), 180)
+  local function guards()
+    local found = {}
+    for _, npc in ipairs(findAll("HumanoidNPC")) do
+      if distance(npc.position, turf) < 20 and npc.CurrentControllerType == "Smart"
+          and npc.StatusNpc.Faction == faction then
+        found[#found + 1] = npc
+      end
+    end
+    return found
   end
-  return found
+  waitUntil(function() return #guards() == 3 end, 5, "three guards at " .. marker)
+  hero.LastHitOwner = nil
+  waitUntil(function()
+    for _, npc in ipairs(guards()) do
+      if hero.LastHitOwner == npc.StatusNpc then return true end
+    end
+  end, 15, "a guard at " .. marker .. " to attack")
+  screenshot(shot)
+  for _, status in ipairs(findAll("VehicleStatus")) do
+    if distance(status.position, turf) < 25 then
+      assertEqual(status.Health.Current, status.Health.Max, "a parked car at " .. marker .. " after the guards' fight")
+    end
+  end
 end
-waitUntil(function() return #guards() == 3 end, 5, "three guards on the turf")
-hero.LastHitOwner = nil
-waitUntil(function()
-  for _, npc in ipairs(guards()) do
-    if hero.LastHitOwner == npc.StatusNpc then return true end
-  end
-end, 15, "a guard to attack")
-screenshot("gangs-turf")
+visitTurf("Parking/Spot7", "Gang", "gangs-turf")
+visitTurf("Ports/Cove", "Yakuza", "gangs-cove")
 -- Back in the centre, once its sectors are live again.
 player.placeAt(player.marker("Start"))
 wait(2)

@@ -21,9 +21,11 @@ DESCRIBE(NPCSensor) { FIELDS(DebugLog, SmartNpcController); }
 void NPCSensor::OnTriggerBegin(Collider& other) {
     if (!SmartNpcController->IsInited()) return;
     if (DebugLog) Log::Info("{} sees {}", Host().Path(), other.Host().Name());
-    if (const auto entity = other.FindInParents<HitEntity>()) return SmartNpcController->AddTarget(entity);
-
+    // A car's body collider sits under its status, which is a hit entity too; whether a car is a target at all
+    // depends on who drives it, so a vehicle's status is taken the vehicle's way.
+    const auto entity = other.FindInParents<HitEntity>();
     const auto vehicle = other.FindInParents<Vehicle::DrivableVehicle>();
+    if (entity && (!vehicle || !entity.As<Vehicle::VehicleStatus>())) return SmartNpcController->AddTarget(entity);
     if (!vehicle) return;
     if (!vehicle->CurrentDriver) {
         if (SmartNpcController->VehiclesAsTargets) SmartNpcController->AddTarget(vehicle->GetVehicleStatus(), true);

@@ -3,6 +3,7 @@
 #include "game/city/combat/smart_humanoid_weapon_controller.hpp"
 #include "game/city/combat/weapon_for_smart_humanoid_npc.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
+#include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/weapons/ranged/ranged_weapon.hpp"
 #include "tests/support/people_test.hpp"
 
@@ -118,6 +119,24 @@ TEST_F(NpcCombatTest, ASeatedPlayerIsShotAtButNotPunched) {
     EXPECT_TRUE(HitsHero(officer, 10));
     RunSeconds(2);
     EXPECT_GT(RetreatOf(gangster), 4);
+}
+
+TEST_F(NpcCombatTest, AManiacLeavesAnEmptyCarAloneUnlessItTakesVehiclesForTargets) {
+    for (const bool vehiclesAsTargets : {false, true}) {
+        SCOPED_TRACE(vehiclesAsTargets ? "vehicles are targets" : "vehicles are not targets");
+        const Person guard = Place("gangster", {0, 0, 45});
+        const auto mind = guard->BaseNPC->BecomeSmart();
+        mind->IsFCKingManiac = true;
+        mind->VehiclesAsTargets = vehiclesAsTargets;
+        const auto car =
+            Pools().GetFromPool<Game::Vehicle::DrivableVehicle>(Assets::Template("vehicles/cars/taxi"), {3, 0, 49});
+        const auto status = car->GetVehicleStatus();
+        EXPECT_EQ(RunUntil([&] { return status->LastHitOwner == guard; }, 8), vehiclesAsTargets);
+        mind->VehiclesAsTargets = false;
+        Pools().ReturnToPool(guard);
+        Pools().ReturnToPool(car);
+        RunFrames(2);
+    }
 }
 
 TEST_F(NpcCombatTest, ARobotSmashesOnlyWhatStandsTallInFrontOfIt) {
