@@ -151,9 +151,43 @@ function story.luggage(shot)
   for _, case in ipairs(findAll("QuestPickUp")) do spots[#spots + 1] = case.position end
   assertEqual(#spots, 3, "cases dropped")
   if shot then shot() end
-  for i = 1, 2 do player.walkTo(spots[i], 0.3) end
+  -- The works is next to the gang's turf, whose guards come for a stranger: the hero shoots down any that reach him,
+  -- and each of them drops a case too.
+  local function guard()
+    for _, npc in ipairs(findAll("HumanoidNPC")) do
+      local status = npc.StatusNpc
+      if npc.CurrentControllerType == "Smart" and status.Faction == "Gang" and not status.Dead
+          and distance(npc.position, player.hero().position) < 10 then
+        return status
+      end
+    end
+  end
+  local function fendOff()
+    for _ = 1, 3 do
+      local near = guard()
+      if not near then return end
+      key("Mouse2", true)
+      player.aimAt(near)
+      arms.fireUntil(function() return near.Dead end, 10, "the guard to fall")
+      key("Mouse2", false)
+    end
+  end
+  local function nearestCase()
+    local nearest
+    for _, case in ipairs(findAll("QuestPickUp")) do
+      if not nearest or distance(case.position, player.hero().position) < distance(nearest, player.hero().position) then
+        nearest = case.position
+      end
+    end
+    return nearest
+  end
+  local task = quests.task()
+  while task.itemsCollected < 2 do
+    player.walkTo(nearestCase(), 0.3, function() return guard() ~= nil or task.itemsCollected >= 2 end)
+    fendOff()
+  end
   -- Its words stop the game as the last case is taken.
-  player.lookAlong((spots[3] - player.hero().position):flat())
+  player.lookAlong((nearestCase() - player.hero().position):flat())
   key("W", true)
   waitUntil(function() return shown("MissionComplete") end, 8, "the last case")
   key("W", false)
