@@ -51,6 +51,11 @@ wait(0.3)
 click("YesButton")
 waitUntil(function() return find("AsyncSceneLoader").progress > 0 end, 2, "the loading bar")
 screenshot("loading")
+local tips = 0
+for _, tip in ipairs({"Aim", "Shop", "Stars"}) do
+  if shown("LoadingPanel/Tips/" .. tip) then tips = tips + 1 end
+end
+assertEqual(tips, 1, "tips shown while the game loads")
 waitForScene("Game", 2)
 wait(1)
 find("PlayerInfoManager"):ChangeInfoValue("Money", 777, false)

@@ -9,6 +9,7 @@ local JUNCTION = 16
 
 player.startGame()
 assert(#findAll("HumanoidNPC") >= 15, "the plaza is empty")
+assert(statics("FastSpawnArea").lastTimeTriggerStay > 0, "the plaza's area never saw the player")
 screenshot("traffic-start")
 
 local traffic, pools = find("TrafficManager"), find("PoolManager")

@@ -1,6 +1,6 @@
 #include "game/ui/panels/back_button.hpp"
 
 DESCRIBE(BackButton) {
-    STATE(BackButtonsActive);
+    STATE(BackButtonsActive, _button);
     METHODS(ChangeBackButtonsStatus);
 }

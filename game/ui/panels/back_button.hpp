@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "engine/ui/controls.hpp"
 
 /// Marks a button that leads back out of a panel.
 class BackButton final : public engine::Component {
@@ -9,4 +10,9 @@ public:
     static void ChangeBackButtonsStatus(bool active) { *BackButtonsActive = active; }
 
     static inline engine::PerRun<bool> BackButtonsActive{true};
+
+private:
+    void OnCreate() override { _button = Find<engine::PushButton>(); }
+
+    engine::Ref<engine::PushButton> _button;
 };

@@ -22,6 +22,7 @@ function hints.answer(how, shot)
   frames(2)
   local name, element = hint.TrainingName, hint.ObjectForActive
   assert(shown(PANEL .. "/Text/Message"), "the hint " .. name .. " shows its text")
+  assert(not statics("BackButton").BackButtonsActive, "the back buttons are off while the hint " .. name .. " shows")
   assertNear(screenPoint(PANEL .. "/Ring"), screenPoint(element.fullPath), 2, "the middle of the frame round " .. name)
   if shot then screenshot(shot .. name) end
   if hint.className == "TrainingInput" then
@@ -58,6 +59,7 @@ function hints.answer(how, shot)
     waitUntil(function() return over(name) end, 2, "the hint " .. name .. " to go")
   end
   frames(2)
+  assert(hints.current() or statics("BackButton").BackButtonsActive, "the back buttons are on again after the hint " .. name)
   return name
 end
 
