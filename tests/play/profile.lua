@@ -42,6 +42,17 @@ press("Rows/Health/Raise")
 expectText("Skill Points: 0")
 assertEqual(healthRank(), 1, "the rank of health")
 assert(player.hero().Health.Max > plainHealth, "the upgrade reaches the hero")
+-- Held down, a raise button goes on raising while there are points to spend.
+local function staminaRank() return object("Rows/Stamina/Pips"):get("Slider").Value end
+find("PlayerInfoManager"):ChangeInfoValue("UpgradePoints", 2, false)
+expectText("Skill Points: 2")
+local raise = screenPoint("Rows/Stamina/Raise")
+touch(4, "down", raise.x, raise.y)
+waitUntil(function() return staminaRank() == 2 end, 2, "the held button to raise stamina twice")
+touch(4, "up", raise.x, raise.y)
+wait(0.3)
+assertEqual(staminaRank(), 2, "the rank of stamina once the points are spent")
+expectText("Skill Points: 0")
 wait(0.3)
 screenshot("profile_upgrades")
 -- Each tab shows its own statistics and hides the others'.
