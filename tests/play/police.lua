@@ -89,6 +89,14 @@ whileWanted(5, function() return distance(copter.position, hero.position) < 70 e
 hero.LastHitOwner = nil
 whileWanted(5, function() return hero.LastHitOwner == status end, 30, "the helicopter to fire")
 assert(copter.position.y > hero.position.y + 6, "the helicopter came down to the street")
+-- Hit, it shows what is left of its health over the rotor.
+local bar = copter:getInChildren("WorldStatBar")
+assertEqual(bar.host:child("Front").active, status.Health.Current < status.Health.Max, "the bar before a hit")
+status.Health.Current = status.Health.Max
+status.Health:Change(-status.Health.Max / 3)
+wait(0.5)
+assert(bar.host:child("Front").active, "no bar over the hurt helicopter")
+assertEqual(bar.host:child("Label"):get("WorldText").Text, "67/100", "the bar's label")
 -- Only for the picture: straight overhead it may be out of the view's reach.
 pcall(player.aimAt, copter)
 screenshot("police-helicopter")
