@@ -105,6 +105,16 @@ local function flyAcrossDowntown()
   local height = hero.position.y
   wait(1)
   assertNear(hero.position.y, height, 0.5, "the height of a hovering hero")
+  -- Above the ceiling the danger panel warns him, and it goes once he is back below.
+  local below = hero.position
+  player.placeAt(vec(below.x, moves.MaxHigh + 10, below.z))
+  waitUntil(function() return shown("Danger") end, 1, "the warning above the ceiling")
+  local warned = false
+  for _, text in ipairs(texts()) do warned = warned or text == "You are too hight. Сome down!" end
+  assert(warned, "the words of the warning above the ceiling")
+  screenshot("powers_too_high")
+  player.placeAt(below)
+  waitUntil(function() return not shown("Danger") end, 1, "the warning to go below the ceiling")
   tap("F")
   waitUntil(function() return moves.AnimOnGround and not moves.IsSuperFlying end, 10, "the landing after the flight")
 end
