@@ -73,7 +73,8 @@ void Button::GameUpdate() {
                 return;
             }
         }
-        if (Touches().GetActiveTouchCount() == 0) State = ButtonState::None;
+        // Nothing holds it: a release of the last frame reads once, whatever other fingers do.
+        State = ButtonState::None;
         return;
     }
     Follow(Touches().GetTouch(TouchIndex));

@@ -58,6 +58,22 @@ TEST_F(TouchTest, AStickAnswersQuadraticallyAndIsFullAtSixtyFourPixels) {
     EXPECT_EQ(registry->GetAxis("Horizontal"), 0);
 }
 
+TEST_F(TouchTest, AStickBelowFullSensitivityTurnsItsPushTowardsUpByThatShare) {
+    const auto stick = registry->CreateMasterControl("Horizontal", "Vertical", ControlType::Stick, ControlSide::Left);
+    const Vec2 start{300, 300};
+    // A push of 32 pixels to the right reads 0.25; the share of the quarter turn to straight up is the sensitivity.
+    for (const float sensitivity : {0.0f, 0.5f, 0.75f, 1.0f}) {
+        const float turn = sensitivity < 1 ? sensitivity * kPi / 2 : 0;
+        stick.As<Stick>()->Sensitivity = sensitivity;
+        Finger(0, TouchPhase::Down, start);
+        Finger(0, TouchPhase::Move, start + Vec2{32, 0});
+        EXPECT_NEAR(registry->GetAxis("Horizontal"), 0.25f * std::cos(turn), 1e-5f) << sensitivity;
+        EXPECT_NEAR(registry->GetAxis("Vertical"), 0.25f * std::sin(turn), 1e-5f) << sensitivity;
+        Finger(0, TouchPhase::Up, start);
+        RunFrames();
+    }
+}
+
 TEST_F(TouchTest, TheFirstControlOfANameAnswersAndOtherKindsReadAsNothing) {
     registry->CreateMasterControl("Look", "Tilt", ControlType::Stick, ControlSide::Left);
     registry->CreateMasterControl("Look", "Other", ControlType::Stick, ControlSide::Right);
@@ -96,6 +112,15 @@ TEST_F(TouchTest, AButtonGoesDownAndUpOnceAndHoldsItsGroupOff) {
     EXPECT_TRUE(hub->GetInput(InputType::Jump).Enabled);
     RunFrames();
     EXPECT_FALSE(registry->GetButtonUp("Jump"));
+
+    // Another finger held elsewhere does not make the release read again.
+    Finger(1, TouchPhase::Down, {100, 100});
+    Finger(0, TouchPhase::Down, on);
+    Finger(0, TouchPhase::Up, on);
+    EXPECT_TRUE(registry->GetButtonUp("Jump"));
+    RunFrames();
+    EXPECT_FALSE(registry->GetButtonUp("Jump"));
+    EXPECT_FALSE(registry->GetButtonDown("Jump"));
 }
 
 TEST_F(TouchTest, AToggleFlipsOnEachNewTouchAndKeepsItAfterRelease) {
