@@ -186,4 +186,22 @@ TEST_F(CameraModesTest, TheStrategyCameraKeepsTheGrabbedPointUnderThePointerAndS
     EXPECT_TRUE(Near(view->Position() + view->Forward() * 10.0f, {-50, 0, 50}, 0.1f));
 }
 
+TEST_F(CameraModesTest, TheStrategyCameraMovesAtTheSameSpeedByTheScreensEdgeAtAnyFrameRate) {
+    InputManager::Instance()->InputPreset = InputPreset::RTS;
+    InputFeed::MouseTo(Screen::Size() / 2.0f);
+    Enter(ModeType::RTS);
+    std::vector<float> travelled;
+    for (const float frameSeconds : {1 / 30.0f, 1 / 60.0f, 1 / 144.0f}) {
+        InputFeed::MouseTo({Screen::Size().x - 1, Screen::Size().y / 2});
+        const Vec3 before = view->Position();
+        for (float time = 0; time < 1; time += frameSeconds) run->Frame(frameSeconds);
+        travelled.push_back(Distance(view->Position(), before));
+        InputFeed::MouseTo(Screen::Size() / 2.0f);
+        RunSeconds(0.5f);
+    }
+    // "ScreenBorderSpeed" 1 a second, times the zoom factor of the 10 m distance.
+    const float metresPerSecond = 10 / (std::log(10.0f) + 1);
+    for (const float metres : travelled) EXPECT_NEAR(metres, metresPerSecond, 0.05f * metresPerSecond);
+}
+
 }  // namespace

@@ -25,6 +25,7 @@ void RTSCameraMode::Init() {
     TopDownCameraMode::Init();
     UseConfig<RTSConfig>();
     groundHeight = config->GetFloat("GroundOffset");
+    borderVelocity = kZero;
 }
 
 void RTSCameraMode::PostUpdate() {
@@ -75,7 +76,8 @@ void RTSCameraMode::MoveByScreenBorder() {
         return static_cast<float>((pixel >= Screen::Size()[axis] - border) - (pixel <= border));
     };
     const Vec3 velocity = AlongGround(Normalized(Vec2(push(0), push(1)))) * config->GetFloat("ScreenBorderSpeed");
-    MovePivot(velocity * Time::Delta() * Clamp01(kBorderSharePerSecond * Time::Delta()), 0);
+    borderVelocity = Lerp(borderVelocity, velocity, Clamp01(kBorderSharePerSecond * Time::Delta()));
+    MovePivot(borderVelocity * Time::Delta(), 0);
 }
 
 void RTSCameraMode::SpringBackOntoMap() {

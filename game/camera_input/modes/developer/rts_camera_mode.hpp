@@ -34,6 +34,8 @@ private:
     engine::Vec3 dragVelocity;
     /// Falls from 1 to 0 in the second after a drag.
     float dragSlowdown = 0;
+    /// Metres a second that the screen's edges move the pivot, eased in and out.
+    engine::Vec3 borderVelocity;
 };
 
 }  // namespace Game::Character
