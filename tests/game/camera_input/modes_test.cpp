@@ -3,6 +3,7 @@
 #include "game/camera_input/collision/camera_collision.hpp"
 #include "game/camera_input/input/input_manager.hpp"
 #include "game/camera_input/modes/developer/look_at_camera_mode.hpp"
+#include "game/camera_input/modes/developer/orbit_camera_mode.hpp"
 #include "game/camera_input/modes/third_person_camera_mode.hpp"
 #include "tests/game/camera_input/camera_rig_test.hpp"
 
@@ -184,6 +185,22 @@ TEST_F(CameraModesTest, TheStrategyCameraKeepsTheGrabbedPointUnderThePointerAndS
     InputFeed::Key("W", true);
     RunSeconds(10);
     EXPECT_TRUE(Near(view->Position() + view->Forward() * 10.0f, {-50, 0, 50}, 0.1f));
+}
+
+TEST_F(CameraModesTest, TheOrbitViewersPanKeepsThePivotWithinItsDragLimitsAndMovesTheCameraAsFar) {
+    Config& config = Enter(ModeType::Orbit);
+    const auto orbit = director->GetCurrentCameraMode().As<OrbitCameraMode>();
+    config.SetVector2("Default", "DragLimitX", {-1, 1});
+    config.SetVector2("Default", "DragLimitY", {-1, 1});
+    for (const auto& [limited, expected] :
+         std::vector<std::pair<bool, Vec3>>{{false, {5, 0.5f, 0}}, {true, {1, 0.5f, 0}}}) {
+        config.SetBool("Default", "DragLimits", limited);
+        orbit->SetCameraTarget(hero);
+        RunSeconds(0.5f);
+        const Vec3 before = view->Position();
+        orbit->PanCameraDelta({5, 0.5f, 0});
+        EXPECT_TRUE(Near(view->Position() - before, expected)) << limited;
+    }
 }
 
 TEST_F(CameraModesTest, TheStrategyCameraMovesAtTheSameSpeedByTheScreensEdgeAtAnyFrameRate) {
