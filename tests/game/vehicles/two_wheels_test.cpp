@@ -114,4 +114,34 @@ TEST_F(TwoWheelsTest, ATiredRiderStopsPedalling) {
     Hold({});
 }
 
+// A hop needs the rear wheel down and costs its stamina; anything solid that meets the rider throws him off.
+TEST_F(TwoWheelsTest, ABicycleHopsOffItsRearWheelAndABarAtHeadHeightThrowsTheRiderOff) {
+    const auto bike = Ride<DrivableBike>("vehicles/bikes/bicycle");
+    const auto rider = bike->controller.As<BikeController>();
+    ASSERT_TRUE(RunUntil([&] { return !rider->crashed; }, 3));
+    const auto rear = bike->Host().FindChild("Wheels/Rear")->Find<Wheel>();
+    auto& stamina = Hero().Stamina();
+    stamina.Current = 50;
+    const float ground = bike->Host().Position().y;
+    InputFeed::Key("Space", true);
+    RunFrames(1);
+    InputFeed::Key("Space", false);
+    EXPECT_NEAR(stamina.Current, 47, 0.1f);
+    EXPECT_TRUE(RunUntil([&] { return bike->Host().Position().y > ground + 0.3f; }, 1)) << "the hop lifts it";
+    EXPECT_TRUE(RunUntil([&] { return !rear->Grounded(); }, 1));
+    stamina.Current = 50;
+    InputFeed::Key("Space", true);
+    RunFrames(1);
+    InputFeed::Key("Space", false);
+    EXPECT_NEAR(stamina.Current, 50, 0.1f) << "no hop in the air";
+
+    ASSERT_TRUE(RunUntil([&] { return rear->Grounded(); }, 3));
+    RunSeconds(0.5f);
+    ASSERT_TRUE(Riding().inVehicle);
+    const Vec3 seat = bike->Host().PointToWorld({0, 1.5f, -0.1f});
+    Wall(seat, {0.3f, 0.3f, 0.3f});
+    EXPECT_TRUE(RunUntil([] { return !Riding().inVehicle; }, 2));
+    EXPECT_TRUE(Hero().CurrentRagdoll());
+}
+
 }  // namespace
