@@ -19,6 +19,7 @@ click("QuestPanel/Close")
 wait(0.3)
 
 quests.choose("Special delivery")
+assertEqual(object("QuestPanel/Body/Chosen/Reward"):get("Label").Text, "Reward: Money +1200, XP +600")
 wait(0.5)
 screenshot("quest_start_point")
 quests.walkIn()
