@@ -79,4 +79,23 @@ TEST_F(MechGunTest, BothGunsFireAndATurnButtonTurnsOnceForAPress) {
     Hold({});
 }
 
+// The machine's front is its root's back. Only the side angle counts, up to the limit on either side.
+TEST_F(MechGunTest, LimitedLasersFireOnlyWithinTheAngleOfTheFront) {
+    const auto mech = Board("stomper");
+    const auto gun = mech->GunController();
+    ASSERT_TRUE(gun);
+    const Vec3 front = -mech->Host().Forward();
+    const auto turned = [&](float yaw, float pitch = 0) { return FromEuler(pitch, yaw, 0) * front; };
+    EXPECT_TRUE(gun->DirectionPermittedForShooting(turned(180))) << "any way while unlimited";
+    gun->LimitedShotDirections = true;
+    const struct {
+        float yaw, pitch;
+        bool permitted;
+    } cases[] = {{0, 0, true},    {20, 0, true},  {-20, 0, true}, {24, 0, true},  {30, 0, false},
+                 {-30, 0, false}, {0, -40, true}, {90, 0, false}, {180, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(gun->DirectionPermittedForShooting(turned(c.yaw, c.pitch)), c.permitted)
+            << "yaw " << c.yaw << ", pitch " << c.pitch;
+}
+
 }  // namespace
