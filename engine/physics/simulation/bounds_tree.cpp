@@ -47,6 +47,7 @@ BoundsTree::~BoundsTree() = default;
 
 BoundsTree::Leaf BoundsTree::Add(Proxy& proxy, const Bounds& bounds) {
     const Leaf leaf = tree_->insert(VolumeOf(bounds), &proxy);
+    ++changes_;
     Balance();
     return leaf;
 }
@@ -58,14 +59,15 @@ void BoundsTree::Move(Leaf leaf, const Bounds& bounds) {
 
 void BoundsTree::Remove(Leaf leaf) {
     tree_->remove(leaf);
-    balancedSize_ = std::min(balancedSize_, tree_->m_leaves);
+    ++changes_;
 }
 
 void BoundsTree::Balance() {
     constexpr int kLeavesJoinedByPairs = 8;
-    if (tree_->m_leaves < balancedSize_ + balancedSize_ / 4 + kLeavesJoinedByPairs) return;
+    if (changes_ < balancedSize_ / 4 + kLeavesJoinedByPairs) return;
     tree_->optimizeTopDown(kLeavesJoinedByPairs);
     balancedSize_ = tree_->m_leaves;
+    changes_ = 0;
 }
 
 void BoundsTree::Find(const Bounds& bounds, Vec3 travel, std::vector<Proxy*>& found) const {

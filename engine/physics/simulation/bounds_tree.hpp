@@ -25,11 +25,14 @@ public:
     void Find(const Bounds& bounds, Vec3 travel, std::vector<Proxy*>& found) const;
 
 private:
-    /// Rebuilds it if it has grown much since the last time, as when a scene has loaded.
+    /// Rebuilds it once a quarter of it has come or gone since the last time: as a scene loads, and as the sectors of a
+    /// city switch their objects on and off, inserted one by one they would sink into ever deeper branches.
     void Balance();
 
     std::unique_ptr<btDbvt> tree_;
     int balancedSize_ = 0;
+    /// Leaves added or removed since then.
+    int changes_ = 0;
 };
 
 }  // namespace engine::simulation
