@@ -182,6 +182,11 @@ local factions = find("FactionsManager")
 player.placeAt(central.position - central.forward * 9, central.euler.y)
 wait(0.3)
 screenshot("metro-station-central")
+-- The sign over the stairs steps through its frames.
+local sheet = central:child("WayDown"):get("sprite_sheet")
+local frame = sheet._lastIndex
+wait(0.2)
+assert(sheet._lastIndex ~= frame, "the way-down sign stands still")
 -- Straight down the stairs, until the station takes over.
 key("W", true)
 waitUntil(function() return metro.InMetro end, 8, "the hero to go in on the stairs")

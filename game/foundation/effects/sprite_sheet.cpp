@@ -4,7 +4,10 @@
 
 using namespace engine;
 
-DESCRIBE(sprite_sheet) { FIELDS(_uvTieX, _uvTieY, _fps); }
+DESCRIBE(sprite_sheet) {
+    FIELDS(_uvTieX, _uvTieY, _fps);
+    STATE(_lastIndex);
+}
 
 void sprite_sheet::OnStart() {
     _myRenderer = Find<MeshDrawer>();

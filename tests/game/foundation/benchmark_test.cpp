@@ -41,11 +41,14 @@ TEST_F(BenchmarkTest, FramesAreCountedInRealTimeAndAPoorGroupEndsTheTesting) {
     EXPECT_TRUE(benchmark->ResultPanel->Active() && !processor->IsEnd);
 }
 
-TEST_F(BenchmarkTest, TooLittleMemoryAsksAtOnce) {
+TEST_F(BenchmarkTest, TooLittleMemoryAsksAtOnceAndTheBonusGameMeasuresAgainNextTime) {
     const auto benchmark = Open();
     benchmark->MinRam = std::numeric_limits<int>::max();
     RunFrames();
     EXPECT_TRUE(benchmark->ResultPanel->Active());
+    benchmark->PlayBonusGame();
+    EXPECT_FALSE(benchmark->ResultPanel->Active());
+    EXPECT_FALSE(PerformanceDetecting::Detected());
 }
 
 }  // namespace
