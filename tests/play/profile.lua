@@ -31,6 +31,7 @@ expectText("900/1210")
 assert(object("LevelUp/Effect").active, "the hero celebrates")
 wait(0.6)
 screenshot("profile_display")
+waitUntil(function() return not object("LevelUp/Effect").active end, 2.5, "the celebration to end")
 local plainHealth = player.hero().Health.Max
 
 press("UpgradeButton")
