@@ -11,6 +11,9 @@ local shells = gun.AmmoCount
 pickUps:GenerateBulletsOnPoint(ahead(12), "cal12")
 player.walkTo(ahead(12))
 assert(gun.AmmoCount > shells, "the box held no shells")
+local said = {}
+for _, text in ipairs(texts()) do said[text] = true end
+assert(said["12 gauge ammo"], "the log names the shells")
 
 local kits = tonumber(find("UseMedic").t_MedicCount.text)
 pickUps:GenerateHealthPackOnPoint(ahead(18), "Small")

@@ -42,6 +42,13 @@ click("ShopPanel/Wallet/Money")
 assertEqual(find("ShopManager").activeCategory.name, "Bonuses", "the category after a tap on the money")
 assertEqual(find("ShopManager").SelectedItem.ShopVariables.Name, "8000", "the money on offer")
 
+-- Names read as words: the VIP levels, and the ammunition on a weapon's panel and on its own.
+for _, shownName in ipairs({{"Vip1", "VIP 1"}, {"Pistol", "9 mm"}, {"Rounds9", "AmmoType: 9 mm"},
+                            {"ShotgunShells", "AmmoType: 12 gauge"}}) do
+  shop.select(shownName[1])
+  assert(says(shownName[2]), shownName[1] .. " shows \"" .. shownName[2] .. "\"")
+end
+
 -- The dummy holds the selected weapon, and turns with a swipe.
 shop.select("Shotgun")
 local room = find("PreviewManager")

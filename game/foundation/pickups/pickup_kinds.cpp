@@ -53,7 +53,7 @@ void MoneyPickup::TakePickUp() {
 
 void BulletsPickup::TakePickUp() {
     AmmoManager::Instance()->AddAmmo(BulletType);
-    Announce(MessageType::Bullets, EnumName(BulletType));
+    Announce(MessageType::Bullets, AmmoName(BulletType));
     PickUp::TakePickUp();
 }
 

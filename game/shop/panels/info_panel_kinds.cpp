@@ -78,8 +78,7 @@ void ShopInfoPanelWeapons::ShowInfo(Item item) {
 void ShopInfoPanelWeapons::ShowAmmunition(const Weapons::Weapon& weapon) {
     AmmoTypeContainer->SetActive(weapon.AmmoType != AmmoTypes::None);
     if (weapon.AmmoType == AmmoTypes::None) return;
-    AmmoTypeText->SetText(InChinese() ? ChineseAmmoLine(weapon.AmmoType, false)
-                                      : std::string(EnumName(weapon.AmmoType)));
+    AmmoTypeText->SetText(InChinese() ? ChineseAmmoLine(weapon.AmmoType, false) : AmmoName(weapon.AmmoType));
     ammoPlace = ShopManager::Instance()->GetShopItemByType<GameItemAmmo>(ItemsTypes::PatronContainer,
                                                                          {static_cast<int>(weapon.AmmoType)});
     if (ammoPlace) AmmoTypeImage->SetArt(ammoPlace.button->GameItem->ShopVariables.ItemIcon);
@@ -92,7 +91,7 @@ void ShopInfoPanelAmmo::ShowInfo(Item item) {
     const auto ammo = Expect<GameItemAmmo>(item, "Пытался показать инфо о патронах для неизвестного типа предмета.");
     if (!ammo) return;
     AmmoTypeText->SetText(InChinese() ? ChineseAmmoLine(ammo->AmmoType, true)
-                                      : fmt::format("AmmoType: {}", EnumName(ammo->AmmoType)));
+                                      : fmt::format("AmmoType: {}", AmmoName(ammo->AmmoType)));
     CurrAmmoAmountText->SetText(AmountLine(*item, InChinese()));
 }
 

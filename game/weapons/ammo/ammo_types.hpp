@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The kinds of ammunition. All of the player's weapons of one kind share a reserve.
 enum class AmmoTypes {
     None = -1,
@@ -16,3 +18,6 @@ enum class AmmoTypes {
     MedicPack,
     BFGShoot
 };
+
+/// The kind's name in the text table, in the current language, or its bare name where the table has none.
+std::string AmmoName(AmmoTypes type);
