@@ -135,7 +135,8 @@ void GuideManager::OnLateFrame() {
     const Vec2 reach = Box::ScreenAreaOf(*hand).Size();
     const bool fromAbove = target.Min().y - reach.y < screen.Min().y;
     const bool fromLeft = target.Max().x + reach.x > screen.Max().x;
-    const Vec2 corner(fromLeft ? target.Min().x : target.Max().x, fromAbove ? target.Max().y : target.Min().y);
+    const Vec2 bottomRight = GetCornerScreenPos(*mask->_target);
+    const Vec2 corner(fromLeft ? target.Min().x : bottomRight.x, fromAbove ? target.Max().y : bottomRight.y);
     const float turn = fromAbove ? (fromLeft ? 2 : 1) * kHandTurnDegrees : (fromLeft ? -kHandTurnDegrees : 0);
     hand->SetPosition({corner, hand->Position().z});
     hand->SetEuler({0, 0, turn});
@@ -213,7 +214,7 @@ void GuideManager::Check_MissionPoint() {
     using Game::GlobalComponent::Qwest::Qwest;
     const auto hub = GameEventManager::Instance();
     const auto marked = hub ? hub->MarkedQwest : nullptr;
-    if (!marked || marked->Name != Qwest::kOpeningName) return;
+    if (!marked || !hub->StartMarkOf(marked) || marked->Name != Qwest::kOpeningName) return;
     const int arrival = missionPoint++;
     if (arrival == 0) SetGuideMask(guideRects.sprint_Btn, false, true);
     if (arrival == 2) SetGuideTips(2, false);

@@ -2,6 +2,8 @@
 #include "engine/ui/pointers.hpp"
 #include "game/foundation/services/gameplay_utils.hpp"
 #include "game/missions/guide/guide_manager.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
+#include "game/missions/quests/qwest.hpp"
 #include "tests/support/run_test.hpp"
 
 using namespace engine;
@@ -20,6 +22,7 @@ protected:
                 "Medicine": {"Box": {"at": "left", "size": 100}, "PushButton": {}, "Picture": {}},
                 "Transformation": {"Box": {"at": "right", "size": 80, "margin": 26}, "PushButton": {}, "Picture": {}},
                 "ShopClose": {"Box": {"at": "top-right", "size": 52, "margin": 16}, "PushButton": {}, "Picture": {}},
+                "Sprint": {"Box": {"at": "bottom-right", "size": 80, "margin": 26}, "PushButton": {}, "Picture": {}},
                 "Mask": {"active": false, "Box": {}, "GuideMask": {"color": "ink/0.7"}},
                 "Hand": {"active": false, "Box": {"size": 40}, "Picture": {"solid": false}},
                 "Tip": {"active": false, "Box": {"size": [300, 60]}, "children": {
@@ -31,7 +34,8 @@ protected:
                 "guideTips": ["/Canvas/Tip/T0", "/Canvas/Tip/T1", "/Canvas/Tip/T2", "/Canvas/Tip/T3",
                               "/Canvas/Tip/T4", "/Canvas/Tip/T5", "/Canvas/Tip/T6", "/Canvas/Tip/T7"],
                 "guideRects": {"shop_Btn": "/Canvas/ShopButton", "buy_Btn": "/Canvas/Buy", "choose_Btn": "/Canvas/Weapon",
-                               "medicine_Btn": "/Canvas/Medicine", "shopClose_Btn": "/Canvas/ShopClose"}
+                               "medicine_Btn": "/Canvas/Medicine", "shopClose_Btn": "/Canvas/ShopClose",
+                               "sprint_Btn": "/Canvas/Sprint"}
             }}
         })");
         RunFrames(2);
@@ -144,6 +148,43 @@ TEST_F(GuideTest, ATipWaitsForTheEndOfAPause) {
     GameplayUtils::ResumeGame();
     RunFrames(2);
     EXPECT_EQ(ShownTip(), 0);
+}
+
+// The opening counts its points only while it is the marked quest and has its start mark on the map.
+TEST_F(GuideTest, TheOpeningsFirstPointMasksTheSprintButtonAndItsThirdShowsATip) {
+    using Game::GlobalComponent::Qwest::GameEventManager;
+    using Game::GlobalComponent::Qwest::Qwest;
+    const auto hub = Build(R"({"GameEventManager": {"MapMarksListTransform": "Marks"},
+                               "children": {"Marks": {"children": {"Start": {}}}}})")
+                         ->Find<GameEventManager>();
+    struct Case {
+        const char* name;
+        int mark;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {Qwest::kOpeningName, 0, {"Sprint", "none", "tip 2"}},
+        {Qwest::kOpeningName, -1, {"none", "none", "none"}},
+        {"Clinic run", 0, {"none", "none", "none"}},
+    };
+    for (const Case& test : cases) {
+        const auto quest = std::make_shared<Qwest>();
+        quest->Name = test.name;
+        quest->MMMarkId = test.mark;
+        hub->MarkedQwest = quest.get();
+        guide->missionPoint = 0;
+        std::vector<std::string> seen;
+        for (int arrival = 0; arrival < 3; ++arrival) {
+            guide->Check_MissionPoint();
+            RunFrames(1);
+            const auto hole = Hole();
+            seen.push_back(hole ? hole->Name() : ShownTip() >= 0 ? fmt::format("tip {}", ShownTip()) : "none");
+            guide->HideGuideMask();
+        }
+        EXPECT_EQ(seen, test.seen) << test.name << " with mark " << test.mark;
+        RunSeconds(4);
+    }
+    hub->MarkedQwest = nullptr;
 }
 
 // A mask left over from an earlier visit of the scene made every purchase free.
