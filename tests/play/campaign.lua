@@ -24,7 +24,7 @@ local function answerHint()
   for name in pairs(held) do holding[name] = true end
   answering = true
   for name in pairs(holding) do key(name, false) end
-  met[#met + 1] = hints.answer("keys", "campaign_hint_")
+  met[#met + 1] = hints.answer("mouse", "campaign_hint_")
   for name in pairs(holding) do key(name, true) end
   answering = false
 end

@@ -3,6 +3,8 @@ local hints = {}
 
 local PANEL = "UI/Popups/Training"
 local STICK = "OnGroundControls/Move"
+-- Tap hints answered with keys so far.
+local tapKeys = 0
 
 -- The hint on show, or nil.
 function hints.current()
@@ -15,7 +17,8 @@ local function over(name)
   return not current or current.TrainingName ~= name
 end
 
--- Answers the hint on show, if there is one, after a screenshot named after it. Returns the hint's name.
+-- Answers the hint on show, if there is one, after a screenshot named after it: with "fingers", "keys" or the mouse.
+-- Returns the hint's name.
 function hints.answer(how, shot)
   local hint = hints.current()
   if not hint then return nil end
@@ -53,10 +56,15 @@ function hints.answer(how, shot)
       touch(3, "down", card.x, card.y - 150)
       frames(2)
       touch(3, "up", card.x, card.y - 150)
+    elseif how == "keys" then
+      -- Esc and Enter go on as a tap does, the one hint and the other.
+      tapKeys = tapKeys + 1
+      tap(tapKeys % 2 == 1 and "Escape" or "Return")
     else
       click(hint.fullPath)
     end
     waitUntil(function() return over(name) end, 2, "the hint " .. name .. " to go")
+    assert(not shown("UI/Canvas/PausePanel"), "the key that answered " .. name .. " paused nothing besides")
   end
   frames(2)
   assert(hints.current() or statics("BackButton").BackButtonsActive, "the back buttons are on again after the hint " .. name)
