@@ -30,6 +30,9 @@ assert(reachable("Daily/View/Window/Body/Days/Day1"), "the first day's reward is
 click("Daily/View/Window/Body/Days/Day1")
 assertEqual(statics("PlayerInfoManager").Money, 1000, "the first day's reward")
 click("Daily/View/Window/Close")
+-- The menu's first hint waited behind the terms and the calendar.
+waitUntil(function() return shown("FirstHint") end, 1, "the first hint, once the calendar has gone")
+assertEqual(timeScale(), 0, "the menu while its first hint shows")
 screenshot("menu")
 
 click("SettingsButton")

@@ -3,6 +3,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/audio/speaker.hpp"
 #include "engine/os/preferences.hpp"
+#include "engine/ui/box.hpp"
+#include "engine/ui/pointers.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/services/gameplay_utils.hpp"
 #include "game/platform/bridge/constant.hpp"
@@ -38,6 +40,13 @@ constexpr ScreenReport kSwitchedOff[] = {{"ShopPanel", ScreenState::kPaused, "æ¸
 
 void SetOpen(Animator& panel, bool open) {
     if (panel.Ready()) panel.SetBool(AnimKey, open);
+}
+
+/// Something beside its own panel lies over the middle of the element.
+bool Covered(const Object& element) {
+    const std::vector<Ref<Object>> over = Ui::ElementsAt(Box::ScreenAreaOf(element).Center());
+    const Ref<Object> panel = element.Parent();
+    return !over.empty() && !(panel ? over.front()->IsUnder(*panel) : over.front()->IsUnder(element));
 }
 
 }  // namespace
@@ -96,11 +105,16 @@ void MenuPanelManager::ExitApplication() { Run::RequestQuit(); }
 
 void MenuPanelManager::ShowTutorial() {
     tutorial->SetActive(true);
-    if (!GameplayUtils::OnPause()) GameplayUtils::PauseGame();
     Start(HideTutorial());
 }
 
+// A first start opens the privacy terms and the day's calendar over the menu, so the hint waits until they have gone:
+// its seconds count only while the player can see it.
 Routine MenuPanelManager::HideTutorial() {
+    // Laid out first.
+    co_await NextFrame();
+    while (Covered(*tutorial)) co_await NextFrame();
+    if (!GameplayUtils::OnPause()) GameplayUtils::PauseGame();
     co_await RealSeconds(kTutorialRealSeconds);
     tutorial->SetActive(false);
     Preferences::SetInt(kTutorialShownKey, 1);

@@ -23,7 +23,7 @@ public:
     void ShowTutorial();
 
     engine::Ref<engine::Animator> FirstOpen;
-    /// A hint that is shown once after installing.
+    /// A hint that is shown once after installing, as soon as nothing covers it.
     engine::Ref<engine::Object> tutorial;
 
 private:

@@ -25,14 +25,14 @@ protected:
     void Begin() {
         kit = &RecordingActivity::AttachNew();
         canvas = Build(R"({"Canvas": {}, "Constant": {"isTest": false},
-            "MenuPanelManager": {"FirstOpen": "Game", "tutorial": "Hint"},
+            "MenuPanelManager": {"FirstOpen": "Game", "tutorial": "Game/Hint"},
             "UIGame": {"PanelManager": ".", "WinPanel": "Win", "LoosePanel": "Lose"},
             "children": {
-                "Game": {"extends": "interface/panel"}, "ShopPanel": {"extends": "interface/panel"},
+                "Game": {"extends": "interface/panel", "children": {"Hint": {"active": false, "Box": {"size": 40}}}},
+                "ShopPanel": {"extends": "interface/panel"},
                 "Lose": {"extends": "interface/panel"},
                 "Win": {"extends": "interface/panel", "WinnerStarsController": {"Stars": ["1", "2", "3"]},
-                        "children": {"1": {}, "2": {}, "3": {}}},
-                "Hint": {"active": false}}})");
+                        "children": {"1": {}, "2": {}, "3": {}}}}})");
         panels = canvas->Find<MenuPanelManager>();
         RunFrames();
     }
@@ -60,14 +60,29 @@ TEST_F(PanelsTest, OnePanelShowsAtATimeAndRealSwitchesAreReported) {
 
 TEST_F(PanelsTest, TheFirstHintPausesForFourSecondsOnlyOnce) {
     RunSeconds(5.8f);
-    EXPECT_TRUE(Shown("Hint") && GameplayUtils::OnPause());
+    EXPECT_TRUE(Shown("Game/Hint") && GameplayUtils::OnPause());
     RunSeconds(0.4f);
-    EXPECT_FALSE(Shown("Hint") || GameplayUtils::OnPause());
+    EXPECT_FALSE(Shown("Game/Hint") || GameplayUtils::OnPause());
 
     Restart();
     Begin();
     RunSeconds(3);
-    EXPECT_FALSE(Shown("Hint"));
+    EXPECT_FALSE(Shown("Game/Hint"));
+}
+
+// On a first start the privacy terms and the day's calendar come over the menu.
+TEST_F(PanelsTest, TheFirstHintWaitsUntilNothingCoversIt) {
+    const Ref<Object> calendar = Build(R"({"extends": "ui/dimmer"})", canvas);
+    RunSeconds(8);
+    EXPECT_FALSE(GameplayUtils::OnPause());
+    EXPECT_EQ(Preferences::GetInt("FirstTutorial"), 0) << "a hint that nobody saw counts as not shown";
+
+    calendar->SetActive(false);
+    RunSeconds(3.8f);
+    EXPECT_TRUE(Shown("Game/Hint") && GameplayUtils::OnPause());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(Shown("Game/Hint") || GameplayUtils::OnPause());
+    EXPECT_EQ(Preferences::GetInt("FirstTutorial"), 1);
 }
 
 TEST_F(PanelsTest, ALevelEndsOnceAndKeepsItsBestStars) {
