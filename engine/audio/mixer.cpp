@@ -3,6 +3,8 @@
 namespace engine {
 namespace {
 
+/// The sounds begun that are remembered for `TakeBegun`.
+constexpr std::size_t kBegunKept = 256;
 /// Quieter voices are not worth a channel.
 constexpr float kAudibleGain = 0.002f;
 /// A sound nearer than this moves to the middle, so that it does not jump from ear to ear.
@@ -36,6 +38,17 @@ void Mixer::Update() {
         if (device) Collect(*speaker, heard);
     }
     if (device) device->Play(std::move(heard));
+}
+
+void Mixer::Began(const Sound& sound) {
+    if (begun_.size() == kBegunKept) begun_.pop_front();
+    begun_.push_back(sound.Name());
+}
+
+std::vector<std::string> Mixer::TakeBegun() {
+    std::vector<std::string> taken(begun_.begin(), begun_.end());
+    begun_.clear();
+    return taken;
 }
 
 void Mixer::Collect(const Speaker& speaker, std::vector<HeardVoice>& heard) const {

@@ -56,7 +56,9 @@ void Speaker::PlayOnce(Ref<Sound> sound, float volume) { Begin({.sound = sound, 
 void Speaker::Begin(Voice voice) {
     if (!voice.sound || !Live()) return;
     if (voices_.size() >= kMaxVoicesPerSpeaker) voices_.erase(std::ranges::find(voices_, true, &Voice::oneShot));
-    voice.id = ++Mixer::Current().lastVoiceId;
+    Mixer& mixer = Mixer::Current();
+    voice.id = ++mixer.lastVoiceId;
+    mixer.Began(*voice.sound);
     voices_.push_back(voice);
 }
 

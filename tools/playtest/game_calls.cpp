@@ -1,3 +1,4 @@
+#include "engine/audio/mixer.hpp"
 #include "engine/os/activity.hpp"
 #include "engine/os/preferences.hpp"
 #include "tools/playtest/calls.hpp"
@@ -78,12 +79,14 @@ struct GameCalls : Calls {
         Preferences::SetString(key, value.AsString());
     }
 
+    static std::vector<std::string> soundsBegun() { return Mixer::Current().TakeBegun(); }
+
     static std::string screenshot(const std::string& name) { return Driver::Current().Screenshot(name); }
 };
 
 DESCRIBE(GameCalls) {
     METHODS(frames, wait, now, timeScale, scene, loadScene, restart, quitRequested, detachKit, stored, storedKeys,
-            store, screenshot);
+            store, soundsBegun, screenshot);
 }
 
 }  // namespace Playtest
