@@ -15,8 +15,8 @@ namespace Game::Character::Touch {
 namespace {
 
 constexpr Vec2 kChooserSize{190, 26};
-/// Pixels from the top of the screen, clear of the game's bars.
-constexpr float kChooserTop = 96;
+/// Pixels from the top of the screen, below the game's bars and the buttons under them.
+constexpr float kChooserTop = 140;
 
 struct Chooser {
     bool open = false;
