@@ -29,6 +29,11 @@ print(("the tank fired from %.0f m"):format(distance(tank.position, hero.positio
 screenshot("five-stars-tank-fires")
 whileWanted(4, function() return hero.Health.Current < health end, 10, "the shell to hurt the hero")
 screenshot("five-stars-tank-hits")
+-- Their shells would hit the robot below as well, who would then fight a tank rather than the hero.
+local function sendTanksAway()
+  for _, other in ipairs(findAll("DrivableTank")) do find("PoolManager"):ReturnToPool(other.host) end
+end
+sendTanksAway()
 
 -- At five stars a wild transformer comes as a car, unfolds into a robot beside the hero, and fights him.
 local function robot()
@@ -46,5 +51,8 @@ screenshot("five-stars-unfolds")
 whileWanted(5, function() return transformer.currentForm == "Robot" and not transformer.transformating end, 10, "the robot to stand")
 local fighter = transformer:get("HumanoidStatusNPC")
 hero.LastHitOwner = nil
-whileWanted(5, function() return hero.LastHitOwner == fighter end, 30, "the robot to hit the hero")
+whileWanted(5, function()
+  sendTanksAway()
+  return hero.LastHitOwner == fighter
+end, 30, "the robot to hit the hero")
 screenshot("five-stars-robot-fights")

@@ -53,6 +53,26 @@ restart()
 player.startGame()
 assertEqual(arms.take("Pistol").AmmoCount, rounds - 13, "rounds after a restart")
 
+-- A shot at the head counts three times what one at the chest does. Each is the first that a man standing still takes.
+local function firstShotAt(part)
+  local gangster = arms.person(arms.ahead(1, 6), 5000, "gangster")
+  local aim = part == "head" and gangster.host:getInChildren("BodyPartDamageReciever") or gangster
+  key("Mouse2", true)
+  wait(0.3)
+  player.aimAt(aim)
+  frames(5)
+  arms.fireUntil(function() return arms.lost(gangster) > 0 end, 1, "a shot at the " .. part)
+  frames(2)
+  screenshot("shooting_" .. part)
+  key("Mouse2", false)
+  local lost = arms.lost(gangster)
+  find("PoolManager"):ReturnToPool(gangster)
+  wait(0.5)
+  return lost
+end
+local chest = firstShotAt("chest")
+assertNear(firstShotAt("head"), 3 * chest, 0.01, "a shot at the head")
+
 local function everyGunHits(autoAim)
   for _, name in ipairs({"Revolver", "Stutter", "Rifle", "Marksman", "Shotgun", "Minigun", "Sunbeam", "Dynamo", "Glare"}) do
     arms.take(name)

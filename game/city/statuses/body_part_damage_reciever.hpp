@@ -4,7 +4,8 @@
 
 namespace Game::Enemy {
 
-/// A part of a body that hands its hits on to the whole, multiplied unless they are blows.
+/// A part of a body that hands its hits on to the whole, multiplied unless they are blows. It stands on the whole's
+/// side: shots and aims ask for its faction.
 class BodyPartDamageReciever final : public HitEntity {
 public:
     static void Describe(engine::Type<BodyPartDamageReciever>& type);
@@ -14,6 +15,9 @@ public:
 
     engine::Ref<HitEntity> RerouteEntity;
     float DamageCounter = 0;
+
+private:
+    void OnEnable() override;
 };
 
 }  // namespace Game::Enemy

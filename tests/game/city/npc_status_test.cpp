@@ -6,6 +6,7 @@
 #include "game/city/statuses/body_part_damage_reciever.hpp"
 #include "game/city/statuses/driver_status.hpp"
 #include "game/missions/statistics/statistics_manager.hpp"
+#include "game/weapons/aiming/target_manager.hpp"
 #include "tests/support/people_test.hpp"
 
 using namespace engine;
@@ -138,6 +139,36 @@ TEST_F(NpcStatusTest, ABodyPartMultipliesAllButBlows) {
     Shoot(head, 5, nullptr);
     head->OnHit(DamageType::MeleeHit, nullptr, 5, kZero, kZero);
     EXPECT_EQ(clerk->Health->Current, clerk->Health->Max - 20);
+}
+
+// A gangster, shot across from the side: the head stands clear of the body's capsule and takes the hit for him.
+TEST_F(NpcStatusTest, AShotAtAPersonsHeadMeetsItsPartWhichCountsItThrice) {
+    const Person gangster = Place("gangster", {0, 0, 20});
+    RunFrames(3);
+    const auto head = gangster->Host().FindInChildren<BodyPartDamageReciever>();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->RerouteEntity, Ref<HitEntity>(gangster));
+    EXPECT_EQ(head->Faction, Faction::Gang) << "it is of his side";
+
+    const Vec3 headCentre = head->Find<Collider>()->WorldBounds().Center();
+    const Ref<HitEntity> hero = Hero();
+    struct Case {
+        const char* aim;
+        Vec3 point;
+        Ref<HitEntity> meets;
+        float lost;
+    };
+    for (const Case& shot :
+         {Case{"at the chest", {0, 1.2f, 20}, gangster, 20}, Case{"at the head", headCentre, head, 60}}) {
+        SCOPED_TRACE(shot.aim);
+        const float before = gangster->Health->Current;
+        const CastResult result =
+            Game::Character::TargetManager::Instance()->CastWithRay(hero, {shot.point - Vec3{5, 0, 0}, kRight}, 10);
+        ASSERT_EQ(result.HitEntity, shot.meets);
+        EXPECT_EQ(result.TargetType, TargetType::Enemy);
+        result.HitEntity->OnHit(DamageType::Bullet, hero, 20, result.HitPosition, kRight);
+        EXPECT_EQ(before - gangster->Health->Current, shot.lost);
+    }
 }
 
 TEST_F(NpcStatusTest, APhraseThatIsNotSaidStillKeepsTheVoiceBusy) {
