@@ -103,13 +103,14 @@ void BossSmartHumanoidController::RandomRangedWeapon() {
 std::optional<bool> BossSmartHumanoidController::PlayerAimsAtBoss() const {
     const auto player = PlayerInteractionsManager::Instance()->Player();
     const auto aiming = Character::TargetManager::Instance();
-    if (!player || !aiming || !aiming->Camera) return std::nullopt;
+    const auto camera = aiming ? aiming->ViewCamera() : nullptr;
+    if (!player || !camera) return std::nullopt;
     const bool inCar = player->Transformer && player->Transformer->currentForm == Character::TransformerForm::Car;
     const auto held = player->WeaponController() ? player->WeaponController()->currentWeapon : nullptr;
     const bool armed = held && held->WeaponNameInList != WeaponNameList::Fists;
     if (!inCar && !armed) return std::nullopt;
 
-    const Object& eye = aiming->Camera->Host();
+    const Object& eye = camera->Host();
     const CastResult shot = aiming->ShootFromAt(player, eye.Position(), eye.Forward(), 0);
     if (!shot.TargetObject) return std::nullopt;
     const auto part = shot.TargetObject->Find<BodyPartDamageReciever>();

@@ -42,6 +42,8 @@ public:
     /// Pixels of the screen.
     engine::Vec2 CurrCrosshairPosition() const;
     engine::Vec2 RopeAimPosition() const { return ropeAimPosition; }
+    /// The camera that aims: the one set, or else the main camera.
+    engine::Ref<engine::Camera> ViewCamera() const;
 
     void ChangeAutoAim();
     void LoadAutoAim();
@@ -83,7 +85,6 @@ private:
     void ShowOnToggle();
     void PlaceCrosshair(engine::Vec2 pixel);
     engine::Vec2 RestPosition() const;
-    engine::Ref<engine::Camera> ViewCamera() const;
     float Reach(float maxDistance) const;
     engine::Vec3 PointUnderCrosshair() const;
     static void PierceVehicle(CastResult& result);

@@ -1,7 +1,12 @@
+#include "engine/render/camera.hpp"
 #include "game/character/damage/entity_manager.hpp"
 #include "game/city/bosses/boss_respawner.hpp"
 #include "game/city/bosses/boss_smart_humanoid_controller.hpp"
 #include "game/city/bosses/boss_weapon_controller.hpp"
+#include "game/city/statuses/body_part_damage_reciever.hpp"
+#include "game/shop/items/game_item_weapon.hpp"
+#include "game/weapons/aiming/target_manager.hpp"
+#include "game/weapons/holder/weapon_controller.hpp"
 #include "tests/support/people_test.hpp"
 
 using namespace engine;
@@ -76,6 +81,50 @@ TEST_F(BossNpcTest, ItWalksAtThePlayerOnlyFromTenMetresOff) {
             EXPECT_NEAR(now, range, 0.05f);
         else
             EXPECT_LT(now, 10.05f);
+        respawner->SetEnabled(false);
+        RunFrames();
+    }
+}
+
+// The boss dodges only a gun that the camera holds on a part of a boss's body.
+TEST_F(BossNpcTest, ItStepsAsideWhileTheHerosGunIsOnABossesBody) {
+    const auto pistol =
+        Build(R"({"GameItemWeapon": {"ID": 7, "Weapon": "@weapons/pistol"}})")->Find<Game::Items::GameItemWeapon>();
+    struct Case {
+        const char* what;
+        bool armed;
+        const char* faction;
+        bool dodges;
+    };
+    for (const Case& c : {Case{"fists on the boss", false, "Boss", false},
+                          {"a gun on the boss", true, "Boss", true},
+                          {"a gun on another's body", true, "Police", false}}) {
+        if (c.armed) {
+            Heroes().WeaponController->EquipWeapon(pistol, 2);
+            Heroes().WeaponController->ChooseSlot(2);
+        } else {
+            Heroes().WeaponController->ActivateFists();
+        }
+        const auto respawner = Build(R"({"position": [0, 0, 8], "rotation": [0, 180, 0],
+            "BossRespawner": {"ObjectPrefab": "@people/boss", "RespawnTime": 0}})")
+                                   ->Find<BossRespawner>();
+        RunFrames(3);
+        const auto eye = Game::Character::TargetManager::Instance()->ViewCamera();
+        ASSERT_TRUE(eye);
+        // Where the camera looks, as a collider of a body would stand there.
+        const Vec3 aimed = eye->Host().Position() + eye->Host().Forward() * 6.0f;
+        Build(fmt::format(R"({{"layer": "Character", "position": [{}, {}, {}], "BoxCollider": {{"Size": [1, 1, 1]}},
+                               "BodyPartDamageReciever": {{"Faction": "{}"}}}})",
+                          aimed.x, aimed.y, aimed.z, c.faction))
+            ->Find<BodyPartDamageReciever>()
+            ->RerouteEntity = respawner->Boss()->FindInChildren<HitEntity>();
+        const Vec3 start = respawner->Boss()->Position();
+        RunSeconds(2);
+        const float aside = std::abs(respawner->Boss()->Position().x - start.x);
+        if (c.dodges)
+            EXPECT_GT(aside, 0.5f) << c.what;
+        else
+            EXPECT_LT(aside, 0.1f) << c.what;
         respawner->SetEnabled(false);
         RunFrames();
     }
