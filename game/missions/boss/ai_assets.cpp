@@ -3,6 +3,7 @@
 #include "engine/navigation/path_agent.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/queries.hpp"
+#include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/missions/boss/boss_body.hpp"
 #include "game/missions/boss/boss_manager.hpp"
@@ -30,7 +31,7 @@ void AttackAction::Act(StateController& c) {
 DESCRIBE(ChaseAction) {}
 
 void ChaseAction::Act(StateController& c) {
-    if (!c.chaseTarget) c.chaseTarget = &Character::PlayerManager::Instance()->PlayerAsTarget()->Host();
+    if (!c.chaseTarget) c.chaseTarget = &Character::PlayerManager::Instance()->Player->Host();
     c.m_Movment->SetDestination(ChasePosition(c));
     c.m_Movment->Stoping(false);
 }

@@ -1,6 +1,7 @@
 #include "game/missions/boss/state_controller.hpp"
 
 #include "engine/navigation/path_agent.hpp"
+#include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/missions/boss/boss_body.hpp"
 #include "game/missions/boss/boss_manager.hpp"
@@ -40,7 +41,7 @@ bool StateController::TransitionToState(const std::shared_ptr<State>& nextState)
 void StateController::OnFrame() {
     if (!aiActive || !currentState_) return;
     stateTimeElapsed += Time::Delta();
-    if (!chaseTarget) chaseTarget = &Character::PlayerManager::Instance()->PlayerAsTarget()->Host();
+    if (!chaseTarget) chaseTarget = &Character::PlayerManager::Instance()->Player->Host();
     currentState_->UpdateState(*this);
 }
 

@@ -248,4 +248,34 @@ TEST_F(BossTest, AnAttackDuringAnotherIsSkippedAndThePlayerBesideCountsAsInRange
     EXPECT_EQ(CountOf<SmashShot>(), 1) << "one clip, one shot";
 }
 
+// A boss with no chase target of its own goes after the hero's own body, not after the ragdoll that stands for it.
+TEST_F(BossTest, ABossWithoutAChaseTargetTakesTheHerosBody) {
+    SwitchToPlainHero();
+    Hero().ReplaceOnRagdoll(true, false);
+    ASSERT_TRUE(Hero().CurrentRagdoll());
+    const auto boss = Spawn(Node("start"));
+    RunFrames();
+    EXPECT_EQ(boss->m_StateController->chaseTarget, &Hero().Host());
+}
+
+// A switch leaves the old body in the scene, put away; the new one tells the boss's graph where the hero is now.
+TEST_F(BossTest, AfterASwitchTheHerosNewBodyPointsTheChaseAtItself) {
+    Pack::Provide("test/boss/later.json", R"({"$type": "TimeOverStateDesition", "time": 0.5})");
+    const auto follow = R"({"decision": "bosses/ai/hero_found", "truePortName": "", "falsePortName": ""})";
+    const auto boss = Spawn(
+        Node("start", Transition("later", "on"), R"(, {"Name": "on", "Output": true, "Connections": ["follow"]})") +
+        "," + Node("follow", follow));
+    const StateController& brain = *boss->m_StateController;
+    RunFrames();
+    const Ref<Object> robot = &Hero().Host();
+    EXPECT_EQ(brain.chaseTarget, robot);
+    SwitchToPlainHero();
+    RunFrames();
+    EXPECT_EQ(brain.chaseTarget, robot) << "the put-away body, for as long as nothing points elsewhere";
+    RunSeconds(0.5f);
+    EXPECT_EQ(brain.currentState()->Name, "follow");
+    EXPECT_EQ(brain.chaseTarget, &Hero().Host());
+    EXPECT_NE(brain.chaseTarget, robot);
+}
+
 }  // namespace
