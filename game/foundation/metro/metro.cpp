@@ -51,13 +51,18 @@ void Metro::ExitFromMetro() {
     const auto manager = MetroManager::Instance();
     manager->CurrentMetro = this;
     manager->TerminusMetro = nullptr;
-    if (EnterPoint) {
-        if (const auto interactions = PlayerInteractionsManager::Instance()) {
-            interactions->TeleportPlayerToPosition(EnterPoint->Position(), EnterPoint->Rotation());
-        }
-    }
+    if (EnterPoint) Start(MoveHeroToExit());
     if (!MainExitCutsceneManager) return ExitMetroCallback();
     MainExitCutsceneManager->Init([this] { ExitMetroCallback(); }, [this] { ExitMetroCallback(); });
+}
+
+Routine Metro::MoveHeroToExit() {
+    while (true) {
+        const auto interactions = PlayerInteractionsManager::Instance();
+        if (!interactions || interactions->TeleportPlayerToPosition(EnterPoint->Position(), EnterPoint->Rotation()))
+            co_return;
+        co_await Frames(1);
+    }
 }
 
 void Metro::ExitMetroCallback() { MetroManager::Instance()->InMetro = false; }

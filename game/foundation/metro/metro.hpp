@@ -35,6 +35,8 @@ private:
     void OnTriggerBegin(engine::Collider& other) override { TryToEnter(other); }
     void OnTriggerContinue(engine::Collider& other) override { TryToEnter(other); }
     void TryToEnter(engine::Collider& other);
+    /// The player service refuses while there is no player to move; it is asked again each frame.
+    engine::Routine MoveHeroToExit();
 };
 
 /// The scene's metro: its stations, the one the hero is at, the chosen destination and the ride between them.

@@ -127,4 +127,16 @@ TEST_F(MetroTest, TheRideEndsAtTheChosenStationOnlyOnceOneIsChosen) {
     EXPECT_TRUE(Near(Hero().Host().Position(), stations[1]->Host().Position() + Vec3(0, -2.5f, -6), 0.5f));
 }
 
+// The player service turns the move down while no hero is in play, so the station asks again until it can move one.
+TEST_F(MetroTest, TheArrivalWaitsForAHeroToMove) {
+    Manager().CurrentMetro = stations[0];
+    Manager().SetTerminus(stations[1]);
+    const Ref<Game::Character::Player> hero = Heroes().Player;
+    Heroes().Player = nullptr;
+    Manager().TakeTheSubway();
+    Heroes().Player = hero;
+    RunFrames(3);
+    EXPECT_TRUE(Near(Hero().Host().Position(), stations[1]->Host().Position() + Vec3(0, -2.5f, -6), 0.5f));
+}
+
 }  // namespace
