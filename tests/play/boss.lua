@@ -66,6 +66,10 @@ screenshot("boss_rockets")
 player.walkTo(titan().position, 6)
 waitUntil(function() return count("SmashShot") > 0 end, 8, "a stomp")
 screenshot("boss_stomp")
+-- A hero who walks into it counts as beside it, however far its middle is.
+local shooting = titan().m_Shooting
+player.walkTo(titan().position, 0.5, function() return shooting.playerBeside end)
+assert(shooting.playerBeside, "the titan feels the hero against it")
 
 -- Worn down, it follows a volley with its laser ring.
 titan().m_HitEntity:OnHit("Instant", nil, health().Max * 0.5, titan().position, vec(0, 0, 0), 0)

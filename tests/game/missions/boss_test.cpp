@@ -248,6 +248,41 @@ TEST_F(BossTest, AnAttackDuringAnotherIsSkippedAndThePlayerBesideCountsAsInRange
     EXPECT_EQ(CountOf<SmashShot>(), 1) << "one clip, one shot";
 }
 
+// The boss sees the hero along its eyes' line, within its look range and with nothing solid between, but not itself.
+TEST_F(BossTest, ItSeesTheHeroAheadWithinRangeAndNotThroughAWall) {
+    const auto boss = Spawn(Node("start"));
+    Build(R"({"layer": "Character", "CapsuleCollider": {"Radius": 0.8, "Height": 3, "Center": [0, 1.5, 0]}})",
+          &boss->Host());
+    StateController& brain = *boss->m_StateController;
+    EnemyStats& stats = *brain.m_EnemyStats;
+    LookDecision look;
+    look.LookMask = LayerMask::Of({"Character", "SimpleStaticObject"});
+    struct Case {
+        const char* what;
+        Vec3 facing;
+        float range;
+        bool wall;
+        bool sees;
+    };
+    for (const Case& c : {Case{"ahead", kBack, 40, false, true},
+                          {"beyond its range", kBack, 15, false, false},
+                          {"behind a wall", kBack, 40, true, false},
+                          {"behind it", kForward, 40, false, false}}) {
+        boss->Host().SetRotation(Facing(c.facing, kUp));
+        stats.lookRange = c.range;
+        const auto wall =
+            c.wall
+                ? Build(
+                      R"({"layer": "SimpleStaticObject", "position": [0, 0, 10], "BoxCollider": {"Size": [6, 6, 1]}})")
+                : nullptr;
+        RunFrames();
+        brain.chaseTarget = nullptr;
+        EXPECT_EQ(look.Decide(brain), c.sees) << c.what;
+        EXPECT_EQ(brain.chaseTarget == &Hero().Host(), c.sees) << c.what;
+        if (wall) wall->Destroy();
+    }
+}
+
 // A boss with no chase target of its own goes after the hero's own body, not after the ragdoll that stands for it.
 TEST_F(BossTest, ABossWithoutAChaseTargetTakesTheHerosBody) {
     SwitchToPlainHero();
