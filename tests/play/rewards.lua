@@ -12,12 +12,24 @@ setDate(monday)
 store("DailyDate", "")
 store("v1_3_BonusReceiving", '{"$content":0,"$type":"System.Int64"}')
 player.skipFirstStart()
+-- No plane brings the hero in, so that its gift interrupts nothing.
+statics("QwestProfile"):MarkDone("Start with zu")
 menus.expectScene("Menu")
 wait(0.5)
 assert(reachable(calendar .. "Day1"), "the menu opens on the calendar")
 assert(not find("DailyManager").rewards[2]:get("PushButton").Usable, "only the first day can be taken")
 screenshot("daily_calendar_en")
+-- Beside the days, a video for money and one for gems, each as often as the player likes.
+local videos = "Daily/View/Window/Body/Videos/"
 local money, gems = wallet().Money, wallet().Gems
+click(videos .. "Money")
+player.watchVideo()
+assertEqual(wallet().Money, money + 2000, "the money video")
+click(videos .. "Gems")
+player.watchVideo()
+assertEqual(wallet().Gems, gems + 100, "the gem video")
+assert(shown("Daily/View"), "the videos leave the calendar open")
+money, gems = wallet().Money, wallet().Gems
 click(calendar .. "Day1")
 wait(0.6)
 assertEqual(wallet().Money, money + 1000, "the first day's money")
