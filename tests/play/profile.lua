@@ -64,6 +64,24 @@ assert(shown("Body/MeleeWeapon/Rows/MeleeWeaponDamage") and not shown("Body/Pers
 assert(shown("Body/Personage/Button/Off") and not shown("Body/MeleeWeapon/Button/Off"), "the tabs' buttons")
 press("Body/Personage/Button")
 assert(shown("Body/Personage/Rows/Health") and not shown("Body/MeleeWeapon/Rows"), "back on the hero's tab")
+-- Another hero's set-up hands the page the interface's list of tabs, and so does the robot's again; they still switch.
+local function switchTabs(who)
+  openPage("UpgradeTab")
+  press("Body/MeleeWeapon/Button")
+  assert(shown("Body/MeleeWeapon/Rows/MeleeWeaponDamage") and not shown("Body/Personage/Rows/Health"), "the melee tab " .. who)
+  press("Body/Personage/Button")
+  assert(shown("Body/Personage/Rows/Health") and not shown("Body/MeleeWeapon/Rows"), "the hero's tab " .. who)
+  tap("Escape")
+end
+tap("Escape")
+assertEqual(#find("UISetUpHelper").Panels, #find("UpgradeManager", true).Panels, "the tabs of the interface")
+player.switchToPlainHero()
+switchTabs("of the plain hero")
+find("PlayerManager"):ResetPlayer()
+waitUntil(function() return player.hero().host.name == "Hero" end, 2, "the robot again")
+frames(30)
+switchTabs("of the robot again")
+openPage("UpgradeTab")
 
 -- Looking at the chart of forms twice counts their use once.
 local function countedUse()

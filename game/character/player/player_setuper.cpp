@@ -103,7 +103,9 @@ void SetUpManagers(const PlayerSetuperHelper& helper, ObjectRef ui) {
     if (!ui) ui = UI::UIGame::Instance()->Host();
     CameraManager::Instance()->SetCameraTarget(helper.PlayerScript->Host());
     if (const auto map = UI::MiniMap::Instance()) map->SetTarget(helper.PlayerScript->Host());
-    if (const auto tabs = ui->Find<Stats::UISetUpHelper>()) Stats::UpgradeManager::Instance()->Panels = tabs->Panels;
+    // An upgrade page that was never opened has no manager yet; it starts with the same tabs of its own.
+    const auto tabs = ui->Find<Stats::UISetUpHelper>();
+    if (const auto upgrades = tabs ? Stats::UpgradeManager::Instance() : nullptr) upgrades->Panels = tabs->Panels;
 }
 
 void SetUpUI(const PlayerSetuperHelper& helper, const PlayerSetuperHelper& defaultHelper, ObjectRef ui) {
