@@ -92,13 +92,25 @@ local function follow(how, shot, seconds, hintShot)
   return guide.follow(how, shot)
 end
 
-local function play(how, language)
+-- With `gift`, the player has seen the menu's first hint, and takes the pistol that the plane's gift offers: the guided
+-- shop then skips the pistol and goes straight to its batteries.
+local function play(how, language, gift)
   local function shot(name) return ("tutorial_%s_%s"):format(language, name) end
   player.skipFirstStart({hints = true})
   assertEqual(stored("lang"), language, "the language of the store channel")
+  if gift then store("FirstTutorial", 1) end
   loadScene("Game")
   waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
   find("PopupReward").timer = 1e6
+  if gift then
+    waitUntil(function() return reachable("Gift/Body/Options/Weapon/Get") end, 3, "the plane's gift")
+    wait(0.3)
+    screenshot(shot("0_gift"))
+    press(how, "Gift/Body/Options/Weapon/Get")
+    player.watchVideo()
+    assertEqual(shop.owned("PistolTransformer"), 1, "the gift's pistol")
+    assert(not shown("Gift"), "the gift is taken")
+  end
 
   -- The plane carries the hero in over the square and drops him there, unhurt.
   local plane = find("StartPlane")
@@ -160,7 +172,8 @@ local function play(how, language)
     wait(0.3)
     if name == "WeaponButton" then break end
   end
-  assertEqual(table.concat(steps, " "), "ShopButton PistolTransformer Buy Weapon Weapon2 Patrons Battery Buy Medicine Buy ShopClose WeaponButton")
+  local pistol = gift and "" or "PistolTransformer Buy Weapon Weapon2 "
+  assertEqual(table.concat(steps, " "), "ShopButton " .. pistol .. "Patrons Battery Buy Medicine Buy ShopClose WeaponButton")
   assert(not guide.target(), "the guide is done")
   assert(shop.owned("Medicine") > 0 and shop.owned("PistolTransformer") > 0, "the guide's purchases are made")
 
@@ -203,4 +216,4 @@ hintsAgain()
 -- game in Chinese.
 statics("BaseProfile"):ClearBaseProfileWithoutSystemSettings()
 useChannel("none")
-play("fingers", "zh")
+play("fingers", "zh", true)
