@@ -104,6 +104,18 @@ TEST_F(ProgressionTest, OneCreditGivesSeveralLevelsWithTheBonusOnlyOnce) {
     EXPECT_EQ(LevelManager::Instance()->ExpForNextLevel, 1331);
 }
 
+TEST_F(ProgressionTest, TheHighestLevelStillGrantsAPointAtEachThreshold) {
+    Wallet::SetLevel(50);
+    const auto levels = LevelManager::Instance();
+    for (int crossing = 1; crossing <= 2; ++crossing) {
+        levels->AddExperience(levels->ExpForNextLevel, false);
+        EXPECT_EQ(Wallet::Level(), 50);
+        EXPECT_EQ(Wallet::UpgradePoints(), crossing);
+        EXPECT_EQ(Wallet::Experience(), 0);
+    }
+    EXPECT_EQ(levels->ExpForNextLevel, levels->CalculateExpForLvl(50, levels->ExpForFirstLevel));
+}
+
 TEST_F(ProgressionTest, AnUpgradeNeedsAPointAndALevelAndEndsAtFive) {
     const Ref<UpgradeElement> health = BuildHealthUpgrade();
     RunFrames();
