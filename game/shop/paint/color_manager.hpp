@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
-#include "game/shop/items/items_types.hpp"
+#include "game/foundation/events/event_administrator.hpp"
 
 namespace engine {
 class Material;
@@ -9,21 +9,13 @@ class Material;
 
 namespace Game::Shop {
 
-enum class PanelAction { Open, Close };
-
-/// Is told when the panel of a kind of item opens or closes.
-class EventWaiting {
-public:
-    virtual ~EventWaiting() = default;
-    virtual void Notify(Items::ItemsTypes itemTipe, PanelAction action) = 0;
-};
-
 struct TextureParameters {
     engine::Color color = engine::kClear;
 };
 
-/// Paints the hero's material, and keeps a colour for each character until the game is quit.
-class ColorManager final : public EventWaiting {
+/// Paints the hero's material, and keeps a colour for each character until the game is quit. As a waiter of the paint's
+/// panel, it puts back its own colour when that panel closes.
+class ColorManager final : public ::EventWaiting {
 public:
     static ColorManager& Instance() { return *instance; }
 
