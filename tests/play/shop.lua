@@ -59,6 +59,18 @@ touch(1, "move", 600, 400); frames(2)
 assert(room.PreviewDummy.euler.y > yaw + 15, "a swipe turns the dummy")
 touch(1, "up", 600, 400); frames(2)
 
+-- Its left hand holds the gun where the hero's would.
+local hold = room.PreviewDummy:get("PreviewIKHandler")
+local function grip()
+  for _, part in ipairs(room.currentPreviewObject.childObjects) do
+    if part.name == "LeftHand" then return part end
+  end
+end
+assert(hold.DoIKAnimation and grip(), "the dummy's hand on the shotgun")
+frames(1)
+-- The grip is followed a frame late, while the dummy turns.
+assertNear(hold.leftIKHandTarget.position, grip().position, 0.1, "the hand's goal")
+
 -- Under-levelled, the player is refused.
 assert(shown("Info/Blocked") and not shown("BuyPanel") and not shown("Info/Equip"))
 
@@ -67,7 +79,7 @@ local knife = shop.item("Knife").PreviewVariables
 local knifeModel = knife.PreviewModel
 knife.PreviewModel = nil
 shop.select("Knife")
-assert(not room.currentPreviewObject, "nothing in the dummy's hand")
+assert(not room.currentPreviewObject and not hold.DoIKAnimation, "nothing in the dummy's hand")
 assertEqual(room.currentPreviewAnim, knife.PreviewAnimation)
 knife.PreviewModel = knifeModel
 
