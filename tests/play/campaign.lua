@@ -207,6 +207,17 @@ assert(holder.humanoidStatusNpc == boss and holder.currentHealth == boss.Health.
 arms.choose(3)
 local health, halfway = player.hero().Health, false
 key("Mouse2", true)
+-- A gun held on his head makes him step aside, slowly, to whichever side is open.
+local head, mind = respawner.Boss:getInChildren("BodyPartDamageReciever"), find("BossSmartHumanoidController")
+assertEqual(head.Faction, "Boss", "the boss's head")
+waitUntil(function()
+  player.aimStep(head)
+  return mind.moveSpeed == 0.5
+end, 10, "the boss to step aside from the gun on his head")
+local aside = respawner.Boss.position
+wait(0.5)
+screenshot("campaign_boss_dodges")
+print(("the boss stepped %.1f m aside in half a second"):format(distance(respawner.Boss.position, aside)))
 waitUntil(function()
   if boss.Dead or not respawner.HasBoss then return true end
   key("Mouse1", player.aimStep(boss))

@@ -25,7 +25,6 @@ public:
     static constexpr const char* ActionAnimationClipName = "DummyAction";
     static constexpr const char* ActionStateName = "Action";
     static constexpr const char* LocomotionStateName = "Locomotion";
-    static constexpr const char* kOverrideName = "OverridedAnimator";
 
     void PlayAction(engine::Ref<engine::AnimationClip> clip, DoAction callback);
     bool AnimatorIsPlaying() const;
