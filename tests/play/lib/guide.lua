@@ -1,8 +1,8 @@
 -- What a new player does while the guide leads: press whatever its hand points at, with keys or with fingers.
 local guide = {}
 
--- The keys of the on-screen controls that the guide points at. Any other element is clicked.
-local KEYS = {Sprint = "Left Shift", Transformation = "T"}
+-- The keys on the caps of the guided buttons, which a player at a keyboard presses. Any other element is clicked.
+local KEYS = {Sprint = "Left Shift", Transformation = "T", Close = "Escape", ShopClose = "Escape"}
 
 -- The element in the mask's hole, or nil while no mask is shown.
 function guide.target()
