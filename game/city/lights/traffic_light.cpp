@@ -55,6 +55,8 @@ void TrafficLight::OnCreate() {
 }
 
 void TrafficLight::OnEnable() {
+    // Switched off, it forgot which lamps it had lit.
+    for (const LightObjects& entry : LightAndObjects) SetLightObjectsStatus(entry.TrafficLight, false);
     const bool evenCycle = FloorToInt(Time::Now() / cycleTime) % 2 == 0;
     const Signal signal = CalculateCurrentColor(Wrap(Time::Now(), cycleTime), evenCycle);
     redPhase = signal.upward;
@@ -63,7 +65,11 @@ void TrafficLight::OnEnable() {
     Reschedule();
 }
 
-void TrafficLight::OnDisable() { Unfile(); }
+// Its lamps go dark and its stop line goes with them, so it shows no colour until it is on again.
+void TrafficLight::OnDisable() {
+    Unfile();
+    currentTrafficLight = TrafficLightColor::None;
+}
 
 void TrafficLight::Unfile() {
     if (filedAt) LightClock::lights->erase({*std::exchange(filedAt, std::nullopt), serial});

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/engine.hpp"
+#include "game/foundation/sectors/stash_manager.hpp"
 
 namespace Game::Traffic {
 
 /// Sweeps to and fro through red, yellow and green by the game's clock, so that all lights keep one phase. A light
 /// switches in the first physics step at or after its time, once in a step at most, and is not visited in between.
-class TrafficLight final : public engine::Component {
+/// It is switched off with the sectors round it, and takes up the phase again when one of them is back.
+class TrafficLight final : public engine::Component, public GlobalComponent::Stashable {
 public:
     enum class TrafficLightColor { None = -1, Red, Yellow, Green };
 
@@ -35,6 +36,9 @@ public:
     Signal CalculateCurrentColor(float phaseTime, bool evenCycle) const;
     void NextSignal();
     int CalculateNextLightIndex() const { return static_cast<int>(currentTrafficLight) + (redPhase ? 1 : -1); }
+
+    /// Cars that are still in view drive on for a while beyond the active sectors, and find its stop line there.
+    bool ReachesNeighbours() const override { return true; }
 
     /// Lights that differ in this show opposite colours.
     bool RedFirst = false;

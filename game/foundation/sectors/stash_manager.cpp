@@ -17,11 +17,17 @@ void StashManager::OnStart() {
     if (UpdateOnStart) UpdateObjects();
     const auto sectors = SectorManager::Instance();
     const std::vector<int> active = sectors->GetAllActiveSectors();
+    activeSectors = {active.begin(), active.end()};
     for (const Ref<Object>& object : std::exchange(ObjectsToManage, {})) {
         if (!object) continue;
         const int sector = sectors->GetSector(object->Position());
-        objectsMap[sector].push_back(object);
-        object->SetActive(Contains(active, sector));
+        const auto stashable = object->Find<Stashable>();
+        std::vector<int> filed =
+            stashable && stashable->ReachesNeighbours() ? sectors->GetAroundSectors(sector) : std::vector<int>{};
+        if (filed.empty()) filed = {sector};
+        for (const int under : filed) objectsMap[under].push_back(object);
+        if (filed.size() > 1) reaches[object.Get()] = std::move(filed);
+        object->SetActive(Unstashed(*object, sector));
     }
     sectors->AddOnActivateListener({this, &StashManager::SectorsToUnstash});
     sectors->AddOnDeactivateListener({this, &StashManager::SectorsToStash});
@@ -29,10 +35,22 @@ void StashManager::OnStart() {
 
 void StashManager::SetSectorsActive(const std::vector<int>& sectors, bool active) {
     for (const int sector : sectors) {
+        if (active)
+            activeSectors.insert(sector);
+        else
+            activeSectors.erase(sector);
+    }
+    for (const int sector : sectors) {
         for (const Ref<Object>& object : objectsMap[sector]) {
-            if (object) object->SetActive(active);
+            if (object) object->SetActive(Unstashed(*object, sector));
         }
     }
+}
+
+bool StashManager::Unstashed(const Object& object, int sector) const {
+    const auto reach = reaches.find(&object);
+    if (reach == reaches.end()) return activeSectors.contains(sector);
+    return std::ranges::any_of(reach->second, [&](int under) { return activeSectors.contains(under); });
 }
 
 void StashManager::UpdateObjects() {

@@ -10,6 +10,8 @@ public:
     virtual ~Stashable() = default;
     /// Props are gathered only below the city's root, the others anywhere in the scene.
     virtual bool IsProp() const { return false; }
+    /// Stays on while a sector beside its own is active too.
+    virtual bool ReachesNeighbours() const { return false; }
 };
 
 /// Switches city objects on and off with the sectors that they stand in.
@@ -33,8 +35,13 @@ private:
     void OnStart() override;
 
     void SetSectorsActive(const std::vector<int>& sectors, bool active);
+    /// On while any sector that it is filed under is active.
+    bool Unstashed(const engine::Object& object, int sector) const;
 
     std::map<int, std::vector<engine::Ref<engine::Object>>> objectsMap;
+    /// The sectors of each object that reaches beyond its own.
+    std::map<const engine::Object*, std::vector<int>> reaches;
+    std::set<int> activeSectors;
 };
 
 /// A button for the stash manager on its own object.

@@ -12,13 +12,15 @@ namespace {
 class TrafficLightTest : public RunTest {
 protected:
     /// Red for 10 seconds, yellow for 2, green for 10.
-    static Ref<Object> Light(bool redFirst) {
-        return Build(fmt::format(R"({{"children": {{"R": {{}}, "Y": {{}}, "G": {{}}}}, "TrafficLight": {{"RedFirst": {},
+    static std::string LightJson(bool redFirst, float x = 0) {
+        return fmt::format(R"({{"position": [{}, 0, 50], "children": {{"R": {{}}, "Y": {{}}, "G": {{}}}},
+            "TrafficLight": {{"RedFirst": {},
             "LightAndObjects": [{{"TrafficLight": "Red", "ActiveTime": 10, "Objects": ["R"]}},
                                 {{"TrafficLight": "Yellow", "ActiveTime": 2, "Objects": ["Y"]}},
                                 {{"TrafficLight": "Green", "ActiveTime": 10, "Objects": ["G"]}}]}}}})",
-                                 redFirst));
+                           x, redFirst);
     }
+    static Ref<Object> Light(bool redFirst) { return Build(LightJson(redFirst)); }
 
     static std::string Lit(Ref<Object> light) {
         std::string lamps;
@@ -63,6 +65,34 @@ TEST_F(TrafficLightTest, ALightThatIsSwitchedOffMissesItsTurnsAndTakesUpThePhase
         ASSERT_EQ(Lit(stashed), Lit(steady)) << second;
         RunSeconds(1);
     }
+}
+
+// The viewer's block of sectors reaches from x = -100 to 200, and the sectors beside it to 300.
+TEST_F(TrafficLightTest, ALightStaysOnBesideTheActiveSectorsAndComesBackInPhaseFromFurtherOut) {
+    LoadScene(fmt::format(R"({{"Sectors": {{"SectorManager": {{}}, "StashManager": {{"UpdateOnStart": true}}}},
+        "Eye": {{"tag": "MainCamera", "position": [50, 0, 50], "Camera": {{}}}},
+        "Inside": {}, "Beside": {}, "Out": {}}})",
+                          LightJson(true, 50), LightJson(true, 250), LightJson(true, 350)));
+    RunFrames();
+    const auto inside = Scenes::FindObject("Inside"), beside = Scenes::FindObject("Beside");
+    const auto out = Scenes::FindObject("Out", Inactive::Include);
+    EXPECT_TRUE(inside->Active() && beside->Active());
+    EXPECT_FALSE(out->Active());
+    RunSeconds(6);
+    EXPECT_EQ(Lit(beside), "Y");
+    EXPECT_EQ(Lit(out), "R") << "not switched while it is off";
+
+    const auto eye = Scenes::FindObject("Eye");
+    eye->SetPosition({150, 0, 50});
+    ASSERT_TRUE(RunUntil([&] { return out->Active(); }, 2.1f));
+    for (int second = 0; second < 30; ++second) {
+        ASSERT_EQ(Lit(out), Lit(inside)) << second;
+        ASSERT_EQ(Lit(beside), Lit(inside)) << second;
+        RunSeconds(1);
+    }
+    eye->SetPosition({-150, 0, 50});
+    ASSERT_TRUE(RunUntil([&] { return !beside->Active(); }, 2.1f));
+    EXPECT_TRUE(inside->Active() && !out->Active());
 }
 
 TEST_F(TrafficLightTest, TheGeneratorPlacesPacksOnCrossingsOrLightsOnWorkpieces) {
