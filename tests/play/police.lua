@@ -108,3 +108,29 @@ whileWanted(5, function() return not pilot.IsInitialized end, 30, "the wreck to 
 assertEqual(copterGuns(), 0, "helicopter guns left behind")
 whileWanted(5, helicopter, 90, "the next helicopter")
 assertEqual(copterGuns(), 1, "helicopter guns on the next one")
+
+-- A hero at the wheel draws rockets instead, which leave from one pod and then the other.
+pilot = whileWanted(5, helicopter, 10, "the helicopter")
+copter = pilot.parentObject
+status = copter:getInChildren("VehicleStatus")
+player.switchToPlainHero()
+hero = player.hero()
+hero.Health.Max, hero.Health.Current = 1e5, 1e5
+local spot = hero.position + hero.host.Right * 4
+local ride = find("PoolManager"):GetFromPool("@vehicles/cars/pipit", spot):get("DrivableVehicle")
+wait(0.5)
+player.placeAt(ride.position - ride.host.Right * 3, 0)
+assert(player.getIn() == ride, "the hero sits in the car")
+local launcher = pilot.launcherInstance
+local pods, rockets, loaded = {pilot.currentLauncherPointIndex}, 0, launcher.AmmoInCartridgeCount
+hero.LastHitOwner = nil
+-- The car passes what hits it on to its driver.
+whileWanted(5, function()
+  if launcher.AmmoInCartridgeCount < loaded then rockets = rockets + 1 end
+  loaded = launcher.AmmoInCartridgeCount
+  if pilot.currentLauncherPointIndex ~= pods[#pods] then pods[#pods + 1] = pilot.currentLauncherPointIndex end
+  -- A whole cartridge, and the first rocket after the reload.
+  return rockets > launcher.AmmoCartridgeCapacity and hero.LastHitOwner == status
+end, 90, "rockets to hit the car")
+assertEqual(#pods - 1, rockets, "pods taken for the rockets")
+screenshot("police-helicopter-rockets")

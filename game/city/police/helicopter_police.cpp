@@ -237,8 +237,9 @@ void HelicopterPolice::Fire() {
 
 void HelicopterPolice::ShootMinigun(Ref<HitEntity> target) { minigunInstance->Attack(vehilStatus, target); }
 
+// Only a rocket that leaves moves on to the next pod, so that they take turns whatever the launcher's reloading.
 void HelicopterPolice::ShootLauncher(Ref<HitEntity> target) {
-    if (launcherInstance->IsOnCooldown()) return;
+    if (launcherInstance->GetRangedAttackState() != RangedAttackState::Shoot) return;
     currentLauncherPointIndex = (currentLauncherPointIndex + 1) % int(launcherPoints.size());
     const auto point = launcherPoints[currentLauncherPointIndex];
     launcherInstance->Muzzle = point;
