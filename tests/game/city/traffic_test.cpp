@@ -1,4 +1,5 @@
 #include "game/city/npcs/quiet_controllers.hpp"
+#include "game/city/police/helicopter_police.hpp"
 #include "game/city/traffic/traffic_driver.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
@@ -81,6 +82,30 @@ TEST_F(TrafficTest, SendsOnePoliceCarForEachStarAndReplacesThoseThatAreLost) {
         traffic->CalmDownCops();
         EXPECT_EQ(CountOf<Autopilot>(), 0);
     }
+}
+
+// The stars go by the size of the police value, but only a wanted player draws police cars. The wild transformer goes
+// by the stars of the attempt before, so the helicopter comes first after a rise; when both are wanted, it wins.
+TEST_F(TrafficTest, FiveStarsOfFriendshipBringTheHelicopterAndATransformerButNoPoliceCar) {
+    using Game::Vehicle::TransformerAutopilot;
+    const auto spawned = [] { return std::pair{CountOf<HelicopterPolice>(), CountOf<TransformerAutopilot>()}; };
+    const auto comes = [&](std::pair<int, int> expected) {
+        return RunUntil([&] { return spawned() != std::pair{0, 0}; }, 1) && spawned() == expected;
+    };
+    RunSeconds(10);
+    SetCaps(10, 0);
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, Relations::Friendly);
+    EXPECT_TRUE(comes({1, 0}));
+    EXPECT_TRUE(RunUntil([&] { return spawned() == std::pair{1, 1}; }, 1));
+
+    Pools().ReturnToPool(Scenes::Find<HelicopterPolice>()->Host().Parent());
+    Pools().ReturnToPool(Scenes::Find<TransformerAutopilot>()->Host().Parent());
+    traffic->FreeTransformerVehicleSlot();
+    EXPECT_TRUE(comes({0, 1}));
+    RunSeconds(3);
+    EXPECT_EQ(FactionsManager::Instance()->CurrentStarsCount(), 5);
+    EXPECT_EQ(spawned(), std::pair(1, 1));
+    EXPECT_EQ(CountOf<Autopilot>(), 1) << "the transformer's alone";
 }
 
 TEST_F(TrafficTest, ASlotThatIsFreedAfterAResetMakesNoExtraRoom) {
