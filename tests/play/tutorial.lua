@@ -52,7 +52,14 @@ local function readDialogs(how)
   for _ = 1, 60 do
     if not quests.inDialog() then return end
     wait(0.25)
-    if how == "fingers" then guide.finger("DialogPanel") else click("DialogPanel") end
+    if how == "fingers" then
+      guide.finger("DialogPanel")
+    else
+      local line = object("DialogPanel/Speech/Line"):get("Label").text
+      tap("Return")
+      frames(3)
+      assert(not quests.inDialog() or object("DialogPanel/Speech/Line"):get("Label").text ~= line, "Enter goes on")
+    end
   end
   error("the dialogs do not end")
 end
