@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <time.h>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -30,6 +31,8 @@ struct Measurement {
     std::vector<double> frameMilliseconds;
     std::vector<int> drawCalls;
     double physicsSeconds = 0;
+    /// Of all the process's threads, the rasterizer's too.
+    double cpuSeconds = 0;
     double peakMegabytes = 0;
     /// What making the window took.
     double windowSeconds = 0;
@@ -61,6 +64,13 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
+/// What all the process's threads have spent so far.
+double CpuSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
 double Sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
 /// Lets a script say what is measured.
@@ -75,6 +85,7 @@ struct BenchCalls : Playtest::Calls {
     /// Times each frame from now on, and returns how many seconds of play to measure.
     static float startMeasuring() {
         measurement->physicsSeconds = -Physics::BusySeconds();
+        measurement->cpuSeconds = -CpuSeconds();
         Renderer::SetDrawsEveryFrame(measurement->draws);
         Playtest::Driver::Current().TimeFrames([](double seconds) {
             if (measurement->draws) {
@@ -91,6 +102,7 @@ struct BenchCalls : Playtest::Calls {
     static void stopMeasuring() {
         Playtest::Driver::Current().TimeFrames({});
         measurement->physicsSeconds += Physics::BusySeconds();
+        measurement->cpuSeconds += CpuSeconds();
         measurement->peakMegabytes = PeakMegabytes();
         if (!measurement->draws) return;
         const std::string shots = Pack::ProgramFolder() + "/shots";
@@ -168,7 +180,8 @@ void ChaseLargeCity(benchmark::State& state) {
 BENCHMARK(ChaseLargeCity)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A frame of the chase at 1280x720 and quality Mid, until its last pixel is drawn. The budget is 14 ms at the median,
-/// 25 ms at the 99th percentile, and 200 draw calls.
+/// 25 ms at the 99th percentile, and 200 draw calls. On a busy machine the frame's time says more about the others than
+/// about the frame, so the mean CPU time of a measured frame, over all threads, is given beside it.
 void ChaseDrawn(benchmark::State& state) {
     Measurement played;
     for ([[maybe_unused]] auto iteration : state) {
@@ -178,6 +191,7 @@ void ChaseDrawn(benchmark::State& state) {
     state.counters["frame_ms_p50"] = Percentile(played.frameMilliseconds, 0.5);
     state.counters["frame_ms_p99"] = Percentile(played.frameMilliseconds, 0.99);
     state.counters["draw_calls"] = played.drawCalls.empty() ? 0 : std::ranges::max(played.drawCalls);
+    state.counters["frame_cpu_ms"] = played.cpuSeconds * 1000 / static_cast<double>(played.frameMilliseconds.size());
 }
 BENCHMARK(ChaseDrawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@ public:
     Ref<Sprite> Art() const { return sprite_; }
     void SetArt(Ref<Sprite> sprite) { Change(sprite_, sprite); }
     /// Shown in place of the sprite, cut to the rounded shape.
+    Ref<Texture> TextureShown() const { return texture_; }
     void SetTexture(Ref<Texture> texture) { Change(texture_, texture); }
     /// Whether an unsliced sprite gives up its proportions to cover the rectangle.
     bool Stretch() const { return stretch_; }

@@ -45,9 +45,10 @@ struct InterfaceCalls : Calls {
     static bool shown(const std::string& path) { return Ui::Shown(*ObjectAt(path)); }
     static bool reachable(const std::string& path) { return Ui::Reachable(*ObjectAt(path)); }
     static Vec2 screenPoint(const std::string& path) { return Box::ScreenAreaOf(*ObjectAt(path)).Center(); }
+    static Vec2 areaSize(const std::string& path) { return Box::ScreenAreaOf(*ObjectAt(path)).Size(); }
     static std::vector<std::string> texts() { return Ui::ShownTexts(); }
 };
 
-DESCRIBE(InterfaceCalls) { METHODS(click, scrollTo, shown, reachable, screenPoint, texts); }
+DESCRIBE(InterfaceCalls) { METHODS(click, scrollTo, shown, reachable, screenPoint, areaSize, texts); }
 
 }  // namespace Playtest

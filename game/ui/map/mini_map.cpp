@@ -5,6 +5,7 @@
 #include "engine/physics/queries.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_view.hpp"
+#include "engine/ui/picture.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
@@ -41,6 +42,8 @@ void MiniMap::OnCreate() {
     if (MiniMapCamera) {
         MiniMapCamera->OrthographicSize = MiniMapOrthographicSize;
         MiniMapCamera->Layers = LayerMask::Only(*miniMapLayerNumber);
+        picture = MiniMapCamera->Target;
+        if (picture) fullPictureSize = picture->Size();
     }
     if (PlayerMark) PlayerMark->Host().SetActive(false);
     MakePlane();
@@ -48,6 +51,8 @@ void MiniMap::OnCreate() {
 
 void MiniMap::OnDestroy() {
     if (Service<MiniMap>::Registered() == this) Service<MiniMap>::Register(nullptr);
+    // The picture is shared with whatever shows it next.
+    ResizePicture(fullPictureSize);
 }
 
 Vec2 MiniMap::WorldSize() const {
@@ -85,7 +90,34 @@ void MiniMap::ResetTarget() {
     if (players && players->Player) Target = players->Player->Host();
 }
 
+Ref<Object> MiniMap::Face() const {
+    if (!picture) return nullptr;
+    for (Ref<Object> at = PlayerIcon; at; at = at->Parent()) {
+        if (const auto shown = at->Find<Picture>(); shown && shown->TextureShown() == picture) return at;
+    }
+    return nullptr;
+}
+
+// The small map's face is a fraction of the picture's pixels across, and a camera's picture costs by its pixels: it
+// is drawn at the face's size, in the proportions it was made with. The full map and the metro panel show it larger,
+// and get its whole size back.
+void MiniMap::FitPicture() {
+    if (fullPictureSize.x <= 0 || fullPictureSize.y <= 0) return;
+    Vec2 wanted = fullPictureSize;
+    if (const Ref<Object> face = IsFullScreen ? nullptr : Face()) {
+        const Rect shown = Box::ScreenAreaOf(*face);
+        const float share = std::max(shown.width / fullPictureSize.x, shown.height / fullPictureSize.y);
+        if (share > 0 && share < 1) wanted = glm::ceil(fullPictureSize * share);
+    }
+    ResizePicture(wanted);
+}
+
+void MiniMap::ResizePicture(Vec2 size) {
+    if (picture && size != picture->Size()) picture->Replace(Image(ToInt(size.x), ToInt(size.y)));
+}
+
 void MiniMap::OnLateFrame() {
+    FitPicture();
     if (!Target) return;
     if (IsFullScreen) return FullMapControl();
     FollowTarget();
@@ -124,6 +156,7 @@ void MiniMap::FullMapControl() {
 
 void MiniMap::ChangeMapSize(bool fullScreen) {
     IsFullScreen = fullScreen;
+    FitPicture();
     if (MiniMapCamera) MiniMapCamera->OrthographicSize = fullScreen ? FullMapOrthographicSize : MiniMapOrthographicSize;
     if (fullScreen && PlayerMark && Target) {
         PlayerMark->Host().SetPosition(Target->Position());

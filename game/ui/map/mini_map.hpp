@@ -77,11 +77,19 @@ private:
     void OnLateFrame() override;
 
     void MakePlane();
+    /// The display's round face that shows the map camera's picture: the nearest one over the player arrow.
+    engine::Ref<engine::Object> Face() const;
+    /// Sizes the camera's picture to what shows it.
+    void FitPicture();
+    void ResizePicture(engine::Vec2 size);
     void FollowTarget();
     void FullMapControl();
     std::optional<engine::Vec3> GroundUnder(engine::Vec3 point) const;
 
     std::unique_ptr<engine::Material> planeMaterial;
+    /// The camera's picture, and the size it was made with: the full map's.
+    engine::Ref<engine::Texture> picture;
+    engine::Vec2 fullPictureSize;
 };
 
 /// The rectangle of the world that the map picture covers. Only the editor draws it.

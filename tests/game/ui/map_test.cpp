@@ -1,6 +1,8 @@
 #include "engine/effects/world_sprite.hpp"
 #include "engine/input/virtual_controls.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/texture.hpp"
+#include "engine/ui/box.hpp"
 #include "game/ui/map/map_marks.hpp"
 #include "game/ui/map/mini_map.hpp"
 #include "tests/support/run_test.hpp"
@@ -102,6 +104,70 @@ TEST_F(MapTest, IconsGrowOnTheFullMapAndRimArrowsShowOnlyOnTheMiniMap) {
     far->Host().Destroy();
     RunFrames();
     EXPECT_FALSE(icon) << "its icon goes with it";
+}
+
+/// The map camera drawing into the display's picture, which a face of 150 x 149.5 pixels shows, and the full map's
+/// page.
+class MapPictureTest : public RunTest {
+protected:
+    MapPictureTest() {
+        LoadScene(R"({
+          "World": {"position": [0, -2, 0], "WorldSpaceForMiniMap": {"Size": [1000, 1000]}},
+          "Hero": {},
+          "Rig": {"MiniMap": {"MiniMapCamera": "Camera", "WorldSpace": "/World", "Target": "/Hero", "PlayerIcon": "/UI/Face/Player"},
+                  "children": {"Camera": {"Camera": {"Orthographic": true, "Target": "interface/map/view"}}}},
+          "UI": {"Canvas": {}, "children": {
+            "Face": {"Box": {"at": "top-left", "size": [150, 149.5], "margin": [20, 16]}, "Picture": {"texture": "interface/map/view"},
+                     "children": {"Player": {"Box": {"size": 22}}}},
+            "Page": {"active": false, "FullMapPage": {}}}}
+        })");
+        map = Scenes::Find<MiniMap>();
+        picture = map->MiniMapCamera->Target;
+        whole = picture->Size();
+    }
+
+    Ref<MiniMap> map;
+    Ref<Texture> picture;
+    Vec2 whole;
+};
+
+// The camera draws no more pixels than the round face of the display shows, and the whole picture again for the full
+// map, whether its page or the metro opens it.
+TEST_F(MapPictureTest, TheSmallMapIsDrawnAtTheSizeOfItsFaceAndTheFullMapAtTheWholeSize) {
+    ASSERT_GT(whole.x, 150);
+    RunFrames();
+    const Vec2 small(150, 150);
+    EXPECT_EQ(picture->Size(), small) << "the face's larger side, in the picture's proportions";
+
+    map->ChangeMapSize(true);
+    EXPECT_EQ(picture->Size(), whole) << "at once, for the metro's first frame";
+    RunFrames(2);
+    EXPECT_EQ(picture->Size(), whole) << "and while the full map stays";
+    map->ChangeMapSize(false);
+    RunFrames();
+    EXPECT_EQ(picture->Size(), small);
+
+    const Ref<Object> page = Scenes::FindObject("/UI/Page", Inactive::Include);
+    page->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(picture->Size(), whole) << "the map page";
+    page->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(picture->Size(), small);
+}
+
+TEST_F(MapPictureTest, ThePictureFollowsTheFaceButNeverGrowsPastItsWholeSizeAndIsLeftWhole) {
+    const Ref<Box> face = Scenes::FindObject("/UI/Face")->Find<Box>();
+    face->SetSize(whole * 1.5f);
+    RunFrames(2);
+    EXPECT_EQ(picture->Size(), whole);
+    face->SetSize({60, 40});
+    RunFrames(2);
+    EXPECT_EQ(picture->Size(), Vec2(60, 60));
+
+    map->Host().Destroy();
+    RunFrames();
+    EXPECT_EQ(picture->Size(), whole) << "whatever shows it next gets it whole";
 }
 
 }  // namespace
