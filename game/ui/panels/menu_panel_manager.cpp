@@ -64,6 +64,11 @@ void MenuPanelManager::OnStart() {
 
 void MenuPanelManager::OpenPanel(Ref<Animator> panel) {
     if (panel == _currentPanelAnimator) return;
+    // The player acted on the hint, which has been seen: the menu goes on at once, and so does a load of the game.
+    if (tutorialShown) {
+        tutorialRoutine.Stop();
+        FinishTutorial();
+    }
     if (_currentPanelAnimator) ClosePanel(_currentPanelAnimator);
     ReportScreen(kOpened, panel->Host().Name());
     Show(panel, true);
@@ -105,7 +110,7 @@ void MenuPanelManager::ExitApplication() { Run::RequestQuit(); }
 
 void MenuPanelManager::ShowTutorial() {
     tutorial->SetActive(true);
-    Start(HideTutorial());
+    tutorialRoutine = Start(HideTutorial());
 }
 
 // A first start opens the privacy terms and the day's calendar over the menu, so the hint waits until they have gone:
@@ -115,7 +120,13 @@ Routine MenuPanelManager::HideTutorial() {
     co_await NextFrame();
     while (Covered(*tutorial)) co_await NextFrame();
     if (!GameplayUtils::OnPause()) GameplayUtils::PauseGame();
+    tutorialShown = true;
     co_await RealSeconds(kTutorialRealSeconds);
+    FinishTutorial();
+}
+
+void MenuPanelManager::FinishTutorial() {
+    tutorialShown = false;
     tutorial->SetActive(false);
     Preferences::SetInt(kTutorialShownKey, 1);
     if (GameplayUtils::OnPause()) GameplayUtils::ResumeGame();

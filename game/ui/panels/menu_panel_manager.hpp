@@ -32,6 +32,10 @@ private:
     void Show(engine::Ref<engine::Animator> panel, bool open);
     void AnnounceCurrentPanel();
     engine::Routine HideTutorial();
+    void FinishTutorial();
 
     engine::Ref<engine::Animator> _currentPanelAnimator;
+    engine::RoutineHandle tutorialRoutine;
+    /// The hint shows, and holds the menu.
+    bool tutorialShown = false;
 };

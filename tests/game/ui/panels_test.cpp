@@ -70,6 +70,19 @@ TEST_F(PanelsTest, TheFirstHintPausesForFourSecondsOnlyOnce) {
     EXPECT_FALSE(Shown("Game/Hint"));
 }
 
+// "Start here" points at the way into the game, whose load waits while the menu is held.
+TEST_F(PanelsTest, OpeningAPanelEndsTheFirstHintAtOnce) {
+    RunSeconds(3);
+    ASSERT_TRUE(Shown("Game/Hint") && GameplayUtils::OnPause());
+    panels->OpenPanel(Panel("ShopPanel"));
+    EXPECT_FALSE(Shown("Game/Hint") || GameplayUtils::OnPause());
+    EXPECT_EQ(Preferences::GetInt("FirstTutorial"), 1);
+    GameplayUtils::PauseGame();
+    RunSeconds(4);
+    EXPECT_TRUE(GameplayUtils::OnPause()) << "the hint's own end resumes nothing later";
+    GameplayUtils::ResumeGame();
+}
+
 // On a first start the privacy terms and the day's calendar come over the menu.
 TEST_F(PanelsTest, TheFirstHintWaitsUntilNothingCoversIt) {
     const Ref<Object> calendar = Build(R"({"extends": "ui/dimmer"})", canvas);
