@@ -1,5 +1,6 @@
 -- Every action a player takes by keys is heard: each step of the table below must begin the sounds it names.
 local player = require "player"
+local quests = require "quests"
 player.startGame()
 find("TrafficManager").MaxCountVehicles = 0
 
@@ -48,6 +49,14 @@ for _, step in ipairs(steps) do
   fresh()
   heard(table.unpack(step))
 end
+
+-- A conversation opens with a sound, and each click on it ticks.
+statics("QwestProfile"):MarkDone("Stock up")
+statics("QwestProfile"):MarkDone("Gear up")
+fresh()
+quests.choose("Special delivery")
+heard("a conversation", {"open"}, quests.walkIn)
+heard("reading it", {"tick"}, quests.readDialogs)
 
 player.switchToPlainHero()
 fresh()
