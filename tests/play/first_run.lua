@@ -22,7 +22,9 @@ wait(0.5)
 assert(stored("v1_3_PerformanceDetected"):find("true"))
 assert(not reachable("PlayButton"), "the privacy terms come first")
 assert(not find("BackgroundMusic"):GetAudioSource().Playing, "no music until they are accepted")
-click("PrivacyPanel/Window/Body/AcceptButton")
+-- Enter accepts them, as the button's key cap says.
+assert(shown("PrivacyPanel/Window/Body/AcceptButton/Key"), "the key cap on the button")
+tap("Return")
 wait(2)
 assert(find("BackgroundMusic"):GetAudioSource().Playing, "the menu has music")
 -- The calendar of the day's rewards waits behind them.
