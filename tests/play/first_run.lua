@@ -31,7 +31,10 @@ assert(find("BackgroundMusic"):GetAudioSource().Playing, "the menu has music")
 assert(reachable("Daily/View/Window/Body/Days/Day1"), "the first day's reward is offered")
 click("Daily/View/Window/Body/Days/Day1")
 assertEqual(statics("PlayerInfoManager").Money, 1000, "the first day's reward")
-click("Daily/View/Window/Close")
+-- Esc closes it, as the cap on its close button says.
+tap("Escape")
+wait(0.5)
+assert(not shown("Daily/View"), "Esc closes the calendar")
 -- The menu's first hint waited behind the terms and the calendar.
 waitUntil(function() return shown("FirstHint") end, 1, "the first hint, once the calendar has gone")
 assertEqual(timeScale(), 0, "the menu while its first hint shows")

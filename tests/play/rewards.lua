@@ -66,7 +66,7 @@ wait(0.3)
 assert(reachable("BonusPanel/Close"), "the calendar of bonuses opens")
 assertEqual(timeScale(), 0, "and pauses the game")
 screenshot("bonus_calendar_zh")
-click("BonusPanel/Close")
+tap("Escape")
 wait(0.2)
 assert(not shown("BonusPanel") and timeScale() == 1, "it closes and the game goes on")
 
