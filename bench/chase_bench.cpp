@@ -30,6 +30,9 @@ struct Measurement {
     bool draws = false;
     std::vector<double> frameMilliseconds;
     std::vector<int> drawCalls;
+    std::vector<int> triangles;
+    /// The CPU time of the thread that runs the game, from one measured frame to the next.
+    std::vector<double> mainMilliseconds;
     double physicsSeconds = 0;
     /// Of all the process's threads, the rasterizer's too.
     double cpuSeconds = 0;
@@ -64,10 +67,10 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * static_cast<double>(values.size())))];
 }
 
-/// What all the process's threads have spent so far.
-double CpuSeconds() {
+/// What all the process's threads, or only the calling one, have spent so far.
+double CpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec spent{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    clock_gettime(clock, &spent);
     return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
 }
 
@@ -87,13 +90,16 @@ struct BenchCalls : Playtest::Calls {
         measurement->physicsSeconds = -Physics::BusySeconds();
         measurement->cpuSeconds = -CpuSeconds();
         Renderer::SetDrawsEveryFrame(measurement->draws);
-        Playtest::Driver::Current().TimeFrames([](double seconds) {
+        Playtest::Driver::Current().TimeFrames([last = CpuSeconds(CLOCK_THREAD_CPUTIME_ID)](double seconds) mutable {
             if (measurement->draws) {
                 const double start = Time::Stopwatch();
                 Renderer::Finish();
                 seconds += Time::Stopwatch() - start;
                 measurement->drawCalls.push_back(Renderer::LastFrame().drawCalls);
+                measurement->triangles.push_back(Renderer::LastFrame().triangles);
             }
+            const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            measurement->mainMilliseconds.push_back((thread - std::exchange(last, thread)) * 1000);
             measurement->frameMilliseconds.push_back(seconds * 1000);
         });
         return measurement->seconds;
@@ -192,6 +198,11 @@ void ChaseDrawn(benchmark::State& state) {
     state.counters["frame_ms_p99"] = Percentile(played.frameMilliseconds, 0.99);
     state.counters["draw_calls"] = played.drawCalls.empty() ? 0 : std::ranges::max(played.drawCalls);
     state.counters["frame_cpu_ms"] = played.cpuSeconds * 1000 / static_cast<double>(played.frameMilliseconds.size());
+    if (played.drawCalls.empty()) return;
+    // Work that a busy machine changes less than the times: the main thread's own CPU time, which is the game's and
+    // the driver's part of a frame without the rasterizer's, and the triangles of the middle frame.
+    state.counters["main_cpu_ms_p50"] = Percentile(played.mainMilliseconds, 0.5);
+    state.counters["mid_triangles"] = played.triangles[played.triangles.size() / 2];
 }
 BENCHMARK(ChaseDrawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "game/foundation/effects/speed_effect.hpp"
 
 #include "engine/physics/body.hpp"
+#include "engine/render/camera.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/missions/guide/start_plane.hpp"
@@ -30,6 +31,8 @@ float SpeedEffect::HeroSpeed() {
 void SpeedEffect::OnFrame() {
     const float strength = Fraction(velocityForEnableEffect, velocityForMaxEffect, HeroSpeed());
     SetDepth(Host(), Lerp(minZPos, maxZPos, strength));
+    // At rest the lines lie outside the view, and their camera would only look through every drawer to find nothing.
+    if (const Ref<Camera> camera = Host().FindInParents<Camera>(Inactive::Include)) camera->SetEnabled(strength > 0);
     if (strength == 0) return;
     Host().SetEuler({0, 0, jitter.Between(-deltaRot, deltaRot)});
     RandomizeLinesZPositions();
