@@ -69,7 +69,11 @@ Type<T> Described(const char* name) {
     Type<Rect>().Field("x", &Rect::x).Field("y", &Rect::y).Field("width", &Rect::width).Field("height", &Rect::height);
     Type<Bounds>().Field("min", &Bounds::min).Field("max", &Bounds::max);
     Type<Ray>().Field("origin", &Ray::origin).Field("direction", &Ray::direction);
-    Type<Curve>().Field("points", &Curve::points).Field("smooth", &Curve::smooth).ReadBy<ReadCurvePoints>();
+    Type<Curve>()
+        .Field("points", &Curve::points)
+        .Field("smooth", &Curve::smooth)
+        .Field("loop", &Curve::loop)
+        .ReadBy<ReadCurvePoints>();
 });
 
 }  // namespace

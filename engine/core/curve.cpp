@@ -19,6 +19,9 @@ float SlopeAt(const std::vector<Vec2>& points, std::size_t index) {
 
 float Curve::At(float x) const {
     if (points.empty()) return 0;
+    const float first = points.front().x;
+    const float span = points.back().x - first;
+    if (loop && span > 0) x = first + Wrap(x - first, span);
     const auto next = std::find_if(points.begin(), points.end(), [x](Vec2 point) { return point.x > x; });
     if (next == points.begin()) return next->y;
     if (next == points.end()) return points.back().y;

@@ -14,6 +14,8 @@ struct Curve {
     std::vector<Vec2> points;
     /// Rounds the corners off without overshooting a point.
     bool smooth = false;
+    /// Beyond its ends it repeats its points, from the first one's x to the last one's, in place of staying level.
+    bool loop = false;
 };
 
 }  // namespace engine

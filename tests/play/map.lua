@@ -80,6 +80,29 @@ local distanceText = waitUntil(function()
   for _, text in ipairs(texts()) do if text:match("^%d+ M$") then return text end end
 end, 1, "the distance over the start point")
 print("over the start point: " .. distanceText)
+-- Its icon keeps pulsing between its two colours, long after the start.
+local view, low, high = object("UI/Canvas/Game/WorldMarks/Static"):get("UIMarkView"), 1, 0
+assert(now() > 5, "well after the start")
+for _ = 1, 12 do
+  low, high = math.min(low, view.IconColor.g), math.max(high, view.IconColor.g)
+  wait(0.1)
+end
+assert(high - low > 0.1, ("the mark pulses: green from %.2f to %.2f"):format(low, high))
+-- Turned away from it, straight or aslant, the mark waits on the border of the inner view, clear of the thumbs'
+-- controls.
+local away = (player.hero().position - start):flat()
+for _, turn in ipairs({0, 50, -50}) do
+  local c, s = math.cos(math.rad(turn)), math.sin(math.rad(turn))
+  player.lookAlong(vec(away.x * c - away.z * s, 0, away.x * s + away.z * c))
+  wait(0.3)
+  local markAt = screenPoint("UI/Canvas/Game/WorldMarks/Static")
+  for control, clearance in pairs({Move = 110, Fire = 80}) do
+    local at = screenPoint("UI/Canvas/Game/Controls/Character/OnGroundControls/" .. control)
+    assert(distance(vec(markAt.x, markAt.y, 0), vec(at.x, at.y, 0)) > clearance,
+      ("the mark behind the hero, turned by %d, at (%.0f, %.0f) lies clear of %s"):format(turn, markAt.x, markAt.y, control))
+  end
+end
+screenshot("map-mark-behind")
 quests.walkIn()
 local car = quests.takeTheDeliveryTaxi()
 waitUntil(function() return map.Target == car.host end, 1, "the mini-map to follow the car")
@@ -97,6 +120,12 @@ waitUntil(function() return map.IsFullScreen end, 1, "the full map")
 assertEqual(camera.OrthographicSize, 550, "the full map's size")
 assertWholePicture("the full map")
 wait(0.3)
+-- The quest's target is ringed, in the colour of its icon.
+local targetIcon = object("MapMarks/QuestTarget"):get("MarkForMiniMap").drawedIconSprite
+local ring = find("CircleHighlight")
+assert(ring and distance(ring.host.position, targetIcon.host.position) < 0.01, "a ring round the quest's target")
+local ringColor, iconColor = ring.m_Renderer.Color, targetIcon.Color
+assert(ringColor.g == iconColor.g and ringColor.b == iconColor.b, "the ring in the icon's colour")
 screenshot("map-full")
 
 -- The wheel zooms out and in, within the limits.

@@ -34,6 +34,16 @@ TEST_F(MathTest, DegenerateInputsGiveUsableAnswers) {
     EXPECT_EQ(ToInt(1e30), std::numeric_limits<int>::max());
 }
 
+TEST_F(MathTest, ACurveStaysLevelBeyondItsEndsUnlessItLoops) {
+    Curve curve{.points = {{1, 0}, {2, 1}, {3, 0}}};
+    const std::pair<float, float> level[] = {{0, 0}, {1.5f, 0.5f}, {2, 1}, {4, 0}, {9.5f, 0}};
+    for (const auto& [x, y] : level) EXPECT_FLOAT_EQ(curve.At(x), y) << "at " << x;
+
+    curve.loop = true;
+    const std::pair<float, float> looped[] = {{0, 1}, {1.5f, 0.5f}, {3, 0}, {4, 1}, {9.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (const auto& [x, y] : looped) EXPECT_FLOAT_EQ(curve.At(x), y) << "at " << x;
+}
+
 TEST_F(MathTest, SmoothDampArrivesWithoutOvershootAndRestsWhilePaused) {
     float value = 350, velocity = 0;
     for (int frame = 0; frame < 120; ++frame) {
