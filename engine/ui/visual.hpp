@@ -15,6 +15,7 @@ public:
     void SetTint(Color tint) { Change(tint_, tint); }
     /// Draws it through a material's shader, in a draw call of its own. None is the plain way.
     void SetMaterial(Ref<Material> material);
+    Ref<Material> DrawnThrough() const { return material_; }
     Rect Area() const { return Box::AreaOf(Host()); }
 
     /// Whether it takes a pointer that is inside its rectangle, at this point of the screen.

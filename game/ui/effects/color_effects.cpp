@@ -21,6 +21,11 @@ void UISpriteColorBase::CreateMaterial() {
     material.SetName("UISprite/" + Class().Name());
     material.Shading = Shading::Transparent;
     material.Shader = m_Shader;
+    // What the picture was drawn through before keeps its colour and the placing of its texture.
+    const Ref<Material> before = uispriteRenderer->DrawnThrough();
+    material.Color = before ? before->Color : kWhite;
+    material.Tiling = before ? before->Tiling : Vec2(1, 1);
+    material.Offset = before ? before->Offset : Vec2();
     uispriteRenderer->SetMaterial(material);
 }
 
