@@ -138,6 +138,26 @@ assert(camera.OrthographicSize > size, "turning the wheel back zooms out")
 for _ = 1, 20 do wheel(-3) frames(1) end
 assertEqual(camera.OrthographicSize, 1500, "the widest view: half the world and the border")
 screenshot("map-zoomed-out")
+-- Two fingers that spread apart zoom in, and two that close zoom out again, as on a phone.
+local function pinch(from, to)
+  touch(1, "down", island.x - from, island.y)
+  touch(2, "down", island.x + from, island.y)
+  frames(1)
+  for step = 1, 5 do
+    local apart = from + (to - from) * step / 5
+    touch(1, "move", island.x - apart, island.y)
+    touch(2, "move", island.x + apart, island.y)
+    frames(1)
+  end
+  touch(1, "up", island.x - to, island.y)
+  touch(2, "up", island.x + to, island.y)
+  frames(1)
+end
+pinch(20, 70)
+local pinched = camera.OrthographicSize
+assert(pinched < 1100, ("spreading the fingers by 100 pixels zooms in by a thousand metres: %.0f"):format(pinched))
+pinch(70, 50)
+assert(camera.OrthographicSize > pinched, "closing them zooms out")
 for _ = 1, 30 do wheel(3) frames(1) end
 assertEqual(camera.OrthographicSize, map.MinOrthographicSize, "the closest view")
 
