@@ -128,6 +128,18 @@ local ringColor, iconColor = ring.m_Renderer.Color, targetIcon.Color
 assert(ringColor.g == iconColor.g and ringColor.b == iconColor.b, "the ring in the icon's colour")
 screenshot("map-full")
 
+-- In a window of any shape a pixel of the square map is as many metres across as up, so that a press lands where it
+-- points.
+local pad = find("TouchPadForUserMark")
+for _, window in ipairs({{1600, 720}, {1280, 800}, {1280, 720}}) do
+  resize(window[1], window[2])
+  frames(2)
+  local middle = screenPoint("PausePanel/Map/Body/Island")
+  local across = pad:PositionAddiction(vec(middle.x + 100, middle.y)).x
+  local up = pad:PositionAddiction(vec(middle.x, middle.y + 100)).z
+  assertNear(across / up, 1, 0.01, ("metres across over metres up at %dx%d (%.1f, %.1f)"):format(window[1], window[2], across, up))
+end
+
 -- The wheel zooms out and in, within the limits.
 local size = camera.OrthographicSize
 local island = screenPoint("PausePanel/Map/Body/Island")

@@ -23,8 +23,11 @@ Vec3 TouchPadForUserMark::PositionAddiction(Vec2 pointer) const {
     const float size = miniMap->MiniMapCamera->OrthographicSize;
     const Vec3 centre = MainRect->Position();
     const Vec2 rect = Box::AreaOf(*MainRect).Size();
-    const float x = (pointer.x - centre.x) * (2 * size / rect.x) / (Screen::Width() / resolutionIdeal.x);
-    const float z = (pointer.y - centre.y) * (2 * size / rect.y) / (Screen::Height() / resolutionIdeal.y);
+    // The canvas scales alike on both axes so that its ideal size fits the screen: pixels become its units by the
+    // smaller of the two shares, which are one and the same while the window has the ideal shape.
+    const float pixelsPerUnit = std::min(Screen::Width() / resolutionIdeal.x, Screen::Height() / resolutionIdeal.y);
+    const float x = (pointer.x - centre.x) * (2 * size / rect.x) / pixelsPerUnit;
+    const float z = (pointer.y - centre.y) * (2 * size / rect.y) / pixelsPerUnit;
     return {x, 0, z};
 }
 
