@@ -114,9 +114,17 @@ assert(statics("PlayerInfoManager").Money >= money + 8000, "the titan pays")
 assert(player.hero().position.x > 250, "back at the airfield")
 assertEqual(stored("boss_titan"), 1, "one win is stored")
 
--- And again.
+-- And again, after an offer put off by Esc, as the cap on its close button says.
 wait(6)
 accept()
+tap("Escape")
+frames(2)
+assert(not shown("BossMission/StartWindow") and timeScale() == 1, "Esc puts the offer off")
+assertEqual(state(), "Inactive", "a mission put off by Esc does not begin")
+player.placeAt(manager().m_Variables.m_Missions[1].startPointTrigger.position + vec(0, 0, -12), 0)
+wait(5.5)
+accept()
+screenshot("boss_offer_again")
 fight()
 health().Current = 5
 player.placeAt(titan().position + vec(0, 0, -12), 0)
