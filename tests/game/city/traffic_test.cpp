@@ -69,6 +69,20 @@ TEST_F(TrafficTest, FillsItsCapsOutOfSightAfterTenSecondsAndReplacesThoseWhoLeav
     EXPECT_EQ(Pools().ItemInUseCount, inUse) << "pilots, drivers and minds go back with their owners";
 }
 
+TEST_F(TrafficTest, AManagerWithoutItsMapsSaysSoFindsNoPointAndPlacesNobody) {
+    const auto bare = Build(R"({"TrafficManager": {}})")->Find<TrafficManager>();
+    RunSeconds(11);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Missing SerializedMapForVehicle", "Missing SerializedMapForPedestrian"));
+    EXPECT_TRUE(bare->Awaked());
+    EXPECT_GT(bare->MaxCountVehicles, 0);
+    EXPECT_EQ(CountOf<TrafficDriver>() + CountOf<BaseNPC>(), 0);
+    EXPECT_FALSE(bare->FindClosestRoadPointFullSearch({}));
+    EXPECT_FALSE(bare->FindClosestPedestrianPointFullSearch({}));
+    EXPECT_FALSE(bare->FindClosestPedestrianPoint({}));
+    EXPECT_TRUE(traffic->FindClosestRoadPointFullSearch({}));
+}
+
 TEST_F(TrafficTest, SendsOnePoliceCarForEachStarAndReplacesThoseThatAreLost) {
     RunSeconds(10);
     SetCaps(10, 0);
