@@ -5,6 +5,7 @@
 #include "game/city/ragdolls/ragdoll_mark.hpp"
 #include "game/city/statuses/body_part_damage_reciever.hpp"
 #include "game/city/statuses/driver_status.hpp"
+#include "game/foundation/services/game_manager.hpp"
 #include "game/missions/statistics/statistics_manager.hpp"
 #include "game/weapons/aiming/target_manager.hpp"
 #include "tests/support/people_test.hpp"
@@ -139,6 +140,22 @@ TEST_F(NpcStatusTest, ABodyPartMultipliesAllButBlows) {
     Shoot(head, 5, nullptr);
     head->OnHit(DamageType::MeleeHit, nullptr, 5, kZero, kZero);
     EXPECT_EQ(clerk->Health->Current, clerk->Health->Max - 20);
+}
+
+// In the game of transformers only a transformer leaves something, and that is energy.
+TEST_F(NpcStatusTest, InTheTransformersGameOnlyTransformersLeaveEnergy) {
+    Game::Managers::GameManager::Instance()->IsTransformersGame = true;
+    struct Case {
+        const char* who;
+        bool energy;
+    };
+    for (const Case& death : {Case{"clerk", false}, Case{"wild_racer", true}}) {
+        SCOPED_TRACE(death.who);
+        const int before = CountOf<EnergyPickup>();
+        Shoot(Place(death.who, {0, 0, 30}), 5000, nullptr);
+        EXPECT_EQ(CountOf<EnergyPickup>() > before, death.energy);
+    }
+    EXPECT_EQ(CountOf<MoneyPickup>(), 0);
 }
 
 // A gangster, shot across from the side: the head stands clear of the body's capsule and takes the hit for him.
