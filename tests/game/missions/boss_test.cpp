@@ -27,6 +27,7 @@ protected:
         Pack::Provide("test/boss/patrol.json", R"({"$type": "PatrolAction"})");
         Pack::Provide("test/boss/hit.json", R"({"$type": "OnHitDecision"})");
         Pack::Provide("test/boss/hurt.json", R"({"$type": "FullHealthDecision"})");
+        Pack::Provide("test/boss/scan.json", R"({"$type": "ScanDecision"})");
         Pack::Provide("test/boss/near.json", R"({"$type": "RangeDecision", "range": 3})");
         Pack::Provide("test/boss/config.json", R"({"$type": "HitEntityConfig", "m_BaseHp": 300, "m_BaseHpRegen": 40})");
         Pack::Provide("test/boss/stats.json", R"({"$type": "EnemyStats"})");
@@ -212,6 +213,26 @@ TEST_F(BossTest, AHitWithAnOwnerCountsForThreeTenthsAndHurtsUntilHealedToFull) {
     EXPECT_FALSE(hit.Decide(brain));
     RunSeconds(2);
     EXPECT_FALSE(hurt.Decide(brain)) << "healed back to full";
+}
+
+// Its turn speed is in radians a second: at 1.5 a quarter turn takes a second; it stands meanwhile.
+TEST_F(BossTest, AScanStandsAndTurnsToWhereTheLastHitCameFromUntilTheSearchIsOver) {
+    const auto boss = Spawn(Node("start", Transition("scan", "over"), Port("over", "done")) + "," + Node("done"));
+    StateController& brain = *boss->m_StateController;
+    brain.m_EnemyStats->searchingTurnSpeed = 1.5f;
+    brain.m_EnemyStats->searchDuration = 3;
+    const Vec3 attacker = boss->Host().Position() + Vec3(10, 0, 0);
+    boss->m_HitEntity->m_ChaserPosition = attacker;
+    const auto offAim = [&] { return Angle(boss->Host().Forward(), attacker - boss->Host().Position()); };
+    ASSERT_NEAR(offAim(), 90, 1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(offAim(), 90 - Degrees(0.75f), 4);
+    EXPECT_TRUE(boss->Find<PathAgent>()->Stopped());
+    RunSeconds(1);
+    EXPECT_LT(offAim(), 1);
+    EXPECT_EQ(StateOf(brain), "0") << "still searching";
+    RunSeconds(1.6f);
+    EXPECT_EQ(StateOf(brain), "1");
 }
 
 TEST_F(BossTest, APatrolGoesRoundTheWaypointsOneOnArrival) {
