@@ -86,7 +86,10 @@ local function teleport()
   if #spots == 0 then return end
   local spot = pick(spots)
   note("teleport " .. spot.name)
-  player.placeAt(spot.position + vec(0, 1, 0))
+  -- The game's own teleport, which takes along the car that the hero drives or has become: moving the hero alone
+  -- would leave the car behind with the hero held far out from it.
+  find("PlayerInteractionsManager"):TeleportPlayerToPosition(spot.position + vec(0, 1, 0), {0, hero().euler.y, 0})
+  frames(2)
 end
 
 local function die()
