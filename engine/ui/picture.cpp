@@ -64,7 +64,9 @@ void Picture::PaintShape(Painter& painter) const {
         RoundedRect below{shape.area, radius_ + shadow_ / 2, slant_};
         below.area.y -= shadow_ * kShadowDrop;
         const Color color = shadowColor_ * kWhite.WithAlpha(Tint().a);
-        painter.Fill(below, color, color, shadow_ * 2);
+        // A solid shape hides most of its shadow.
+        const bool solid = fill_ >= 1 && painter.Opaque(Tint()) && painter.Opaque(Tint() * shade_);
+        painter.Fill(below, color, color, shadow_ * 2, solid ? &shape : nullptr);
     }
     if (Tint().a > 0) painter.Fill(shape, Tint(), Tint() * shade_);
     if (border_ > 0) painter.Stroke(shape, border_, borderColor_);
@@ -77,15 +79,21 @@ void Picture::PaintSprite(Painter& painter) const {
     if (sprite_->IsIcon()) pixels = glm::min(pixels, Vec2(kLargestAtlasPixels));
 
     Rect uv{0, 0, 1, 1};
+    // The share of the picture that the atlas keeps: the rest is clear.
+    Rect kept{0, 0, 1, 1};
     if (std::max(pixels.x, pixels.y) <= kLargestAtlasPixels) {
-        uv = Atlas::Picture(sprite_, ToInt(pixels.x), ToInt(pixels.y)).uv;
+        const Atlas::Entry entry = Atlas::Picture(sprite_, ToInt(pixels.x), ToInt(pixels.y));
+        uv = entry.uv;
+        kept = entry.area;
     } else {
         painter.Mesh().texture = sprite_->WholeTexture();
     }
     if (!sliced) {
+        const Rect shown{area.x + area.width * kept.x, area.y + area.height * kept.y, area.width * kept.width,
+                         area.height * kept.height};
         const Color shadowColor = shadowColor_ * kWhite.WithAlpha(Tint().a);
-        if (shadow_ > 0) painter.Quad({area.x, area.y - shadow_, area.width, area.height}, uv, shadowColor);
-        return painter.Quad(area, uv, Tint());
+        if (shadow_ > 0) painter.Quad({shown.x, shown.y - shadow_, shown.width, shown.height}, uv, shadowColor);
+        return painter.Quad(shown, uv, Tint());
     }
     const Vec2 rim(std::min({sprite_->Rim(), area.width / 2, area.height / 2}));
     const Vec2 uvRim = uv.Size() * sprite_->Rim() / sprite_->Size();

@@ -58,7 +58,7 @@ const FlatMesh& Visual::Triangles(Rect area, const Surroundings& surroundings, f
     paintedUnder_ = conditions;
 
     mesh_.Clear();
-    Painter painter(mesh_, Host(), area, canvasScale);
+    Painter painter(mesh_, Host(), area, canvasScale, surroundings.tint.a);
     Guarded(this, [&] { Paint(painter); });
     const Mat4 toScreen = Host().Matrix();
     for (ScreenVertex& vertex : mesh_.vertices) {

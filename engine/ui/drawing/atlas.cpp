@@ -17,6 +17,34 @@ Image Framed(const Image& image) {
     return framed;
 }
 
+/// The part of a picture within a pixel of its visible pixels, with its corner as `Glyph` has it from the picture's
+/// bottom left. Filtering reaches half a pixel beyond what is kept, where all is clear, as it was.
+Glyph Trimmed(const Image& image) {
+    int left = image.Width();
+    int right = -1;
+    int top = image.Height();
+    int bottom = -1;
+    for (int row = 0; row < image.Height(); ++row) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (image.At(x, row).a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+    }
+    if (right < 0) return {Image(1, 1, kClear), {0, 1}};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 1, image.Width() - 1);
+    bottom = std::min(bottom + 1, image.Height() - 1);
+    Image kept(right - left + 1, bottom - top + 1);
+    for (int row = 0; row < kept.Height(); ++row) {
+        for (int x = 0; x < kept.Width(); ++x) kept.At(x, row) = image.At(left + x, top + row);
+    }
+    return {std::move(kept), Vec2(left, image.Height() - top)};
+}
+
 /// The sheet, filled in shelves from the bottom.
 class Store {
 public:
@@ -90,7 +118,13 @@ Entry Letter(char32_t code, FontStyle style, int outlinePixels) {
 }
 
 Entry Picture(Ref<Sprite> sprite, int width, int height) {
-    return store->Find(KeyOf(sprite.Id(), width, height, 0), [&] { return Glyph{sprite->Rasterize(width, height)}; });
+    Entry entry = store->Find(KeyOf(sprite.Id(), width, height, 0), [&] {
+        // A sliced sprite keeps its rim where the slicing expects it.
+        Image image = sprite->Rasterize(width, height);
+        return sprite->Rim() > 0 ? Glyph{std::move(image), Vec2(0, height)} : Trimmed(image);
+    });
+    entry.area = {entry.area.x / width, entry.area.y / height, entry.area.width / width, entry.area.height / height};
+    return entry;
 }
 
 Texture& Sheet() { return store->sheet; }

@@ -13,11 +13,12 @@ inline constexpr Vec2 kWhiteUv{1.5f / kPixels, 1.5f / kPixels};
 /// A picture in the atlas.
 struct Entry {
     Rect uv;
-    /// For a letter, its pixels as seen from the pen on the baseline.
+    /// For a letter, its pixels as seen from the pen on the baseline. For a picture, the share of it that is kept.
     Rect area;
 };
 
 Entry Letter(char32_t code, FontStyle style, int outlinePixels = 0);
+/// Of the sprite at this size, only the part within a pixel of what shows.
 Entry Picture(Ref<Sprite> sprite, int width, int height);
 
 Texture& Sheet();

@@ -10,6 +10,13 @@ constexpr float kLeastRasterScale = 0.5f;
 constexpr float kGreatestRasterScale = 4;
 constexpr int kMostCornerSegments = 24;
 
+/// How many straight pieces make up each corner of a shape at this density, and the radius they round off.
+std::pair<int, float> Corners(const RoundedRect& shape, float density) {
+    const Vec2 half = shape.area.Size() / 2.0f;
+    const float radius = std::min(shape.radius, std::min(half.x, half.y));
+    return {std::min(CeilToInt(std::sqrt(radius * density) * 1.3f), kMostCornerSegments), radius};
+}
+
 float RasterScale(float ownScale) {
     const float doublings = std::log2(Clamp(std::abs(ownScale), kLeastRasterScale, kGreatestRasterScale));
     return std::exp2(Round(doublings * kDensityStepsPerDoubling) / kDensityStepsPerDoubling);
@@ -17,11 +24,12 @@ float RasterScale(float ownScale) {
 
 }  // namespace
 
-Painter::Painter(FlatMesh& mesh, const Object& host, Rect area, float canvasScale)
+Painter::Painter(FlatMesh& mesh, const Object& host, Rect area, float canvasScale, float opacity)
     : mesh_(mesh),
       host_(host),
       area_(area),
       density_(canvasScale * RasterScale(host.Scale().y / canvasScale)),
+      opacity_(opacity),
       upright_(NearlyEqual(host.Right(), kRight) && host.Scale().x != 0 && host.Scale().y != 0) {}
 
 Vec2 Painter::Snapped(Vec2 point) const {
@@ -59,13 +67,41 @@ void Painter::Quad(Rect area, Rect uv, Color color) {
     Triangle(first, first + 2, first + 3);
 }
 
-void Painter::Fill(const RoundedRect& shape, Color top, Color bottom, float softness) {
+void Painter::Fill(const RoundedRect& shape, Color top, Color bottom, float softness, const RoundedRect* cover) {
     const float fade = std::max(softness, 1 / density_) / 2;
     const Loop inner = AddLoop(shape, fade, top, bottom);
+    if (cover) {
+        // A ring round a hole that lies within the cover, as far inside as the two shapes lie apart, and a pixel more.
+        const float apart = Length(cover->area.Center() - shape.area.Center());
+        const Loop hole = AddLoop(shape, fade + apart + 1 / density_, top, bottom);
+        if (Inside(hole, *cover)) {
+            Join(hole, inner);
+            return Join(inner, AddLoop(shape, -fade, top.WithAlpha(0), bottom.WithAlpha(0)));
+        }
+        mesh_.vertices.resize(hole.first);
+    }
     for (int corner = 2; corner < inner.count; ++corner) {
         Triangle(inner.first, inner.first + corner - 1, inner.first + corner);
     }
     Join(inner, AddLoop(shape, -fade, top.WithAlpha(0), bottom.WithAlpha(0)));
+}
+
+bool Painter::Inside(Loop loop, const RoundedRect& shape) const {
+    // Where the fill is solid: within the fade of its edge, and within the straight pieces of its corners, as
+    // `AddLoop` lays them out.
+    const float inset = 1 / density_;
+    const auto [segments, fullRadius] = Corners(shape, density_);
+    const float arc = segments > 0 ? std::max(fullRadius - inset, 0.0f) : 0;
+    const Vec2 straight = shape.area.Size() / 2.0f - inset - arc;
+    if (straight.x < 0 || straight.y < 0) return false;
+    const float radius = segments > 0 ? arc * std::cos(kPi / 4 / static_cast<float>(segments)) : 0;
+    for (int corner = loop.first; corner < loop.first + loop.count; ++corner) {
+        Vec2 point = mesh_.vertices[corner].position - shape.area.Center();
+        point.x -= point.y * shape.slant;
+        const Vec2 beyond = glm::max(glm::abs(point) - straight, Vec2(0));
+        if (Length(beyond) > radius) return false;
+    }
+    return true;
 }
 
 void Painter::Stroke(const RoundedRect& shape, float width, Color color) {
@@ -81,8 +117,7 @@ void Painter::Stroke(const RoundedRect& shape, float width, Color color) {
 Painter::Loop Painter::AddLoop(const RoundedRect& shape, float inset, Color top, Color bottom) {
     const Vec2 half = shape.area.Size() / 2.0f;
     const float roundest = std::min(half.x, half.y);
-    const float fullRadius = std::min(shape.radius, roundest);
-    const int segments = std::min(CeilToInt(std::sqrt(fullRadius * density_) * 1.3f), kMostCornerSegments);
+    const auto [segments, fullRadius] = Corners(shape, density_);
     inset = std::min(inset, roundest);
     const float radius = segments > 0 ? std::max(fullRadius - inset, 0.0f) : 0;
 

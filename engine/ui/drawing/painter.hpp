@@ -14,12 +14,15 @@ struct RoundedRect {
 /// Builds the triangles of one visual, in the space of its object.
 class Painter {
 public:
-    Painter(FlatMesh& mesh, const Object& host, Rect area, float canvasScale);
+    /// `opacity` is what the element's surroundings multiply its alpha by.
+    Painter(FlatMesh& mesh, const Object& host, Rect area, float canvasScale, float opacity = 1);
 
     Rect Area() const { return area_; }
     FlatMesh& Mesh() { return mesh_; }
     /// The pixels per unit at which to rasterise. It moves in coarse steps while an element's scale is animated.
     float Density() const { return density_; }
+    /// Whether this colour shows solid once the surroundings have faded it.
+    bool Opaque(Color color) const { return color.a * opacity_ >= 1; }
     /// The nearest point that lies on a corner of the screen's pixels; the point itself on a turned element.
     Vec2 Snapped(Vec2 point) const;
     Rect Snapped(Rect area) const;
@@ -29,8 +32,10 @@ public:
     void Triangle(int a, int b, int c);
     void Quad(Rect area, Color color);
     void Quad(Rect area, Rect uv, Color color);
-    /// A shape shaded from top to bottom, whose edge fades over `softness` units or at least a pixel.
-    void Fill(const RoundedRect& shape, Color top, Color bottom, float softness = 0);
+    /// A shape shaded from top to bottom, whose edge fades over `softness` units or at least a pixel. Where a solid
+    /// shape is filled over it next, `cover`, the middle that it hides is left out.
+    void Fill(const RoundedRect& shape, Color top, Color bottom, float softness = 0,
+              const RoundedRect* cover = nullptr);
     /// A line along the inside of a shape's edge.
     void Stroke(const RoundedRect& shape, float width, Color color);
 
@@ -43,11 +48,14 @@ private:
 
     Loop AddLoop(const RoundedRect& shape, float inset, Color top, Color bottom);
     void Join(Loop inner, Loop outer);
+    /// Whether all of a loop lies where a filled shape is solid.
+    bool Inside(Loop loop, const RoundedRect& shape) const;
 
     FlatMesh& mesh_;
     const Object& host_;
     Rect area_;
     float density_;
+    float opacity_;
     bool upright_;
 };
 

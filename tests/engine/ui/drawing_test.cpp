@@ -98,6 +98,96 @@ TEST_F(UiDrawing, OnlyAChangeRepaints) {
     EXPECT_EQ(Quarters(), "0009");
 }
 
+/// The pixels that `Triangles` covers, counting overlaps.
+float PaintedPixels(Visual& visual) {
+    const FlatMesh& mesh = visual.Triangles(visual.Area(), {.clip = {-1e4f, -1e4f, 2e4f, 2e4f}}, 1);
+    float pixels = 0;
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+        const Vec2 a = mesh.vertices[mesh.indices[corner]].position;
+        const Vec2 b = mesh.vertices[mesh.indices[corner + 1]].position;
+        const Vec2 c = mesh.vertices[mesh.indices[corner + 2]].position;
+        pixels += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return pixels;
+}
+
+// The shadow under a solid shape is drawn only where it may show, which must look the same as all of it.
+TEST_F(UiDrawing, ASolidShapeLeavesOutTheShadowThatItHidesAndLooksTheSame) {
+    const char* const shapes[] = {
+        R"("radius": 999, "shadow": 10)",
+        R"("radius": 8, "shadow": 6, "shade": [0.5, 0.5, 0.5])",
+        R"("slant": 0.2, "shadow": 12)",
+        R"("radius": 30, "shadow": 3, "border": 4, "borderColor": "white")",
+    };
+    const auto draw = [&](std::string_view shape, float alpha) {
+        const Ref<Object> canvas = Build(R"({"Canvas": {}, "Picture": {"color": [0.7, 0.7, 0.7]},
+            "children": {"Cell": {"Box": {"at": "bottom-left", "size": 100, "offset": [40, 40]}}}})");
+        const Ref<Picture> picture = Build(fmt::format(R"({{"Box": {{}}, "Picture": {{"color": [0.2, 0.5, 0.9, {}],
+            "shadowColor": [0, 0, 0, 0.8], {}}}}})",
+                                                       alpha, shape),
+                                           canvas->Child(0))
+                                         ->Find<Picture>();
+        const Image shot = Shoot();
+        const float pixels = PaintedPixels(*picture);
+        canvas->Destroy();
+        return std::pair(shot, pixels);
+    };
+    for (const char* shape : shapes) {
+        const auto [solid, solidPixels] = draw(shape, 1);
+        // Not quite solid, so drawn with all of its shadow.
+        const auto [whole, wholePixels] = draw(shape, 0.999f);
+        EXPECT_LT(solidPixels, wholePixels - 2000) << shape;
+        int most = 0;
+        for (int row = 0; row < solid.Height(); ++row) {
+            for (int x = 0; x < solid.Width(); ++x) {
+                const Pixel a = solid.At(x, row);
+                const Pixel b = whole.At(x, row);
+                most = std::max({most, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LE(most, 2) << shape;
+    }
+}
+
+// Only the part of a sprite that shows is drawn, in its place, upright or turned: the wedge fills the middle of the top
+// half of its square.
+TEST_F(UiDrawing, OfASpriteOnlyThePartThatShowsIsDrawnInItsPlace) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {R"({"Box": {}, "Picture": {"sprite": "interface/map/wedge"}})", "90", 1},
+        {R"({"Box": {"pivot": [0.5, 0.5]}, "rotation": [0, 0, 180], "Picture": {"sprite": "interface/map/wedge"}})",
+         "09", 1},
+        {R"({"Box": {}, "Picture": {"sprite": "interface/map/wedge", "shadow": 6, "shadowColor": [1, 1, 1, 0.5]}})",
+         "90", 2},
+    };
+    for (const auto& [element, expected, quads] : cases) {
+        const Ref<Object> shown = Show(element);
+        const Image shot = Shoot();
+        std::string digits;
+        for (const int y : {75, 25})
+            digits += std::to_string(RoundToInt(shot.At(50, shot.Height() - y).ToColor().r * 9));
+        EXPECT_EQ(digits, expected) << element;
+        EXPECT_LT(PaintedPixels(*shown->Find<Picture>()), 0.4f * 100 * 100 * quads) << element;
+        shown->Root()->Destroy();
+    }
+}
+
+// Faded by what holds it, a solid shape lets its shadow show through.
+TEST_F(UiDrawing, AShapeFadedByItsSurroundingsKeepsAllOfItsShadow) {
+    std::vector<int> middles;
+    for (const char* shadow : {"0", "10"}) {
+        const Ref<Object> canvas = Build(R"({"Canvas": {}, "Picture": {"color": [0.7, 0.7, 0.7]},
+            "children": {"Cell": {"Box": {"at": "bottom-left", "size": 100, "offset": [40, 40]}, "Opacity": {"alpha": 0.5}}}})");
+        Build(fmt::format(
+                  R"({{"Box": {{}}, "Picture": {{"color": "white", "shadowColor": [0, 0, 0, 0.8], "shadow": {}}}}})",
+                  shadow),
+              canvas->Child(0));
+        const Image shot = Shoot();
+        middles.push_back(shot.At(90, shot.Height() - 90).r);
+        canvas->Destroy();
+    }
+    EXPECT_LT(middles[1], middles[0] - 20);
+}
+
 TEST_F(UiDrawing, TextStaysSharpOnALargeScreenAndSurvivesAFullAtlas) {
     Show(R"({"Label": {"text": "Hero 英雄", "size": 30}})");
     const float blurAtReferenceSize = Blur(Shoot());
