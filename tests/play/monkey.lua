@@ -171,6 +171,8 @@ while elapsed() < finish do
     lastFree = elapsed()
     if elapsed() >= memoryAt then
       local megabytes = allocatedMegabytes()
+      -- A game in the streets holds tens of megabytes: nothing here would make the check below pass unseen.
+      assert(megabytes > 1, ("the heap reads %.1f MB"):format(megabytes))
       memoryAtStart = memoryAtStart or megabytes
       highest = math.max(highest, megabytes)
       memoryAt = elapsed() + 30

@@ -1,5 +1,14 @@
 #include <malloc.h>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLAYTEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PLAYTEST_ADDRESS_SANITIZER)
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include "tools/playtest/calls.hpp"
 
 using namespace engine;
@@ -51,10 +60,14 @@ struct ObjectCalls : Calls {
     static Ref<Object> build(const std::string& json) { return Scenes::Build(Json::Parse(json)); }
     static int objectCount() { return Scenes::ObjectCount(); }
 
-    /// What the heap holds. The sanitizers' own allocator is not counted, and they look for leaks themselves.
+    /// What the heap holds; under the address sanitizer, what its own allocator has handed out and not taken back.
     static double allocatedMegabytes() {
+#if defined(__SANITIZE_ADDRESS__) || defined(PLAYTEST_ADDRESS_SANITIZER)
+        return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
         const struct mallinfo2 heap = mallinfo2();
         return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+#endif
     }
 };
 
