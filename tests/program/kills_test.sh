@@ -4,7 +4,9 @@ source tests/program/support.sh
 profile=$scratch/profile
 marks=()
 
+# Each start's words go to a fresh file: the last start's, still there, would answer the wait for this one.
 for ((kill = 1; kill <= ${KILLS:-20}; ++kill)); do
+    rm -f "$scratch/said"
     "$BUILD/playtest" --profile "$profile" --out "$scratch" tests/program/kills.lua >"$scratch/said" 2>&1 &
     game=$!
     await grep -q "^playing" "$scratch/said"
@@ -14,9 +16,11 @@ for ((kill = 1; kill <= ${KILLS:-20}; ++kill)); do
     wait $game 2>/dev/null || status=$?
     ((status == 137)) || fail "the game stopped by itself (status $status) after kill $((kill - 1)): $(cat "$scratch/said")"
     marks+=("$(sed -n 's/^playing from mark //p' "$scratch/said")")
+    [[ -n ${marks[-1]} ]] || fail "start $kill said no mark: $(cat "$scratch/said")"
     if compgen -G "$profile/*unreadable*" >/dev/null; then fail "the profile was set aside after kill $((kill - 1))"; fi
 done
 # The last start only reads.
+rm -f "$scratch/said"
 "$BUILD/playtest" --profile "$profile" --out "$scratch" tests/program/kills.lua >"$scratch/said" 2>&1 &
 game=$!
 await grep -q "^playing" "$scratch/said"
