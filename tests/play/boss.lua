@@ -37,15 +37,17 @@ local hero = player.hero()
 hero.Immortal = true
 
 -- Not now: the game goes on, and the offer comes back only to one who has stepped away and come again.
-accept()
-click("BossMission/StartWindow/Later")
-frames(2)
-assert(not shown("BossMission/StartWindow") and timeScale() == 1, "the game goes on after the refusal")
-assertEqual(state(), "Inactive", "a refused mission does not begin")
-player.placeAt(manager().m_Variables.m_Missions[1].startPointTrigger.position + vec(0, 0, -12), 0)
-wait(5.5)
-
-accept()
+local function putOff(refuse, how)
+  accept()
+  refuse()
+  frames(2)
+  assert(not shown("BossMission/StartWindow") and timeScale() == 1, "the game goes on after " .. how)
+  assertEqual(state(), "Inactive", "a mission put off by " .. how .. " does not begin")
+  player.placeAt(manager().m_Variables.m_Missions[1].startPointTrigger.position + vec(0, 0, -12), 0)
+  wait(5.5)
+  accept()
+end
+putOff(function() click("BossMission/StartWindow/Later") end, "its button")
 -- The offer lists what the titan pays, each reward once, however often it was offered.
 local function rewardsShown()
   local shown = {}
@@ -116,14 +118,7 @@ assertEqual(stored("boss_titan"), 1, "one win is stored")
 
 -- And again, after an offer put off by Esc, as the cap on its close button says.
 wait(6)
-accept()
-tap("Escape")
-frames(2)
-assert(not shown("BossMission/StartWindow") and timeScale() == 1, "Esc puts the offer off")
-assertEqual(state(), "Inactive", "a mission put off by Esc does not begin")
-player.placeAt(manager().m_Variables.m_Missions[1].startPointTrigger.position + vec(0, 0, -12), 0)
-wait(5.5)
-accept()
+putOff(function() tap("Escape") end, "Esc")
 screenshot("boss_offer_again")
 fight()
 health().Current = 5
