@@ -14,18 +14,37 @@ hero.Health.Max, hero.Health.Current = 1e6, 1e6
 local whileWanted = wanted.hold
 
 player.placeAt(KERB, 0)
-local gunner = whileWanted(4, function()
-  local gun = find("AutoPilotGunController")
-  return gun and gun.isInit and gun
-end, 120, "a police tank")
+-- A tank that drives out of the sectors round the viewer goes back to its pool and another comes, so each one is
+-- watched from the step it is first manned in: every one must come from far off, and whichever gets the hero in its
+-- sights fires.
+local manned = {}
+local function watchTanks()
+  local seen = {}
+  for _, gun in ipairs(findAll("AutoPilotGunController")) do
+    if gun.isInit then
+      local known = false
+      for _, before in ipairs(manned) do known = known or before == gun end
+      if not known then
+        local tank = gun.parentObject
+        assert(tank:get("DrivableTank"), "the police came in a tank")
+        assert(distance(tank.position, hero.position) > 60, "the tank came out of thin air")
+      end
+      seen[#seen + 1] = gun
+    end
+  end
+  manned = seen
+  return manned
+end
+whileWanted(4, function() return #watchTanks() > 0 end, 120, "a police tank")
 assertEqual(factions.CurrentStarsCount, 4, "stars")
-local tank = gunner.parentObject
-assert(tank:get("DrivableTank"), "the police came in a tank")
-assert(distance(tank.position, hero.position) > 60, "the tank came out of thin air")
 
 local health = hero.Health.Current
-whileWanted(4, function() return gunner.Launcher.IsRecharging end, 120, "the tank's gunner to fire")
-print(("the tank fired from %.0f m"):format(distance(tank.position, hero.position)))
+local gunner = whileWanted(4, function()
+  for _, gun in ipairs(watchTanks()) do
+    if gun.Launcher.IsRecharging then return gun end
+  end
+end, 120, "a tank's gunner to fire")
+print(("the tank fired from %.0f m"):format(distance(gunner.parentObject.position, hero.position)))
 screenshot("five-stars-tank-fires")
 whileWanted(4, function() return hero.Health.Current < health end, 10, "the shell to hurt the hero")
 screenshot("five-stars-tank-hits")

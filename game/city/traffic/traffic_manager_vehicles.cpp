@@ -136,7 +136,14 @@ void TrafficManager::StartTransformer(ObjectRef pilot, VehicleRef vehicle, bool 
 
     const auto autopilot = pilot->Find<Autopilot>();
     ++currentTransformersCount;
-    BeforeReturn(this, pilot, "deinit", [autopilot] { autopilot->DeInit(); });
+    // The car holds its slot until it goes back to its pool. When it unfolds, the robot takes the slot over; when it
+    // blows up, the wreck frees it (and the car is still dead while its pilot goes back with it). A car that goes back
+    // whole, left behind outside the active sectors or sent home, frees it here, or no transformer nor police car
+    // would come again while the stars last.
+    BeforeReturn(this, pilot, "deinit", [this, autopilot, status] {
+        if (!autopilot->DriverExit && !status->IsDead()) FreeTransformerVehicleSlot();
+        autopilot->DeInit();
+    });
     autopilot->InitChase(vehicle->MainRigidbody());
 }
 

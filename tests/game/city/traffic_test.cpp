@@ -1,3 +1,4 @@
+#include "game/character/transformation/transformer.hpp"
 #include "game/city/npcs/quiet_controllers.hpp"
 #include "game/city/police/helicopter_police.hpp"
 #include "game/city/traffic/traffic_driver.hpp"
@@ -5,6 +6,7 @@
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/vehicles/autopilot/autopilot.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
+#include "game/vehicles/damage/vehicle_status.hpp"
 #include "tests/support/people_test.hpp"
 
 using namespace engine;
@@ -114,12 +116,50 @@ TEST_F(TrafficTest, FiveStarsOfFriendshipBringTheHelicopterAndATransformerButNoP
 
     Pools().ReturnToPool(Scenes::Find<HelicopterPolice>()->Host().Parent());
     Pools().ReturnToPool(Scenes::Find<TransformerAutopilot>()->Host().Parent());
-    traffic->FreeTransformerVehicleSlot();
     EXPECT_TRUE(comes({0, 1}));
     RunSeconds(3);
     EXPECT_EQ(FactionsManager::Instance()->CurrentStarsCount(), 5);
     EXPECT_EQ(spawned(), std::pair(1, 1));
     EXPECT_EQ(CountOf<Autopilot>(), 1) << "the transformer's alone";
+}
+
+// A wild transformer car holds its slot until it goes, however it goes: back to its pool whole (as when it is left
+// behind outside the active sectors), as a wreck, or as a robot who holds the slot in his turn; each frees it once.
+TEST_F(TrafficTest, AWildTransformerHoldsItsSlotUntilItGoesHoweverItGoes) {
+    using Game::Character::Transformer;
+    using Game::Vehicle::TransformerAutopilot;
+    const int& count =
+        *static_cast<int*>(TypeOf<TrafficManager>().FindField("currentTransformersCount")->In(traffic.Get()));
+    const auto cars = [] { return CountOf<TransformerAutopilot>(); };
+    const auto car = [] { return Scenes::Find<TransformerAutopilot>()->Vehicle(); };
+    traffic->SetTransformersMaxCount(6);
+    ASSERT_EQ(traffic->TransformersMaxCount(), 2);
+    RunSeconds(10);
+    SetCaps(10, 0);
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Police, Relations::Friendly);
+    ASSERT_TRUE(RunUntil([&] { return cars() == 2; }, 3));
+    EXPECT_EQ(count, 2);
+
+    Pools().ReturnToPool(car());
+    EXPECT_EQ(count, 1) << "left behind";
+    ASSERT_TRUE(RunUntil([&] { return cars() == 2; }, 2));
+
+    car()->GetVehicleStatus()->Die();
+    EXPECT_EQ(cars(), 1);
+    EXPECT_EQ(count, 1) << "wrecked";
+    ASSERT_TRUE(RunUntil([&] { return cars() == 2; }, 2));
+
+    Scenes::Find<TransformerAutopilot>()->DropPassangers();
+    RunSeconds(3);
+    EXPECT_EQ(cars(), 1);
+    EXPECT_EQ(count, 2) << "the robot holds the car's slot";
+    // He may lie knocked down, and so be out of the scene, while he lives.
+    const auto robots = Scenes::FindAll<Transformer>(Inactive::Include);
+    const auto robot = std::ranges::find_if(
+        robots, [](const auto& transformer) { return !transformer->isPlayer && Pools().PrefabOf(transformer); });
+    ASSERT_NE(robot, robots.end());
+    Pools().ReturnToPool((*robot)->Host());
+    EXPECT_EQ(count, 1) << "the robot gone";
 }
 
 TEST_F(TrafficTest, ASlotThatIsFreedAfterAResetMakesNoExtraRoom) {
