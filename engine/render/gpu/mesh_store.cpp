@@ -22,14 +22,18 @@ std::uint32_t CurvePlace(glm::uvec2 square) {
     return place;
 }
 
-/// Which of the six directions along the axes the front lies along, or 6 for any other, in the lowest bits of a
-/// cluster's place. Walls and roofs so fall into clusters that face one way, and the rest are kept apart from them.
-constexpr int kFacingBits = 3;
+/// Which way the front lies, in the lowest bits of a cluster's place: along one of the six directions of the axes, or,
+/// for any other, towards which side of each axis and nearest which axis. Walls and roofs so fall into clusters that
+/// face one way, and slanted faces such as a tree's into narrow bundles, so that those turned away from the viewer or
+/// the sun can be left out together.
+constexpr int kFacingBits = 5;
 constexpr float kLeastAlongAxis = 0.98f;
 std::uint32_t Facing(Vec3 front) {
     const Vec3 size = glm::abs(front);
     const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-    return size[axis] < kLeastAlongAxis ? 6 : 2 * axis + (front[axis] < 0 ? 1 : 0);
+    if (size[axis] >= kLeastAlongAxis) return 2 * axis + (front[axis] < 0 ? 1 : 0);
+    const int sides = (front.x < 0 ? 1 : 0) | (front.y < 0 ? 2 : 0) | (front.z < 0 ? 4 : 0);
+    return 6 + 3 * sides + axis;
 }
 
 /// A part's clusters, and where each square's begin among them.

@@ -116,39 +116,44 @@ TEST_F(RenderTest, OfALargeMeshOnlyThePartsNearTheViewAreDrawn) {
 }
 
 TEST_F(RenderTest, OfALargeMeshOnlyTheSidesTurnedTowardsTheViewOrTheSunAreDrawn) {
-    // A 100 m strip of ground with a row of boxes hanging over it, all in one mesh.
-    MeshData town;
-    const auto add = [&](const std::string& shape, Vec3 position, Vec3 scale) {
-        const MeshData& piece = Assets::Load<Mesh>("shapes#" + shape)->Data();
-        const auto first = static_cast<std::uint32_t>(town.positions.size());
-        for (const Vec3& corner : piece.positions) town.positions.push_back(position + corner * scale);
-        town.normals.insert(town.normals.end(), piece.normals.begin(), piece.normals.end());
-        for (const std::uint32_t index : piece.indices) town.indices.push_back(first + index);
-    };
-    for (int x = -50; x < 50; x += 10) add("Plane", {x + 5.0f, 0, 0}, kOne);
-    for (int x = -50; x < 50; x += 2) add("Cube", {x, 4, -2}, kOne);
-    Mesh mesh(std::move(town));
-    // Each box's shadow falls 2 m east and 3.5 m north of it.
+    // Each box's or ball's shadow falls 2 m east and 3.5 m north of it.
     Build(R"({"rotation": [45, 30, 0], "Light": {"Kind": "Sun", "Intensity": 0.4}})");
     Atmosphere::Current().AmbientSky = Atmosphere::Current().AmbientGround = {0.3f, 0.3f, 0.3f};
     camera->Host().SetPose({0, 12, 0}, FromEuler(90, 0, 0));
-    Material lit;
-    const Ref<Object> object = Object::Create("Town");
-    object->Add<MeshView>([&](MeshView& view) { view.Mesh = mesh; })->SetMaterial(lit);
+    // Boxes face along the axes, and a ball's faces are slanted every way, so that fewer of them can be left out.
+    for (const auto& [shape, mostShare] : {std::pair<std::string, float>{"Cube", 0.67f}, {"Sphere", 0.85f}}) {
+        // A 100 m strip of ground with a row of boxes or balls hanging over it, all in one mesh.
+        MeshData town;
+        const auto add = [&](const std::string& piece, Vec3 position, Vec3 scale) {
+            const MeshData& data = Assets::Load<Mesh>("shapes#" + piece)->Data();
+            const auto first = static_cast<std::uint32_t>(town.positions.size());
+            for (const Vec3& corner : data.positions) town.positions.push_back(position + corner * scale);
+            town.normals.insert(town.normals.end(), data.normals.begin(), data.normals.end());
+            for (const std::uint32_t index : data.indices) town.indices.push_back(first + index);
+        };
+        for (int x = -50; x < 50; x += 10) add("Plane", {x + 5.0f, 0, 0}, kOne);
+        for (int x = -50; x < 50; x += 2) add(shape, {x, 4, -2}, kOne);
+        Mesh mesh(std::move(town));
+        Material lit;
+        const Ref<Object> object = Object::Create("Town");
+        object->Add<MeshView>([&](MeshView& view) { view.Mesh = mesh; })->SetMaterial(lit);
 
-    // Mirrored, the boxes' fronts run the other way round.
-    for (const float mirror : {1.0f, -1.0f}) {
-        object->SetLocalScale({mirror, 1, 1});
-        int triangles[2];
-        for (const bool twoSided : {false, true}) {
-            lit.TwoSided = twoSided;
-            const Color shadowed = PixelAt({0, 0, 1.5f}).ToColor();
-            triangles[twoSided] = Renderer::LastFrame().triangles;
-            EXPECT_TRUE(Looks(PixelAt({0, 0, 1.5f}), Atmosphere::Current().AmbientSky)) << mirror << twoSided;
-            EXPECT_GT(PixelAt({1, 0, 1.5f}).ToColor().r, shadowed.r + 0.2f) << mirror << twoSided;
-            EXPECT_GT(PixelAt({0, 4.5f, -2}).ToColor().r, shadowed.r + 0.2f) << mirror << twoSided;
+        // Mirrored, the fronts run the other way round.
+        for (const float mirror : {1.0f, -1.0f}) {
+            object->SetLocalScale({mirror, 1, 1});
+            int triangles[2];
+            for (const bool twoSided : {false, true}) {
+                lit.TwoSided = twoSided;
+                const Color shadowed = PixelAt({0, 0, 1.5f}).ToColor();
+                triangles[twoSided] = Renderer::LastFrame().triangles;
+                EXPECT_TRUE(Looks(PixelAt({0, 0, 1.5f}), Atmosphere::Current().AmbientSky))
+                    << shape << mirror << twoSided;
+                EXPECT_GT(PixelAt({1, 0, 1.5f}).ToColor().r, shadowed.r + 0.2f) << shape << mirror << twoSided;
+                EXPECT_GT(PixelAt({0, 4.5f, -2}).ToColor().r, shadowed.r + 0.2f) << shape << mirror << twoSided;
+            }
+            EXPECT_LT(triangles[false], triangles[true] * mostShare) << shape << mirror;
         }
-        EXPECT_LT(triangles[false], triangles[true] * 2 / 3) << mirror;
+        object->DestroyNow();
     }
 }
 
