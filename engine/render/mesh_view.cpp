@@ -11,7 +11,7 @@ PerRun<std::vector<MeshDrawer*>> liveDrawers;
 }  // namespace
 
 DESCRIBE(MeshDrawer) {
-    FIELDS(Mesh, Materials, CastShadows, DrawDistance, FarMesh, Skyline);
+    FIELDS(Mesh, Materials, CastShadows, DrawDistance, FarMesh, ShadowMesh, Skyline);
     METHODS(SharedMaterial);
 }
 

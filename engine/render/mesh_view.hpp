@@ -29,8 +29,13 @@ public:
     bool CastShadows = true;
     /// Metres from the camera beyond which it is left out; 0 for no limit.
     float DrawDistance = 0;
-    /// Drawn with its own materials, instead of nothing, beyond `DrawDistance`. It must fit the bounds of `Mesh`.
+    /// Drawn instead of nothing beyond `DrawDistance`. It must fit the bounds of `Mesh`, and a skinned one must have
+    /// its joints, to be bent as `Mesh` is. A material that it shares with `Mesh` is the one that this view gives
+    /// `Mesh`.
     Ref<engine::Mesh> FarMesh;
+    /// Cast into the shadow map instead of what is drawn while that is beyond `DrawDistance` or out of view, where the
+    /// shadows that its parts cast on each other do not show. It fits the bounds of `Mesh` as `FarMesh` does.
+    Ref<engine::Mesh> ShadowMesh;
     /// Also drawn beyond the camera's far clip, up to `Atmosphere::SkylineDistance`.
     bool Skyline = false;
 

@@ -56,6 +56,24 @@ bool MayFace(const MeshCluster& cluster, Vec3 eye) {
     return most.x + most.y + most.z > -kTurnedAwayMargin;
 }
 
+/// Whether the mesh, the drawer's own or one drawn in its stead, is bent by the drawer's joints.
+bool BentLike(const Mesh& mesh, const MeshDrawer& drawer) {
+    return &mesh == drawer.Mesh.Get() ||
+           (drawer.Mesh && mesh.Data().joints.size() == drawer.Mesh->Data().joints.size());
+}
+
+/// A far or shadow mesh wears what the drawer gives the part of its own mesh that has the same material.
+Ref<Material> MaterialOf(const MeshDrawer& drawer, const Mesh& mesh, int part) {
+    if (&mesh == drawer.Mesh.Get()) return drawer.SharedMaterial(part);
+    const Ref<Material>& own = mesh.Data().parts[part].material;
+    if (drawer.Materials.empty() || !drawer.Mesh) return own;
+    const std::vector<MeshPart>& nearParts = drawer.Mesh->Data().parts;
+    for (int near = 0; near < Count(nearParts); ++near) {
+        if (nearParts[near].material == own) return drawer.SharedMaterial(near);
+    }
+    return own;
+}
+
 }  // namespace
 
 void DrawList::Gather(const View& view) {
@@ -79,7 +97,13 @@ void DrawList::Gather(const View& view) {
         if (!mesh) continue;
         const bool shown = (drawer->Skyline ? view.skylineFrustum : view.frustum).Touches(bounds);
         const bool casts = drawer->CastShadows && view.InShadows(bounds);
-        if (shown || casts) AddDrawer(*drawer, *mesh, bounds, shown, casts);
+        const Mesh* caster = drawer->ShadowMesh && (far || !shown) ? drawer->ShadowMesh.Get() : mesh;
+        if (caster == mesh) {
+            if (shown || casts) AddDrawer(*drawer, *mesh, bounds, shown, casts);
+        } else {
+            if (shown) AddDrawer(*drawer, *mesh, bounds, true, false);
+            if (casts) AddDrawer(*drawer, *caster, bounds, false, true);
+        }
     }
 
     JoinInstances(casters_);
@@ -94,7 +118,7 @@ void DrawList::AddDrawer(const MeshDrawer& drawer, const Mesh& mesh, const Bound
     draw.remoteness = view_->Remoteness(bounds);
     const std::vector<MeshPart>& parts = mesh.Data().parts;
     for (int part = 0; part < Count(parts); ++part) {
-        const Ref<Material> shared = &mesh == drawer.Mesh.Get() ? drawer.SharedMaterial(part) : parts[part].material;
+        const Ref<Material> shared = MaterialOf(drawer, mesh, part);
         const Material& material = shared ? *shared : plainSolid_;
         if (parts[part].indexCount == 0 || material.Color.a <= 0) continue;
         const std::span<const MeshSquare> squares = draw.mesh->Squares(part);
@@ -170,7 +194,7 @@ void DrawList::AddClusters(const MeshDrawer& drawer, Draw draw, std::span<const 
 Draw DrawList::Place(const MeshDrawer& drawer, const Mesh& mesh) {
     Draw draw{.mesh = &mesh.OnDevice(), .firstPlacement = Count(placements_)};
     joints_.clear();
-    if (draw.mesh->Influences() > 0 && &mesh == drawer.Mesh.Get()) drawer.AppendJointMatrices(joints_);
+    if (draw.mesh->Influences() > 0 && BentLike(mesh, drawer)) drawer.AppendJointMatrices(joints_);
     draw.state.features = joints_.empty() ? +Feature::kPlaced : JointFeature(draw.mesh->Influences());
     if (joints_.empty()) joints_.push_back(drawer.Host().Matrix());
     placements_.insert(placements_.end(), joints_.begin(), joints_.end());

@@ -177,6 +177,46 @@ TEST_F(RenderTest, TheSunCastsShadowsAtEveryQualityWithoutShadingWhatItLights) {
     EXPECT_TRUE(Looks(PixelAt({4, 0, 0}), sunlit));
 }
 
+TEST_F(RenderTest, AShadowMeshIsCastInsteadOfWhatIsDrawnOnlyFarOrOutOfView) {
+    Build(R"({"rotation": [45, 90, 0], "Light": {"Kind": "Sun", "Intensity": 0.4}})");
+    Atmosphere::Current().AmbientSky = {0.3f, 0.3f, 0.3f};
+    camera->Host().SetPose({0, 12, 0}, FromEuler(90, 0, 0));
+    Place("Plane", kZero, Vec3(3));
+    const Ref<MeshView> caster = Place("Cube", {0, 4, 0}, Vec3(2), Flat(kRed));
+    const auto shaded = [&](Vec3 ground) { return Looks(PixelAt(ground), Atmosphere::Current().AmbientSky); };
+    // A quad seen edge on from the sun casts no shadow.
+    caster->ShadowMesh = Assets::Load<Mesh>("shapes#Quad");
+    EXPECT_TRUE(shaded({4, 0, 0}));
+    EXPECT_TRUE(Looks(PixelAt({0, 5, 0}), kRed));
+    caster->FarMesh = caster->Mesh;
+    caster->DrawDistance = 1;
+    EXPECT_FALSE(shaded({4, 0, 0}));
+    EXPECT_TRUE(Looks(PixelAt({0, 5, 0}), kRed));
+
+    caster->DrawDistance = 0;
+    caster->Host().SetPosition({-13, 4, 0});
+    EXPECT_FALSE(shaded({-9, 0, 0}));
+    caster->ShadowMesh = nullptr;
+    EXPECT_TRUE(shaded({-9, 0, 0}));
+}
+
+TEST_F(RenderTest, AFarSkinIsBentLikeTheNearOneAndWearsWhatTheViewGivesIt) {
+    const Ref<Object> figure = Assets::Template("render/figure")->Copy();
+    const Ref<MeshDrawer> skin = figure->FindInChildren<MeshDrawer>();
+    ASSERT_TRUE(skin->FarMesh);
+    skin->SetMaterial(Flat(kWhite));
+    const Ref<Object> hand = figure->FindDescendant("hand.R");
+    hand->SetLocalScale(Vec3(5));
+    for (const Vec3& at : {Vec3(-3, 2, -4), Vec3(2, -1, -3)}) {
+        hand->SetPose(at, FromEuler(0, 90, 0));
+        for (const float distance : {0.0f, 1.0f}) {
+            skin->DrawDistance = distance;
+            EXPECT_EQ(PixelAt(at - Vec3(0.8f, 0, 0)), Pixel(0x33, 0x99, 0xcc, 255)) << distance;
+            EXPECT_EQ(Renderer::LastFrame().triangles, distance > 0 ? 12 : 24) << distance;
+        }
+    }
+}
+
 TEST_F(RenderTest, APointLightReachesAsFarAsItsRange) {
     Atmosphere::Current().AmbientSky = Atmosphere::Current().AmbientGround = kBlack;
     Build(R"({"position": [-3, 0, -1], "Light": {"Color": "#ff0000", "Range": 4}})");

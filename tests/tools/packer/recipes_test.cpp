@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/render/mesh_view.hpp"
 #include "tests/support/run_test.hpp"
 #include "tests/tools/packer/packer_test.hpp"
@@ -78,6 +80,48 @@ TEST_F(Recipes, SkinFollowsItsBonesOnBothSidesAndBlendsAtJoints) {
         const float share = rest.x > 0 || rest.y > 0.5f ? 0 : rest.y < -0.25f ? 1 : 0.5f;
         EXPECT_TRUE(Near(bent, rest + kForward * 10.0f * share, 0.05f));
     }
+}
+
+TEST_F(Recipes, ASkinCanHaveLighterCopiesForAfarAndForTheShadowsThatBendLikeIt) {
+    const auto figure = Model(R"({"skeleton": "bones", "lighterSkins": {"distance": 30}, "shapes": [
+        {"stack": [[1, 0.4, 0.4], [0.5, 0.4, 0.4], [0, 0.4, 0.4]], "corner": 0.1, "bone": "leg.R", "at": [1, 0, 0]},
+        {"box": [0.3, 0.1, 0.5], "bevel": 0.02, "bone": "foot.R", "at": [1, -0.9, 0.1]},
+        {"box": 0.05, "bone": "foot.R", "at": [1, -0.9, 0.4], "far": false}]})");
+    const auto skin = figure->FindChild("Skin")->Find<SkinnedMeshView>();
+    ASSERT_TRUE(skin->FarMesh && skin->ShadowMesh);
+    EXPECT_EQ(skin->DrawDistance, 30);
+    const MeshData& near = skin->Mesh->Data();
+    const Bounds& nearBounds = skin->Mesh->LocalBounds();
+    // From afar without cut corners, bevels and the marked toe; for the shadows a box within each bone's share.
+    EXPECT_EQ(skin->FarMesh->Data().indices.size() / 3, 8 * 2 + 2 * 2 + 12u);
+    EXPECT_TRUE(Near(skin->FarMesh->LocalBounds().min, nearBounds.min, 1e-4f));
+    EXPECT_TRUE(Near(skin->FarMesh->LocalBounds().max, nearBounds.max - Vec3(0, 0, 0.075f), 1e-4f));
+    const MeshData& shadow = skin->ShadowMesh->Data();
+    EXPECT_EQ(shadow.indices.size() / 3, 2 * 12u);
+    for (const Vec3& corner : shadow.positions) {
+        EXPECT_TRUE(glm::all(glm::greaterThan(corner, nearBounds.min)) &&
+                    glm::all(glm::lessThan(corner, nearBounds.max)));
+        // Within the leg's cut corners, which the whole box of its vertices would overstep.
+        if (corner.y > 0) EXPECT_LT(std::abs(corner.x - 1) + std::abs(corner.z), 0.3f) << corner.x << " " << corner.z;
+    }
+    for (const Ref<Mesh>& lighter : {skin->FarMesh, skin->ShadowMesh}) {
+        const MeshData& mesh = lighter->Data();
+        ASSERT_EQ(mesh.joints.size(), near.joints.size());
+        for (std::size_t joint = 0; joint < near.joints.size(); ++joint) {
+            EXPECT_EQ(mesh.joints[joint].name, near.joints[joint].name);
+            EXPECT_EQ(mesh.joints[joint].inverseBind, near.joints[joint].inverseBind);
+        }
+        // Each vertex follows the bone of the full skin's nearest vertex, and only that one.
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            const auto nearest =
+                std::ranges::min(std::views::iota(std::size_t(), near.positions.size()), {},
+                                 [&](std::size_t n) { return Length(near.positions[n] - mesh.positions[i]); });
+            EXPECT_EQ(mesh.weights[i].joints[0], near.weights[nearest].joints[0]) << i;
+            EXPECT_EQ(mesh.weights[i].weights, Vec4(1, 0, 0, 0)) << i;
+        }
+    }
+    const auto plain = Model(R"({"skeleton": "bones", "box": 1, "bone": "hips"})");
+    EXPECT_FALSE(plain->FindChild("Skin")->Find<SkinnedMeshView>()->ShadowMesh);
 }
 
 TEST_F(Recipes, AnArtistsFileGetsTheSameTemplate) {

@@ -3,6 +3,7 @@
 #include "tools/packer/model_recipes/assembly.hpp"
 #include "tools/packer/model_recipes/skeleton.hpp"
 #include "tools/packer/model_recipes/solids.hpp"
+#include "tools/packer/models/shapes.hpp"
 
 using namespace engine;
 
@@ -12,6 +13,9 @@ namespace {
 constexpr float kSmoothDegrees = 50;
 constexpr float kJointBlendMetres = 0.1f;
 constexpr int kDeepestUse = 24;
+/// The share of each bone's bounds that its box of the shadow fills across, and along.
+constexpr float kShadowWidth = 0.7f;
+constexpr float kShadowLength = 0.92f;
 
 /// The materials that need no declaring.
 const OrderedMap<std::string, Surface> kStockMaterials{
@@ -78,10 +82,65 @@ void CheckSkins(const Node& node, bool atOrigin) {
     }
 }
 
+/// The shadow of a skin: for each bone, a box within the vertices that follow it most, which follows only that bone.
+/// At the size of a shadow map's texels that is the figure's outline, for a small share of its triangles. Each box
+/// keeps within the skin, so that it never shades the skin's own sunlit side: it is narrower than the bounds of its
+/// vertices, and a little shorter along their longest side.
+OrderedMap<std::string, Geometry> ShadowOf(const OrderedMap<std::string, Geometry>& parts,
+                                           const OrderedMap<std::string, Surface>& materials) {
+    std::map<std::uint8_t, Bounds> boxes;
+    std::string material;
+    for (const auto& [name, geometry] : parts) {
+        const Surface* surface = materials.Find(name);
+        if (surface && surface->color.a < 1) continue;
+        if (material.empty()) material = name;
+        for (const Vertex& vertex : geometry.vertices) {
+            const int most = static_cast<int>(std::ranges::max_element(&vertex.weights[0], &vertex.weights[0] + 4) -
+                                              &vertex.weights[0]);
+            boxes[vertex.bones[most]].Include(vertex.position);
+        }
+    }
+    OrderedMap<std::string, Geometry> shadow;
+    if (material.empty()) return shadow;
+    Geometry& all = shadow[material];
+    for (const auto& [bone, box] : boxes) {
+        Vec3 size = box.Size() * kShadowWidth;
+        const int along = static_cast<int>(std::ranges::max_element(&size[0], &size[0] + 3) - &size[0]);
+        size[along] = box.Size()[along] * kShadowLength;
+        Geometry solid = Shapes::Box(glm::max(size, Vec3(1e-3f))).Move(box.Center());
+        for (Vertex& vertex : solid.vertices) {
+            vertex.bones = {bone};
+            vertex.weights = {1, 0, 0, 0};
+        }
+        all.Add(solid);
+    }
+    return shadow;
+}
+
+/// Gives each node with a skin its lighter copies: from afar, as `far` has it, and for the shadows.
+void AddLighterSkins(Node& node, const Node* far, const OrderedMap<std::string, Surface>& materials) {
+    if (IsSkinned(node)) {
+        if (far) node.farParts = far->parts;
+        node.shadowParts = ShadowOf(node.parts, materials);
+    }
+    for (Node& child : node.children) {
+        const Node* same = nullptr;
+        if (far) {
+            const auto found = std::ranges::find(far->children, child.name, &Node::name);
+            if (found != far->children.end()) same = &*found;
+        }
+        AddLighterSkins(child, same, materials);
+    }
+}
+
 /// Reads one recipe, and the parts that it uses.
 class RecipeReader {
 public:
-    explicit RecipeReader(Job& job) : job_(job) {}
+    /// From `afar`, shapes marked `"far": false` are left out, and solids are plain.
+    RecipeReader(Job& job, bool afar) : job_(job), afar_(afar) {}
+
+    /// Whether the recipe or a part of it asked for lighter copies of its skins, with `{"distance": metres}` or `{}`.
+    bool WantsLighterSkins() const { return lighterSkins_; }
 
     Model Read(const Json& recipe) {
         model_.root = ReadRecipe(recipe, {}, {});
@@ -99,6 +158,12 @@ private:
         scope.params.Declare(recipe.Take("params"), arguments);
         const Json parts = recipe.Take("parts");
         if (!parts.IsNull()) scope.parts = &parts;
+        if (const Json lighter = recipe.Take("lighterSkins"); !lighter.IsNull()) {
+            Entry entry(lighter, scope.params, job_);
+            model_.farDistance = entry.Get("distance", model_.farDistance);
+            entry.RejectUnknownKeys();
+            lighterSkins_ = true;
+        }
         Within("materials", [&] { DeclareMaterials(scope.params.Resolve(recipe.Take("materials"))); });
         if (const Json skeleton = recipe.Take("skeleton"); !skeleton.IsNull() && !skeleton_) {
             skeleton_.emplace(skeleton.AsString(), job_);
@@ -120,6 +185,7 @@ private:
             const Json condition = scope.params.Resolve(json.Take("if"));
             if (condition.IsNull() || condition == Json(false)) return {};
         }
+        if (json.Find("far") && scope.params.Resolve(json.Take("far")) == Json(false) && afar_) return {};
         const Json axes = scope.params.Resolve(json.Take("mirror"));
         const Json repeat = json.Take("repeat");
         Node group = repeat.IsNull() ? ReadOnce(json, scope) : ReadRepeated(json, repeat, scope);
@@ -160,7 +226,7 @@ private:
         const Quat rotation = FromEuler(entry.Get("turn", kZero));
 
         Node group;
-        if (auto solid = ReadSolid(entry, scope.color)) AddSolid(group, *solid, rotation, entry, scope);
+        if (auto solid = ReadSolid(entry, scope.color, afar_)) AddSolid(group, *solid, rotation, entry, scope);
         const Json arguments = entry.Value("with");
         if (entry.Has("use")) Assembly::Merge(group, ReadPart(entry.Get<std::string>("use"), arguments, scope));
         ReadShapes(group, entry.Written("shapes"), scope);
@@ -228,12 +294,22 @@ private:
     }
 
     Job& job_;
+    bool afar_;
+    bool lighterSkins_ = false;
     Model model_;
     std::optional<Skeleton> skeleton_;
 };
 
 }  // namespace
 
-Model BuildModel(const Json& recipe, Job& job) { return RecipeReader(job).Read(recipe); }
+Model BuildModel(const Json& recipe, Job& job) {
+    RecipeReader reader(job, false);
+    Model model = reader.Read(recipe);
+    if (reader.WantsLighterSkins()) {
+        const Model far = RecipeReader(job, true).Read(recipe);
+        AddLighterSkins(model.root, &far.root, model.materials);
+    }
+    return model;
+}
 
 }  // namespace packer

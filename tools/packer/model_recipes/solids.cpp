@@ -23,7 +23,8 @@ struct Section {
 /// Reads the one solid of an entry. `key` names its kind and holds its main measures.
 class SolidReader {
 public:
-    SolidReader(Entry& entry, std::string_view key, Color color) : entry_(entry), key_(key), color_(color) {}
+    SolidReader(Entry& entry, std::string_view key, Color color, bool plain)
+        : entry_(entry), key_(key), color_(color), plain_(plain) {}
 
     Geometry ReadBox() { return Painted(Box(Measures<Vec3>(), Bevel())); }
     Geometry ReadWedge() { return Painted(Wedge(Measures<Vec3>())); }
@@ -91,7 +92,7 @@ private:
         return entry_.Get<T>(key_);
     }
     int Sides() { return entry_.Get("sides", kRoundSides); }
-    float Bevel() { return entry_.Get("bevel", 0.0f); }
+    float Bevel() { return Unless(plain_, entry_.Get("bevel", 0.0f)); }
     Ends ReadEnds() { return entry_.Get("open", false) ? Ends::Open : Ends::Closed; }
     Geometry Painted(Geometry solid) const { return solid.Paint(color_); }
 
@@ -112,7 +113,8 @@ private:
 
     /// A cross-section of this size: a rectangle with cut corners, an ellipse, or the entry's own profile.
     Outline Rounded(Vec2 size) {
-        if (!entry_.Has("sides") && !entry_.Has("profile")) return Rectangle(size, entry_.Get("corner", 0.0f));
+        if (!entry_.Has("sides") && !entry_.Has("profile"))
+            return Rectangle(size, Unless(plain_, entry_.Get("corner", 0.0f)));
         Outline outline = entry_.Has("profile") ? entry_.Get<Outline>("profile") : Circle(0.5f, Sides());
         for (Vec2& point : outline) point *= size;
         return outline;
@@ -139,9 +141,13 @@ private:
         return Loft(rings, ReadEnds());
     }
 
+    /// The measure, or none for a plain solid. The key is read either way, so that it counts as known.
+    static float Unless(bool plain, float measure) { return plain ? 0 : measure; }
+
     Entry& entry_;
     std::string_view key_;
     Color color_;
+    bool plain_;
 };
 
 constexpr std::pair<std::string_view, Geometry (SolidReader::*)()> kSolids[] = {
@@ -193,10 +199,10 @@ void LayTexture(Geometry& solid, Entry& entry) {
 
 }  // namespace
 
-std::optional<Geometry> ReadSolid(Entry& entry, Color color) {
+std::optional<Geometry> ReadSolid(Entry& entry, Color color, bool plain) {
     for (const auto& [key, read] : kSolids) {
         if (!entry.Has(key)) continue;
-        Geometry solid = (SolidReader(entry, key, color).*read)();
+        Geometry solid = (SolidReader(entry, key, color, plain).*read)();
         Bend(solid, entry);
         LayTexture(solid, entry);
         return solid;

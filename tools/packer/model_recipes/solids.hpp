@@ -6,6 +6,7 @@
 namespace packer {
 
 /// The solid that an entry names ("box", "loft", ...), coloured and bent but not yet placed. None for a mere group.
-std::optional<Geometry> ReadSolid(Entry& entry, engine::Color color);
+/// A `plain` one has no cut corners and no bevels, for a lighter mesh to be seen from afar.
+std::optional<Geometry> ReadSolid(Entry& entry, engine::Color color, bool plain = false);
 
 }  // namespace packer

@@ -97,6 +97,7 @@ public:
         const int root = AddNode(model_.root, "Mesh", Mat4(1));
         file_.nodes[root].name = rootName;
         file_.scenes.emplace_back().nodes = {root};
+        std::ranges::move(holders_, std::back_inserter(file_.nodes));
         if (!model_.bones.empty()) AddSkin();
         if (file_.buffers.front().data.empty()) file_.buffers.clear();
 
@@ -128,18 +129,40 @@ private:
     }
 
     void AddMesh(const Node& node, const std::string& name, tinygltf::Node& owner) {
+        bool skinned = false;
+        owner.mesh = AddMeshOf(node.parts, name, skinned);
+        if (owner.mesh < 0) return;
+        if (skinned) owner.skin = 0;
+        // The lighter copies hang from nodes outside the scene, which give them the skin but make no objects.
+        tinygltf::Value::Object lighter;
+        for (const auto& [key, parts, suffix] :
+             {std::tuple("far", &node.farParts, "Far"), std::tuple("shadow", &node.shadowParts, "Shadow")}) {
+            tinygltf::Node holder;
+            holder.mesh = AddMeshOf(*parts, name + suffix, skinned);
+            if (holder.mesh < 0) continue;
+            holder.name = file_.meshes[holder.mesh].name;
+            if (skinned) holder.skin = 0;
+            lighter[key] = tinygltf::Value(holder.name);
+            holders_.push_back(std::move(holder));
+        }
+        if (lighter.empty()) return;
+        if (model_.farDistance > 0) lighter["distance"] = tinygltf::Value(model_.farDistance);
+        owner.extras = tinygltf::Value(lighter);
+    }
+
+    /// The mesh's index, or -1 for no triangles.
+    int AddMeshOf(const OrderedMap<std::string, Geometry>& parts, const std::string& name, bool& skinned) {
         tinygltf::Mesh mesh;
-        for (const auto& [material, geometry] : node.parts) {
+        for (const auto& [material, geometry] : parts) {
             if (geometry.vertices.empty()) continue;
-            const bool skinned = geometry.vertices.front().weights != Vec4();
+            skinned = geometry.vertices.front().weights != Vec4();
             mesh.primitives.push_back(AddPrimitive(Weld(geometry), skinned));
             mesh.primitives.back().material = MaterialIndex(material);
-            if (skinned) owner.skin = 0;
         }
-        if (mesh.primitives.empty()) return;
+        if (mesh.primitives.empty()) return -1;
         mesh.name = FreeMeshName(name);
-        owner.mesh = static_cast<int>(file_.meshes.size());
         file_.meshes.push_back(std::move(mesh));
+        return static_cast<int>(file_.meshes.size()) - 1;
     }
 
     /// Meshes are found by name, but nodes may share one.
@@ -226,6 +249,7 @@ private:
     const Model& model_;
     tinygltf::Model file_;
     std::map<std::string, PlacedNode> placed_;
+    std::vector<tinygltf::Node> holders_;
     std::set<std::string> meshNames_;
 };
 

@@ -31,6 +31,9 @@ struct Node {
     engine::Quat rotation;
     /// Triangles by the name of their material.
     engine::OrderedMap<std::string, Geometry> parts;
+    /// Lighter copies of `parts`, if any: one drawn in their stead from afar, and one cast into the shadow map.
+    engine::OrderedMap<std::string, Geometry> farParts;
+    engine::OrderedMap<std::string, Geometry> shadowParts;
     std::vector<Node> children;
 };
 
@@ -42,6 +45,8 @@ struct Model {
     engine::OrderedMap<std::string, Surface> materials;
     /// The names of the nodes that vertices are weighted to. Weighted vertices lie in the root's space.
     std::vector<std::string> bones;
+    /// Metres from the camera beyond which the lighter copies of the skins are drawn; 0 to leave that to the views.
+    float farDistance = 0;
 };
 
 /// The model as a glTF binary that will lie at "`name`.glb" in the pack.

@@ -69,6 +69,10 @@ private:
             Json& view = object[node.skin >= 0 ? "SkinnedMeshView" : "MeshView"];
             view["Mesh"] = MeshPath(node.mesh);
             if (node.skin >= 0 && pathToRoot != "..") view["Skeleton"] = pathToRoot;
+            for (const auto& [key, field] : {std::pair("far", "FarMesh"), std::pair("shadow", "ShadowMesh")}) {
+                if (node.extras.Has(key)) view[field] = name_ + "#" + node.extras.Get(key).Get<std::string>();
+            }
+            if (node.extras.Has("distance")) view["DrawDistance"] = node.extras.Get("distance").GetNumberAsDouble();
         }
         if (!node.children.empty())
             object["children"] = Children(node.children, pathToRoot == "." ? ".." : pathToRoot + "/..");
