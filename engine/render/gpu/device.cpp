@@ -66,6 +66,8 @@ void Device::Draw(int firstIndex, int indexCount, int instances) {
     statistics.triangles += indexCount / 3 * instances;
 }
 
+void Device::HandOver() { glFlush(); }
+
 const Program& Device::ProgramFor(unsigned features, Ref<Shader> shader) {
     if (!shader) shader = nullptr;
     std::unique_ptr<Program>& program = programs_[{features, shader}];

@@ -35,6 +35,8 @@ public:
     void SetJoints(std::span<const Placement> joints) const { program_->SetJoints(joints); }
     /// Draws from the mesh that is bound.
     void Draw(int firstIndex, int indexCount, int instances = 1);
+    /// Lets the rasterizer start on what was drawn so far while more is sent.
+    void HandOver();
 
     Renderer::Statistics statistics;
 

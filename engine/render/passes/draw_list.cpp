@@ -11,6 +11,13 @@ namespace {
 /// How far a triangle may seem to be turned away and still be kept, against rounding.
 constexpr float kTurnedAwayMargin = 1e-3f;
 
+/// Draws are sorted near to far in bands that begin here and double in depth from one to the next.
+constexpr float kNearestBand = 8;
+
+int DistanceBand(float remoteness) {
+    return static_cast<int>(std::log2(std::max(remoteness, kNearestBand) / kNearestBand));
+}
+
 /// Features that only make a draw slower where they are not needed, so that instances with and without them can join.
 constexpr unsigned kJoinableFeatures = Feature::kFogged | Feature::kPointLit;
 
@@ -273,8 +280,13 @@ void DrawList::JoinInstances(std::vector<Draw>& draws) {
         if (Instanced(draw)) placements_.push_back(placements_[draw.firstPlacement]);
     }
     draws.erase(end, draws.end());
+    // Near to far by bands, and within a band those of one shader together, since a change of shader costs more
+    // than the pixels that the order within a band could save.
     std::sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
-        return std::tie(a.remoteness, a.order, a.firstIndex) < std::tie(b.remoteness, b.order, b.firstIndex);
+        const int bandA = DistanceBand(a.remoteness);
+        const int bandB = DistanceBand(b.remoteness);
+        return std::tie(bandA, a.state.features, a.remoteness, a.order, a.firstIndex) <
+               std::tie(bandB, b.state.features, b.remoteness, b.order, b.firstIndex);
     });
 }
 
@@ -298,8 +310,13 @@ void DrawList::SortBlended() {
     if (!indices.empty()) painted_.Stream(paintedVertices_, indices);
 }
 
-void DrawList::Issue(Device& device, const std::vector<Draw>& draws) const {
+void DrawList::Issue(Device& device, const std::vector<Draw>& draws, int handOver) const {
+    int sent = 0;
     for (const Draw& draw : draws) {
+        if (handOver > 0 && sent >= handOver) {
+            device.HandOver();
+            sent = 0;
+        }
         device.SetState(draw.state);
         if (draw.streamed) {
             draw.mesh->BindWith(streamed_);
@@ -311,7 +328,9 @@ void DrawList::Issue(Device& device, const std::vector<Draw>& draws) const {
         } else if (draw.placementCount > 0) {
             device.SetJoints(std::span(placements_).subspan(draw.firstPlacement, draw.placementCount));
         }
-        device.Draw(draw.firstIndex, draw.indexCount, Instanced(draw) ? draw.placementCount : 1);
+        const int instances = Instanced(draw) ? draw.placementCount : 1;
+        device.Draw(draw.firstIndex, draw.indexCount, instances);
+        sent += draw.indexCount / 3 * instances;
     }
 }
 

@@ -23,13 +23,17 @@ struct Draw {
 /// Gathers, sorts and batches what one view shows. It is kept between pictures for the sake of its memory.
 class DrawList final : WorldBatches {
 public:
+    /// A software rasterizer starts on a picture only when it is handed over. Handing over parts of the solid pass
+    /// lets it shade them while the rest is still being sent, at the cost of a little work for each part.
+    static constexpr int kHandOverTriangles = 4000;
+
     void Gather(const View& view);
 
     /// Whether anything that is shown reads the shadow map.
     bool NeedsShadows() const { return needsShadows_; }
     void DrawCasters(gpu::Device& device) const { Issue(device, casters_); }
-    /// From near to far, so that what is hidden is never shaded.
-    void DrawSolid(gpu::Device& device) const { Issue(device, solid_); }
+    /// From near to far, so that what is hidden is never shaded, and handed to the rasterizer in parts.
+    void DrawSolid(gpu::Device& device) const { Issue(device, solid_, kHandOverTriangles); }
     void DrawBlended(gpu::Device& device) const { Issue(device, blended_); }
 
 private:
@@ -49,7 +53,8 @@ private:
     void AddShown(Draw draw, const Material& material, const Bounds& bounds, bool shaded);
     void JoinInstances(std::vector<Draw>& draws);
     void SortBlended();
-    void Issue(gpu::Device& device, const std::vector<Draw>& draws) const;
+    /// `handOver`: how many triangles the rasterizer is given at a time, or 0 for all at the end of the picture.
+    void Issue(gpu::Device& device, const std::vector<Draw>& draws, int handOver = 0) const;
 
     struct SeenCluster {
         float remoteness = 0;
