@@ -11,9 +11,15 @@ void Overlay::Add(std::span<const ScreenVertex> vertices, std::span<const std::u
     if (indices.empty()) return;
     if (batches_.empty() || batches_.back().style != style) batches_.push_back({style, Count(indices_)});
     batches_.back().indexCount += Count(indices);
-    for (const std::uint32_t index : indices) indices_.push_back(vertices_.size() + index);
-    for (const ScreenVertex& vertex : vertices)
-        vertices_.push_back({Vec3(vertex.position, 0), vertex.uv, vertex.color});
+    // Grown once and then written in place: the interface adds thousands of corners a frame.
+    const std::size_t firstIndex = indices_.size();
+    const std::size_t firstVertex = vertices_.size();
+    indices_.resize(firstIndex + indices.size());
+    vertices_.resize(firstVertex + vertices.size());
+    std::uint32_t* index = indices_.data() + firstIndex;
+    for (const std::uint32_t own : indices) *index++ = static_cast<std::uint32_t>(firstVertex) + own;
+    WorldVertex* corner = vertices_.data() + firstVertex;
+    for (const ScreenVertex& vertex : vertices) *corner++ = {Vec3(vertex.position, 0), vertex.uv, vertex.color};
 }
 
 void Overlay::AddPicture(Vec2 size, const ScreenStyle& style) {

@@ -53,6 +53,10 @@ void Painter::Triangle(int a, int b, int c) {
     for (const int corner : {a, b, c}) {
         if (corner < 0 || corner >= std::ssize(mesh_.vertices)) throw Error("a mesh has no corner {}", corner);
     }
+    // One with two corners in one place covers no pixel. Round shapes have many: where the straight part of a side is
+    // nothing long, or where a line within the shape has lost its corners' roundness.
+    const auto at = [&](int corner) { return mesh_.vertices[corner].position; };
+    if (at(a) == at(b) || at(b) == at(c) || at(c) == at(a)) return;
     for (const int corner : {a, b, c}) mesh_.indices.push_back(corner);
 }
 
@@ -80,10 +84,29 @@ void Painter::Fill(const RoundedRect& shape, Color top, Color bottom, float soft
         }
         mesh_.vertices.resize(hole.first);
     }
-    for (int corner = 2; corner < inner.count; ++corner) {
-        Triangle(inner.first, inner.first + corner - 1, inner.first + corner);
-    }
+    Cover(inner);
     Join(inner, AddLoop(shape, -fade, top.WithAlpha(0), bottom.WithAlpha(0)));
+}
+
+void Painter::Cover(Loop loop) {
+    // The ends of the four corners bound the middle, and each corner is halved over and over. A fan from one corner
+    // would cut the whole shape into slivers, whose long edges cost a rasteriser more than their pixels.
+    const int perCorner = loop.count / 4;
+    std::array<int, 8> ends{};
+    for (int corner = 0; corner < 4; ++corner) {
+        ends[2 * corner] = loop.first + corner * perCorner;
+        ends[2 * corner + 1] = ends[2 * corner] + perCorner - 1;
+        Halve(ends[2 * corner], ends[2 * corner + 1]);
+    }
+    for (int end = 2; end < 8; ++end) Triangle(ends[0], ends[end - 1], ends[end]);
+}
+
+void Painter::Halve(int from, int to) {
+    if (to - from < 2) return;
+    const int middle = (from + to) / 2;
+    Triangle(from, middle, to);
+    Halve(from, middle);
+    Halve(middle, to);
 }
 
 bool Painter::Inside(Loop loop, const RoundedRect& shape) const {

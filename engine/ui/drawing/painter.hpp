@@ -48,6 +48,10 @@ private:
 
     Loop AddLoop(const RoundedRect& shape, float inset, Color top, Color bottom);
     void Join(Loop inner, Loop outer);
+    /// Fills the inside of a loop.
+    void Cover(Loop loop);
+    /// Fills between the corners of a loop from `from` to `to` and the line that joins these two.
+    void Halve(int from, int to);
     /// Whether all of a loop lies where a filled shape is solid.
     bool Inside(Loop loop, const RoundedRect& shape) const;
 

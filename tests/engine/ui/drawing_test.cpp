@@ -149,6 +149,50 @@ TEST_F(UiDrawing, ASolidShapeLeavesOutTheShadowThatItHidesAndLooksTheSame) {
     }
 }
 
+// A shape's triangles leave no gap inside it and reach nothing beyond its edge. Round shapes repeat corners where a
+// side has no straight part or a line inside has lost its roundness; the triangles that would join such corners cover
+// nothing and are left out.
+TEST_F(UiDrawing, AShapesTrianglesCoverItWithoutGapsAndNoneIsEmpty) {
+    const std::tuple<const char*, float, float> cases[] = {
+        {R"("Box": {}, "Picture": {"radius": 999)", 50, 0},
+        {R"("Box": {"size": [70, 50]}, "Picture": {"radius": 14, "slant": 0)", 14, 0},
+        {R"("Box": {}, "Picture": {"radius": 999, "border": 3, "shadow": 8, "shadowColor": [0, 0, 0, 0.6])", 50, 3},
+        {R"("Box": {"size": [60, 40]}, "Picture": {"radius": 3, "border": 4)", 3, 4},
+    };
+    for (const auto& [element, radius, border] : cases) {
+        const Ref<Object> shown =
+            Show(fmt::format(R"({{{}, "color": [1, 0, 0], "borderColor": [1, 1, 1], "solid": false}}}})", element));
+        const Ref<Picture> picture = shown->Find<Picture>();
+        const FlatMesh& mesh = picture->Triangles(picture->Area(), {.clip = {-1e4f, -1e4f, 2e4f, 2e4f}}, 1);
+        for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+            const Vec2 a = mesh.vertices[mesh.indices[first]].position;
+            const Vec2 b = mesh.vertices[mesh.indices[first + 1]].position;
+            const Vec2 c = mesh.vertices[mesh.indices[first + 2]].position;
+            EXPECT_TRUE(a != b && b != c && c != a) << element << ": triangle " << first / 3;
+        }
+        // By how far inside its edge a pixel's middle lies, it is white on the border, red within and black without.
+        const Rect area = Box::ScreenAreaOf(*shown);
+        const Vec2 straight = area.Size() / 2.0f - radius;
+        const Image shot = Shoot();
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const Vec2 beyond = glm::abs(Vec2(x, y) + 0.5f - area.Center()) - straight;
+                const float inside =
+                    radius - Length(glm::max(beyond, Vec2(0))) - std::min(std::max(beyond.x, beyond.y), 0.0f);
+                const Pixel pixel = shot.At(x, shot.Height() - 1 - y);
+                const bool white = pixel.r > 250 && pixel.g > 250;
+                const bool red = pixel.r > 250 && pixel.g < 5;
+                if (inside > 1 && inside < border - 1 && !white) ++wrong;
+                if (inside > (border > 0 ? border + 1.5f : 1) && !red) ++wrong;
+                if (inside < -1 && pixel.r > 5) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << element;
+        shown->Root()->Destroy();
+    }
+}
+
 // Only the part of a sprite that shows is drawn, in its place, upright or turned: the wedge fills the middle of the top
 // half of its square.
 TEST_F(UiDrawing, OfASpriteOnlyThePartThatShowsIsDrawnInItsPlace) {
