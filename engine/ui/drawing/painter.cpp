@@ -9,12 +9,16 @@ constexpr float kDensityStepsPerDoubling = 2;
 constexpr float kLeastRasterScale = 0.5f;
 constexpr float kGreatestRasterScale = 4;
 constexpr int kMostCornerSegments = 24;
+/// How far the middle of a corner's straight piece may lie inside its arc, in pixels: a quarter of an edge's fade.
+constexpr float kCornerSagPixels = 0.25f;
 
 /// How many straight pieces make up each corner of a shape at this density, and the radius they round off.
 std::pair<int, float> Corners(const RoundedRect& shape, float density) {
     const Vec2 half = shape.area.Size() / 2.0f;
     const float radius = std::min(shape.radius, std::min(half.x, half.y));
-    return {std::min(CeilToInt(std::sqrt(radius * density) * 1.3f), kMostCornerSegments), radius};
+    // A quarter turn of radius r in n pieces sags by r (1 - cos(pi / 4n)), nearly r (pi / 4n)^2 / 2.
+    const float segments = kPi / 4 * std::sqrt(radius * density / (2 * kCornerSagPixels));
+    return {std::min(CeilToInt(segments), kMostCornerSegments), radius};
 }
 
 float RasterScale(float ownScale) {
