@@ -41,7 +41,8 @@ private:
     static void Forget(Pair& pair);
     static void LeaveTree(Proxy& proxy);
 
-    BoundsTree scenery_;
+    /// Most scenery is within two of its cells across; what moves is kept in a tree alone.
+    BoundsTree scenery_{16};
     BoundsTree bodies_;
     std::vector<Proxy*> changed_;
     std::vector<std::unique_ptr<Pair>> pairs_;
