@@ -176,9 +176,11 @@ Ref<Component> Object::Add(const TypeInfo& type) {
     return component;
 }
 
+// As `Matches`, but a component that was not removed by itself is taken without walking up to see whether an object
+// above was destroyed: these are the lookups of every frame.
 Component* Object::Find(const TypeInfo& type) const {
     for (const auto& component : components_) {
-        if (Matches(*component, type)) return component.get();
+        if (component->Class().IsA(type) && (!component->removed_ || Destroyed())) return component.get();
     }
     return nullptr;
 }
@@ -200,7 +202,7 @@ Component* Object::FindInParents(const TypeInfo& type, Inactive inactive) const 
 std::vector<Component*> Object::FindAll(const TypeInfo& type) const {
     std::vector<Component*> found;
     for (const auto& component : components_) {
-        if (Matches(*component, type)) found.push_back(component.get());
+        if (component->Class().IsA(type) && (!component->removed_ || Destroyed())) found.push_back(component.get());
     }
     return found;
 }
