@@ -8,11 +8,12 @@ namespace {
 
 /// Clusters of a large part are squares of this many metres, one for each way that their triangles face, laid out
 /// along a curve that keeps neighbours near in the index list.
-constexpr float kClusterMetres = 24;
-/// Parts with fewer triangles are clustered only by facing, and the smallest, or those smaller than two squares, are
-/// drawn whole: they are mostly things of which there are many alike, which are drawn together.
+constexpr float kClusterMetres = 12;
+/// Parts with fewer triangles are clustered only by facing, and the smallest, or those narrower than this, are drawn
+/// whole: they are mostly things of which there are many alike, which are drawn together.
 constexpr int kLeastSquaredTriangles = 600;
 constexpr int kLeastClusteredTriangles = 100;
+constexpr float kLeastClusteredMetres = 48;
 
 /// Interleaves the bits of the square's column and row.
 std::uint32_t CurvePlace(glm::uvec2 square) {
@@ -51,7 +52,7 @@ Clusters Cluster(const MeshData& data, const MeshPart& part, std::vector<std::ui
         bounds.Include(data.positions[data.indices[index]]);
     }
     const Vec3 size = bounds.Size();
-    if (std::max(size.x, size.z) < 2 * kClusterMetres) return {};
+    if (std::max(size.x, size.z) < kLeastClusteredMetres) return {};
     const bool squared = triangles >= kLeastSquaredTriangles;
 
     struct Placed {
