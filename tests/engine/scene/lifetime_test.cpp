@@ -50,6 +50,24 @@ TEST_F(LifetimeTest, ADestroyedObjectStaysUsableUntilTheFrameEndsAndThenOnlyAsAK
     EXPECT_FALSE(map.contains(successor));
 }
 
+TEST_F(LifetimeTest, AComponentRemovedAloneIsLostToLookupsUnlessAnObjectAboveItIsDestroyed) {
+    const auto root =
+        Build(R"({"Probe": {}, "children": {"Child": {"Probe": {}, "children": {"Leaf": {"Probe": {}}}}}})");
+    const auto child = root->Child(0);
+    const auto leaf = child->Child(0);
+    const auto removed = leaf->Find<Probe>();
+    removed->Remove();
+    EXPECT_FALSE(leaf->Find<Probe>());
+    EXPECT_TRUE(leaf->FindAll<Probe>().empty());
+    EXPECT_TRUE(child->Find<Probe>());
+
+    // The parts of a destroyed object still find each other in their last hooks, those removed before too.
+    root->Destroy();
+    EXPECT_EQ(leaf->Find<Probe>(), removed);
+    EXPECT_EQ(leaf->FindAll<Probe>().size(), 1);
+    EXPECT_TRUE(child->Find<Probe>());
+}
+
 TEST_F(LifetimeTest, DestructionCanBeDelayedImmediateOrEscaped) {
     const auto root = Build(R"({"children": {"Late": {}, "Now": {"Probe": {}}, "Saved": {"Probe": {}}}})");
     const auto late = root->Child(0), now = root->Child(1), saved = root->Child(2);
