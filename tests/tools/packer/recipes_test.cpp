@@ -64,6 +64,18 @@ TEST_F(Recipes, PartsTakeParametersAndMirroredNodesStayUpright) {
     EXPECT_TRUE(Near(car->FindChild("Seat3")->Forward(), kRight));
 }
 
+TEST_F(Recipes, NodesOfLikeShapesShareOneMeshInTheirOwnPlaces) {
+    Put("tyre.part.json", R"({"params": {"r": 1}, "shapes": [{"cylinder": ["2 * $r", 0.5], "turn": [0, 0, 90]}]})");
+    const auto car = Model(R"({"shapes": [
+        {"node": "FrontTyre", "use": "tyre", "at": [1, 1, 2]}, {"node": "RearTyre", "use": "tyre", "at": [1, 1, -2]},
+        {"node": "SpareTyre", "use": "tyre", "with": {"r": 0.8}, "at": [0, 1, -3]}]})");
+    const auto view = [&](const char* node) { return car->FindChild(node)->Find<MeshView>(); };
+    EXPECT_EQ(view("FrontTyre")->Mesh, view("RearTyre")->Mesh);
+    EXPECT_NE(view("FrontTyre")->Mesh, view("SpareTyre")->Mesh);
+    EXPECT_TRUE(Near(view("FrontTyre")->WorldBounds().Center(), {1, 1, 2}));
+    EXPECT_TRUE(Near(view("RearTyre")->WorldBounds().Center(), {1, 1, -2}));
+}
+
 TEST_F(Recipes, SkinFollowsItsBonesOnBothSidesAndBlendsAtJoints) {
     const auto figure = Model(R"({"skeleton": "bones", "mirror": "x", "bone": ["leg.R", "foot.R"], "at": [1, 0, 0],
         "stack": [[1, 0.2, 0.2], [0, 0.2, 0.2], [-0.5, 0.2, 0.2]]})");

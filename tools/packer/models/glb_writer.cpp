@@ -150,19 +150,36 @@ private:
         owner.extras = tinygltf::Value(lighter);
     }
 
-    /// The mesh's index, or -1 for no triangles.
+    /// The mesh's index, or -1 for no triangles. Nodes whose rigid parts are alike share one mesh, so that their
+    /// views, a car's tyres say, are drawn as instances of one draw.
     int AddMeshOf(const OrderedMap<std::string, Geometry>& parts, const std::string& name, bool& skinned) {
-        tinygltf::Mesh mesh;
+        std::vector<std::pair<std::string, StoredPart>> welded;
+        std::string likeness;
         for (const auto& [material, geometry] : parts) {
             if (geometry.vertices.empty()) continue;
             skinned = geometry.vertices.front().weights != Vec4();
-            mesh.primitives.push_back(AddPrimitive(Weld(geometry), skinned));
+            StoredPart& part = welded.emplace_back(material, Weld(geometry)).second;
+            likeness += material;
+            likeness += '\0';
+            likeness.append(reinterpret_cast<const char*>(part.vertices.data()),
+                            part.vertices.size() * sizeof(StoredVertex));
+            likeness.append(reinterpret_cast<const char*>(part.indices.data()),
+                            part.indices.size() * sizeof(std::uint32_t));
+        }
+        if (welded.empty()) return -1;
+        if (const auto alike = rigidMeshes_.find(likeness); !skinned && alike != rigidMeshes_.end())
+            return alike->second;
+
+        tinygltf::Mesh mesh;
+        for (const auto& [material, part] : welded) {
+            mesh.primitives.push_back(AddPrimitive(part, skinned));
             mesh.primitives.back().material = MaterialIndex(material);
         }
-        if (mesh.primitives.empty()) return -1;
         mesh.name = FreeMeshName(name);
         file_.meshes.push_back(std::move(mesh));
-        return static_cast<int>(file_.meshes.size()) - 1;
+        const int index = static_cast<int>(file_.meshes.size()) - 1;
+        if (!skinned) rigidMeshes_.emplace(std::move(likeness), index);
+        return index;
     }
 
     /// Meshes are found by name, but nodes may share one.
@@ -251,6 +268,8 @@ private:
     std::map<std::string, PlacedNode> placed_;
     std::vector<tinygltf::Node> holders_;
     std::set<std::string> meshNames_;
+    /// The rigid meshes written so far, by the bytes of their materials' names, vertices and indices.
+    std::unordered_map<std::string, int> rigidMeshes_;
 };
 
 }  // namespace
