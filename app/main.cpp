@@ -33,7 +33,6 @@ void Play(const Options& options) {
         const float seconds = pacer.AwaitFrame();
         window.PollEvents(session.Run());
         session.Run().Frame(seconds);
-        window.Present();
     }
     if (!options.screenshot.empty()) Renderer::Screenshot().SavePng(options.screenshot);
 }

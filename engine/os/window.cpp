@@ -1,5 +1,6 @@
 #include "engine/os/window.hpp"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -151,7 +152,14 @@ void Window::PollEvents(Run& run) {
     }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(native_->window); }
+void Window::Present() {
+    // Nobody sees an offscreen picture; waiting for its last pixel keeps its frames as long as those of a shown one.
+    if (native_->offscreen) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(native_->window);
+    }
+}
 
 void Window::Resize(ScreenSize size) {
     if (native_->offscreen) {

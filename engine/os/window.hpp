@@ -32,7 +32,7 @@ public:
 
     /// Before each frame: passes on what the person did (input, resizing, focus, closing) and applies mouse capture.
     void PollEvents(Run& run);
-    /// Shows what was drawn.
+    /// Shows what was drawn; `Renderer::DrawFrame` calls it.
     void Present();
     void Resize(ScreenSize size);
 

@@ -13,6 +13,8 @@ constexpr int kPhotographSamples = 4;
 
 PerRun<passes::Pipeline> pipeline;
 bool drawsEveryFrame = false;
+/// Whether the window holds a picture that is drawn, or being drawn, and not yet shown.
+bool pictureWaits = false;
 
 const PhaseWork drawing(Phase::Draw, "render", [] {
     if (drawsEveryFrame) DrawFrame();
@@ -42,7 +44,14 @@ void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
 bool DrawsEveryFrame() { return drawsEveryFrame; }
 
 void DrawFrame() {
-    if (Available()) pipeline->DrawScreen({.area = gpu::WholeArea(Screen::Width(), Screen::Height())});
+    if (!Available()) return;
+    pipeline->DrawScreen({.area = gpu::WholeArea(Screen::Width(), Screen::Height())}, [] {
+        if (std::exchange(pictureWaits, false)) Window::Current()->Present();
+    });
+    // The rasterizer finishes this picture while the next frame is worked out, and it is shown once that frame has
+    // drawn what goes ahead of the screen.
+    glFlush();
+    pictureWaits = true;
 }
 
 void Finish() {

@@ -15,11 +15,12 @@ struct Statistics {
 bool Available();
 
 /// Whether each frame is drawn in `Phase::Draw`. It is off until switched on, and holds for later runs too.
-/// Whoever owns the window shows the picture afterwards.
 void SetDrawsEveryFrame(bool draws);
 bool DrawsEveryFrame();
 
-/// Draws all cameras and screen painters into the window now.
+/// Draws all cameras and screen painters into the window now. The window shows the picture when the next one is
+/// drawn, once all that goes ahead of the screen is given to the device, so that the device finishes one picture while
+/// the game works out the next.
 void DrawFrame();
 /// Waits until the device has done all that it was given: for measuring.
 void Finish();

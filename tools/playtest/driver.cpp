@@ -80,7 +80,6 @@ void Driver::RunFrame() {
     const double start = Time::Stopwatch();
     session_->Run().Frame();
     if (frameTimer_) frameTimer_(Time::Stopwatch() - start);
-    if (options_.window) window_->Present();
 }
 
 void Driver::Resize(ScreenSize size) { window_ ? window_->Resize(size) : Screen::SetSize(size); }

@@ -23,34 +23,57 @@ std::optional<Color> ClearColor(const Camera& camera) {
 
 }  // namespace
 
-void Pipeline::DrawScreen(const Surface& screen) {
+void Pipeline::DrawScreen(const Surface& screen, const std::function<void()>& beforeScreen) {
     device_.statistics = {};
     const std::vector<Ref<Camera>> cameras = Camera::All();
-    if (std::none_of(cameras.begin(), cameras.end(), CoversScreen)) screen.Clear(kBlack);
+    // Pictures that are shown by others come first, so that what shows them this frame finds them drawn.
+    const int samples = RenderQuality::Current().Samples;
     for (const Ref<Camera>& camera : cameras) {
-        const Surface whole = camera->Target ? camera->Target->OnDevice().AsSurface() : screen;
-        DrawCamera(*camera, whole.Part(camera->PixelRect(whole.area.Size())), RenderQuality::Current().Samples);
+        if (!camera->Target) continue;
+        const Surface whole = camera->Target->OnDevice().AsSurface();
+        DrawCamera(*camera, whole.Part(camera->PixelRect(whole.area.Size())), samples);
     }
+    std::vector<Ref<Camera>> onScreen;
+    std::ranges::copy_if(cameras, std::back_inserter(onScreen),
+                         [](const Ref<Camera>& camera) { return !camera->Target; });
+    // What the first camera on the screen draws elsewhere, and the painting of the interface, go ahead of the
+    // screen's own picture too.
+    std::optional<View> ahead;
+    if (!onScreen.empty())
+        ahead.emplace(Prepare(*onScreen.front(), screen.Part(onScreen.front()->PixelRect(screen.area.Size()))));
     ScreenPainter::PaintAll(overlay_);
+    if (beforeScreen) beforeScreen();
+    if (std::none_of(cameras.begin(), cameras.end(), CoversScreen)) screen.Clear(kBlack);
+    for (const Ref<Camera>& camera : onScreen) {
+        const Surface surface = screen.Part(camera->PixelRect(screen.area.Size()));
+        DrawCamera(*camera, surface, samples, camera == onScreen.front() ? &*ahead : nullptr);
+    }
     overlay_.Flush(device_, screen, true);
 
     std::erase_if(smoothing_, [](const auto& entry) { return !entry.second.used; });
     for (auto& [size, buffers] : smoothing_) buffers.used = false;
 }
 
-void Pipeline::DrawCamera(const Camera& camera, const Surface& surface, int samples) {
+void Pipeline::DrawCamera(const Camera& camera, const Surface& surface, int samples, const View* prepared) {
     if (samples > 1 && camera.Clear != Backdrop::Keep) {
-        DrawWorldSmoothly(camera, surface, samples);
+        DrawWorldSmoothly(camera, surface, samples, prepared);
+    } else if (prepared) {
+        DrawWorld(*prepared, surface);
     } else {
-        DrawWorld(camera, surface);
+        DrawWorld(Prepare(camera, surface), surface);
     }
     if (camera.Effect) ApplyEffect(*camera.Effect, surface);
 }
 
-void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
-    const View view(camera, surface.area.width / surface.area.height);
+View Pipeline::Prepare(const Camera& camera, const Surface& surface) {
+    View view(camera, surface.area.width / surface.area.height);
     list_.Gather(view);
     if (list_.NeedsShadows()) shadowMap_.Update(device_, *view.shadows, list_);
+    return view;
+}
+
+void Pipeline::DrawWorld(const View& view, const Surface& surface) {
+    const Camera& camera = view.camera;
     surface.Clear(ClearColor(camera));
     device_.SetView(view.uniforms);
     list_.DrawSolid(device_);
@@ -58,12 +81,17 @@ void Pipeline::DrawWorld(const Camera& camera, const Surface& surface) {
     list_.DrawBlended(device_);
 }
 
-void Pipeline::DrawWorldSmoothly(const Camera& camera, const Surface& surface, int samples) {
+void Pipeline::DrawWorldSmoothly(const Camera& camera, const Surface& surface, int samples, const View* prepared) {
     const glm::ivec2 size(surface.area.Size());
     SmoothingBuffers& buffers =
         smoothing_.try_emplace({size.x, size.y, samples}, size.x, size.y, samples).first->second;
     buffers.used = true;
-    DrawWorld(camera, buffers.sampled.Whole());
+    const Surface sampled = buffers.sampled.Whole();
+    if (prepared) {
+        DrawWorld(*prepared, sampled);
+    } else {
+        DrawWorld(Prepare(camera, sampled), sampled);
+    }
     // Samples can only be merged into the same place and format, which the window need not have.
     buffers.sampled.Whole().CopyTo(buffers.merged.Whole());
     buffers.merged.Whole().CopyTo(surface);

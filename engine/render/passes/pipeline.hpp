@@ -9,10 +9,12 @@ namespace engine::passes {
 /// Runs the passes that make a picture, and holds what they keep on the device.
 class Pipeline {
 public:
-    /// All cameras, then the screen painters.
-    void DrawScreen(const gpu::Surface& screen);
-    /// Fills `surface` with one camera's picture.
-    void DrawCamera(const Camera& camera, const gpu::Surface& surface, int samples);
+    /// All cameras, then the screen painters. Those that draw into a texture come first, and the first camera on the
+    /// screen gathers what it sees and draws its shadows next; only then is `beforeScreen` called, and the screen
+    /// drawn.
+    void DrawScreen(const gpu::Surface& screen, const std::function<void()>& beforeScreen = {});
+    /// Fills `surface` with one camera's picture; with what `Prepare` made of it for the same surface, if given.
+    void DrawCamera(const Camera& camera, const gpu::Surface& surface, int samples, const View* prepared = nullptr);
 
     const Renderer::Statistics& LastFrame() const { return device_.statistics; }
 
@@ -27,8 +29,10 @@ private:
         bool used = false;
     };
 
-    void DrawWorld(const Camera& camera, const gpu::Surface& surface);
-    void DrawWorldSmoothly(const Camera& camera, const gpu::Surface& surface, int samples);
+    /// Gathers what the camera sees on a surface of this size and draws the shadow map that it needs.
+    View Prepare(const Camera& camera, const gpu::Surface& surface);
+    void DrawWorld(const View& view, const gpu::Surface& surface);
+    void DrawWorldSmoothly(const Camera& camera, const gpu::Surface& surface, int samples, const View* prepared);
     void ApplyEffect(const Material& effect, const gpu::Surface& surface);
 
     gpu::Device device_;

@@ -1,9 +1,11 @@
 #include "tests/support/drawing_test.hpp"
 
 #include "engine/render/atmosphere.hpp"
+#include "engine/render/gpu/texture_store.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/mesh_view.hpp"
 #include "engine/render/painters.hpp"
+#include "engine/render/passes/pipeline.hpp"
 #include "engine/render/quality.hpp"
 
 using namespace engine;
@@ -337,6 +339,25 @@ TEST_F(RenderTest, ACamerasTargetCanBePaintedOnTheScreenWithinAScissor) {
 
     EXPECT_TRUE(Looks(ScreenPixel({15, 15}), kGreen));
     EXPECT_TRUE(Looks(ScreenPixel({15, 35}), kBlack));
+}
+
+TEST_F(RenderTest, TheScreenIsLeftAsItWasUntilThePicturesThatGoAheadOfItAreDrawn) {
+    Texture target(16, 16);
+    Build(R"({"Camera": {"Depth": 5, "Clear": "Color", "Background": "#00ff00"}})")->Find<Camera>()->Target = target;
+    camera->Background = kRed;
+    passes::Pipeline pipeline;
+    const gpu::Surface screen{.area = gpu::WholeArea(Screen::Width(), Screen::Height())};
+    const gpu::Surface drawn = target.OnDevice().AsSurface();
+    screen.Clear(kBlue);
+    int calls = 0;
+    pipeline.DrawScreen(screen, [&] {
+        ++calls;
+        EXPECT_TRUE(Looks(drawn.Read().At(8, 8), kGreen));
+        EXPECT_TRUE(Looks(screen.Read().At(8, 8), kBlue));
+    });
+
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Looks(screen.Read().At(8, 8), kRed));
 }
 
 TEST_F(RenderTest, LaterCamerasDrawOverEarlierOnesWithinTheirViewport) {
