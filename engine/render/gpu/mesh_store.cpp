@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/os/window.hpp"
+
 namespace engine::gpu {
 
 namespace {
@@ -138,6 +140,38 @@ void FeedMeshVertices() {
 
 }  // namespace
 
+/// Room for the vertices of many large meshes, which are added one after another and never taken out, so that their
+/// gathered indices can be drawn in one call. Each mesh that lies here keeps it.
+struct SharedVertices {
+    /// The most vertices that one buffer holds. A larger mesh keeps its own.
+    static constexpr int kCapacity = 1 << 19;
+
+    SharedVertices() {
+        glBindVertexArray(array);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, kCapacity * sizeof(MeshVertex), nullptr, GL_STATIC_DRAW);
+        FeedMeshVertices();
+    }
+
+    /// The buffer that has room for `count` more, and where they go in it, or none.
+    static std::pair<std::shared_ptr<SharedVertices>, int> Take(int count) {
+        static std::weak_ptr<SharedVertices> open;
+        if (count > kCapacity) return {};
+        std::shared_ptr<SharedVertices> shared = open.lock();
+        if (!shared || shared->window != Window::Current() || shared->used + count > kCapacity) {
+            shared = std::make_shared<SharedVertices>();
+            open = shared;
+        }
+        return {shared, std::exchange(shared->used, shared->used + count)};
+    }
+
+    Handle array{Resource::VertexArray};
+    Handle buffer{Resource::Buffer};
+    /// The objects belong to the context of this window.
+    const Window* window = Window::Current();
+    int used = 0;
+};
+
 void InstanceBuffer::Upload(std::span<const Placement> placements) {
     Fill(GL_ARRAY_BUFFER, buffer_, placements, GL_STREAM_DRAW);
 }
@@ -169,13 +203,30 @@ MeshStore::MeshStore(const MeshData& data) {
             for (const MeshCluster& cluster : squares.back().clusters) squares.back().bounds.Include(cluster.bounds);
         }
     }
+    const bool clustered = std::ranges::any_of(squares_, [](const auto& squares) { return !squares.empty(); });
+    // Only what is gathered by cluster is drawn together, and never what is bent by joints.
+    if (clustered && data.weights.empty()) {
+        int first = 0;
+        std::tie(shared_, first) = SharedVertices::Take(Count(vertices));
+        if (shared_) {
+            for (std::uint32_t& index : indices) index += first;
+            glBindBuffer(GL_ARRAY_BUFFER, shared_->buffer);
+            glBufferSubData(GL_ARRAY_BUFFER, first * sizeof(MeshVertex), std::span(vertices).size_bytes(),
+                            vertices.data());
+        }
+    }
     Bind();
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices_, indices, GL_STATIC_DRAW);
-    Fill<MeshVertex>(GL_ARRAY_BUFFER, vertices_, vertices, GL_STATIC_DRAW);
+    if (shared_) {
+        glBindBuffer(GL_ARRAY_BUFFER, shared_->buffer);
+    } else {
+        Fill<MeshVertex>(GL_ARRAY_BUFFER, vertices_, vertices, GL_STATIC_DRAW);
+    }
     FeedMeshVertices();
     if (!data.weights.empty()) UploadWeights(data.weights);
-    if (std::none_of(squares_.begin(), squares_.end(), [](const auto& squares) { return !squares.empty(); })) return;
+    if (!clustered) return;
     clusteredIndices_ = std::move(indices);
+    if (shared_) return;
     glBindVertexArray(streamedArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
     FeedMeshVertices();
@@ -207,7 +258,7 @@ void MeshStore::Stream(std::span<const WorldVertex> vertices, std::span<const st
 void MeshStore::Bind() const { glBindVertexArray(vertexArray_); }
 
 void MeshStore::BindWith(const IndexStream& indices) const {
-    glBindVertexArray(streamedArray_);
+    glBindVertexArray(shared_ ? shared_->array : streamedArray_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.buffer_);
 }
 

@@ -50,9 +50,13 @@ struct MeshSquare {
     std::span<const MeshCluster> clusters;
 };
 
+/// Vertices that several meshes keep in one buffer.
+struct SharedVertices;
+
 /// Vertices and triangles in the device's memory. A large mesh has the triangles of each part laid out by where they
 /// lie and which way they face, in clusters, so that what is out of sight or turned away need not pass through the
-/// vertex shader.
+/// vertex shader. Large rigid meshes keep their vertices together, so that triangles gathered from several of them
+/// can be drawn at once.
 class MeshStore {
 public:
     explicit MeshStore(const MeshData& data);
@@ -64,6 +68,8 @@ public:
     void Bind() const;
     /// Binds its vertices with the stream's indices instead of its own.
     void BindWith(const IndexStream& indices) const;
+    /// Whether the stream's indices of both may be drawn at once.
+    bool SharesVertices(const MeshStore& other) const { return shared_ && shared_ == other.shared_; }
     /// The most joints that move one vertex.
     int Influences() const { return influences_; }
     /// The squares of the part's clusters, or none if it is drawn whole.
@@ -90,6 +96,7 @@ private:
     std::vector<std::vector<MeshSquare>> squares_;
     /// All the indices if any part has clusters, else none.
     std::vector<std::uint32_t> clusteredIndices_;
+    std::shared_ptr<SharedVertices> shared_;
 };
 
 }  // namespace engine::gpu

@@ -116,6 +116,7 @@ void DrawList::Gather(const View& view) {
     JoinInstances(casters_);
     JoinInstances(solid_);
     SortBlended();
+    JoinStreamed();
     instances_.Upload(placements_);
     if (!streamedIndices_.empty()) streamed_.Upload(streamedIndices_);
 }
@@ -288,6 +289,37 @@ void DrawList::JoinInstances(std::vector<Draw>& draws) {
         return std::tie(bandA, a.state.features, a.remoteness, a.order, a.firstIndex) <
                std::tie(bandB, b.state.features, b.remoteness, b.order, b.firstIndex);
     });
+}
+
+void DrawList::JoinStreamed() {
+    // The gathered indices are laid out anew in the order of the draws, so that neighbours of one state whose
+    // vertices lie together become one draw.
+    std::vector<std::uint32_t>& laid = laidIndices_;
+    laid.clear();
+    for (std::vector<Draw>* draws : {&casters_, &solid_, &blended_}) {
+        auto end = draws->begin();
+        for (Draw draw : *draws) {
+            if (draw.streamed) {
+                const auto first = streamedIndices_.begin() + std::exchange(draw.firstIndex, Count(laid));
+                laid.insert(laid.end(), first, first + draw.indexCount);
+            }
+            if (end != draws->begin() && Joins(end[-1], draw)) {
+                end[-1].indexCount += draw.indexCount;
+                end[-1].remoteness = std::min(end[-1].remoteness, draw.remoteness);
+            } else {
+                *end++ = draw;
+            }
+        }
+        draws->erase(end, draws->end());
+    }
+    std::swap(streamedIndices_, laid);
+}
+
+bool DrawList::Joins(const Draw& draw, const Draw& next) const {
+    return draw.streamed && next.streamed && draw.mesh->SharesVertices(*next.mesh) && draw.state == next.state &&
+           draw.placementCount == 1 && next.placementCount == 1 &&
+           placements_[draw.firstPlacement].rows == placements_[next.firstPlacement].rows &&
+           draw.firstIndex + draw.indexCount == next.firstIndex;
 }
 
 void DrawList::SortBlended() {

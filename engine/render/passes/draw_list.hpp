@@ -53,6 +53,9 @@ private:
     void AddShown(Draw draw, const Material& material, const Bounds& bounds, bool shaded);
     void JoinInstances(std::vector<Draw>& draws);
     void SortBlended();
+    /// Draws the indices gathered from meshes whose vertices lie together at once where they follow in one state.
+    void JoinStreamed();
+    bool Joins(const Draw& draw, const Draw& next) const;
     /// `handOver`: how many triangles the rasterizer is given at a time, or 0 for all at the end of the picture.
     void Issue(gpu::Device& device, const std::vector<Draw>& draws, int handOver = 0) const;
 
@@ -73,6 +76,7 @@ private:
     std::vector<WorldVertex> paintedVertices_;
     std::vector<std::uint32_t> paintedIndices_;
     std::vector<std::uint32_t> streamedIndices_;
+    std::vector<std::uint32_t> laidIndices_;
     std::vector<SeenCluster> seen_;
     gpu::InstanceBuffer instances_;
     gpu::IndexStream streamed_;

@@ -91,18 +91,22 @@ TEST_F(RenderTest, RepeatsShareADrawAndWhatCannotBeSeenTakesNone) {
     EXPECT_EQ(Renderer::LastFrame().triangles, 20);
 }
 
-TEST_F(RenderTest, OfALargeMeshOnlyThePartsNearTheViewAreDrawn) {
-    // A row of 400 small squares, 200 m long, across the camera's view.
+/// A row of 400 small squares, 200 m long, across the camera's view.
+MeshData RowOfSquares(float height = 0) {
     MeshData row;
     for (int square = 0; square < 400; ++square) {
         const float left = -100 + square * 0.5f;
         for (const Vec2& corner : {Vec2(0, -0.2f), Vec2(0.4f, -0.2f), Vec2(0.4f, 0.2f), Vec2(0, 0.2f)}) {
-            row.positions.push_back({left + corner.x, corner.y, 0});
+            row.positions.push_back({left + corner.x, height + corner.y, 0});
         }
         const auto first = static_cast<std::uint32_t>(4 * square);
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) row.indices.push_back(first + corner);
     }
-    Mesh mesh(std::move(row));
+    return row;
+}
+
+TEST_F(RenderTest, OfALargeMeshOnlyThePartsNearTheViewAreDrawn) {
+    Mesh mesh(RowOfSquares());
     Material& red = Flat(kRed);
     red.TwoSided = true;
     const Ref<Object> object = Object::Create("Row");
@@ -115,6 +119,29 @@ TEST_F(RenderTest, OfALargeMeshOnlyThePartsNearTheViewAreDrawn) {
         EXPECT_GT(Renderer::LastFrame().triangles, 0) << x;
         EXPECT_LT(Renderer::LastFrame().triangles, 400) << x;
     }
+}
+
+TEST_F(RenderTest, LargeMeshesInOnePlaceAndOneLookShareADraw) {
+    Material& red = Flat(kRed);
+    std::deque<Mesh> meshes;
+    const auto add = [&](float height, Vec3 position, Material& material) {
+        material.TwoSided = true;
+        const Ref<Object> object = Object::Create("Row");
+        object->SetPosition(position);
+        Mesh& mesh = meshes.emplace_back(RowOfSquares(height));
+        object->Add<MeshView>([&](MeshView& view) { view.Mesh = mesh; })->SetMaterial(material);
+    };
+    // The first two join. The third is placed elsewhere and the fourth looks otherwise, so each takes a draw.
+    add(-0.5f, kZero, red);
+    add(0.5f, kZero, red);
+    add(-0.5f, {0, -1, 0}, red);
+    add(1.5f, kZero, Flat(kGreen));
+
+    for (const auto& [height, color] : {std::pair{-0.5f, kRed}, {0.5f, kRed}, {-1.5f, kRed}, {1.5f, kGreen}}) {
+        EXPECT_TRUE(Looks(PixelAt({0.2f, height, 0}), color)) << height;
+        EXPECT_TRUE(Looks(PixelAt({0.45f, height, 0}), kBlack)) << height;
+    }
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 3);
 }
 
 TEST_F(RenderTest, OfALargeMeshOnlyTheSidesTurnedTowardsTheViewOrTheSunAreDrawn) {
