@@ -37,7 +37,21 @@ public:
         return true;
     }
 
+    /// Whether the smallest convex space that holds both boxes touches it. May also be true just outside a corner.
+    bool Touches(const Bounds& one, const Bounds& other) const {
+        if (one.Empty() || other.Empty()) return false;
+        for (const Vec4& plane : planes_) {
+            if (std::max(Inside(plane, one), Inside(plane, other)) < 0) return false;
+        }
+        return true;
+    }
+
 private:
+    /// How far the box reaches to the inner side of the plane, in its units.
+    static float Inside(const Vec4& plane, const Bounds& bounds) {
+        const Vec3 inward(plane);
+        return Dot(inward, bounds.Center()) + Dot(glm::abs(inward), bounds.Size() / 2.0f) + plane.w;
+    }
     std::array<Vec4, 6> planes_;
 };
 

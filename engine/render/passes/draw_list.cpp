@@ -95,6 +95,9 @@ void DrawList::Gather(const View& view) {
 
     WorldPainter::PaintAll(*this);
     const float distanceScale = RenderQuality::Current().DrawDistanceScale;
+    candidates_.clear();
+    // Shadows fall on nothing below the lowest of what is shown and may be shaded.
+    float lowest = kInfinity;
     for (const MeshDrawer* drawer : MeshDrawer::All()) {
         if (!view.camera.Layers.Has(drawer->Host().Layer())) continue;
         const Bounds bounds = drawer->WorldBounds();
@@ -103,13 +106,25 @@ void DrawList::Gather(const View& view) {
         const Mesh* mesh = (far ? drawer->FarMesh : drawer->Mesh).Get();
         if (!mesh) continue;
         const bool shown = (drawer->Skyline ? view.skylineFrustum : view.frustum).Touches(bounds);
-        const bool casts = drawer->CastShadows && view.InShadows(bounds);
-        const Mesh* caster = drawer->ShadowMesh && (far || !shown) ? drawer->ShadowMesh.Get() : mesh;
+        const bool inShadows = view.InShadows(bounds);
+        if (shown && inShadows) lowest = std::min(lowest, bounds.min.y);
+        if (shown || (inShadows && drawer->CastShadows)) {
+            candidates_.push_back({drawer, mesh, bounds, far, shown, inShadows && drawer->CastShadows});
+        }
+    }
+    fall_ = view.shadows ? std::optional(view.FallOfShadows(lowest)) : std::nullopt;
+
+    for (const Candidate& candidate : candidates_) {
+        const MeshDrawer& drawer = *candidate.drawer;
+        const Mesh* mesh = candidate.mesh;
+        const bool shown = candidate.shown;
+        const bool casts = candidate.mayCast && fall_->Seen(candidate.bounds);
+        const Mesh* caster = drawer.ShadowMesh && (candidate.far || !shown) ? drawer.ShadowMesh.Get() : mesh;
         if (caster == mesh) {
-            if (shown || casts) AddDrawer(*drawer, *mesh, bounds, shown, casts);
+            if (shown || casts) AddDrawer(drawer, *mesh, candidate.bounds, shown, casts);
         } else {
-            if (shown) AddDrawer(*drawer, *mesh, bounds, true, false);
-            if (casts) AddDrawer(*drawer, *caster, bounds, false, true);
+            if (shown) AddDrawer(drawer, *mesh, candidate.bounds, true, false);
+            if (casts) AddDrawer(drawer, *caster, candidate.bounds, false, true);
         }
     }
 
@@ -148,6 +163,7 @@ void DrawList::AddClusters(const MeshDrawer& drawer, Draw draw, std::span<const 
     const Frustum frustum = (drawer.Skyline ? view_->skylineFrustum : view_->frustum).Transformed(matrix);
     const std::optional<ShadowRegion> shadows =
         view_->shadows ? std::optional(view_->shadows->Transformed(matrix)) : std::nullopt;
+    const std::optional<ShadowFall> fall = casts ? std::optional(fall_->Transformed(matrix)) : std::nullopt;
     const Mat4 toMesh = glm::inverse(matrix);
     const Vec3 eye(toMesh * Vec4(view_->eye, 1));
     // Also what a normal is measured against, since normals turn with the inverse transpose.
@@ -164,11 +180,13 @@ void DrawList::AddClusters(const MeshDrawer& drawer, Draw draw, std::span<const 
     for (const MeshSquare& square : squares) {
         const bool squareSeen = shown && frustum.Touches(square.bounds);
         const bool squareReaches = shadows && shadows->Reaches(square.bounds);
-        if (!squareSeen && !(casts && squareReaches)) continue;
+        const bool squareCasts = casts && squareReaches && fall->Seen(square.bounds);
+        if (!squareSeen && !squareCasts) continue;
         for (const MeshCluster& cluster : square.clusters) {
             const bool seen = squareSeen && (twoSided || MayFace(cluster, eye)) && frustum.Touches(cluster.bounds);
             const bool reaches = squareReaches && shadows->Reaches(cluster.bounds);
-            if (casts && reaches && (twoSided || MostAlong(cluster.fronts, toSun) > -kTurnedAwayMargin)) take(cluster);
+            const bool sunward = twoSided || MostAlong(cluster.fronts, toSun) > -kTurnedAwayMargin;
+            if (squareCasts && reaches && sunward && fall->Seen(cluster.bounds)) take(cluster);
             if (!seen) continue;
             // Where the sun adds nothing to any vertex, the shadow map has nothing to take away.
             const bool shaded = reaches && MostAlong(cluster.normals, toSun) > 0;

@@ -66,7 +66,21 @@ private:
         Bounds bounds;
     };
 
+    /// A drawer that is shown or may cast a shadow, with what was found out about it.
+    struct Candidate {
+        const MeshDrawer* drawer = nullptr;
+        const Mesh* mesh = nullptr;
+        Bounds bounds;
+        bool far = false;
+        bool shown = false;
+        /// Whether it casts shadows and is within the shadow map's reach.
+        bool mayCast = false;
+    };
+
     const View* view_ = nullptr;
+    std::vector<Candidate> candidates_;
+    /// Where casters' shadows could be seen, while the view has shadows.
+    std::optional<ShadowFall> fall_;
     std::vector<Draw> casters_;
     std::vector<Draw> solid_;
     std::vector<Draw> blended_;

@@ -48,6 +48,32 @@ bool ShadowRegion::Reaches(const Bounds& bounds) const {
     return Dot(apart, apart) < reach * reach;
 }
 
+bool ShadowFall::Seen(const Bounds& bounds) const {
+    if (bounds.Empty()) return false;
+    const Bounds grown{bounds.min - Vec3(margin), bounds.max + Vec3(margin)};
+    const Vec3 up(floor);
+    const float descent = -Dot(up, away);
+    // With the sun at or below the horizon, a shadow could go any distance.
+    if (descent <= 0) return true;
+    // Each corner's shadow goes from it to the floor, so the box's shadows lie between it and where they land.
+    Bounds landing;
+    bool above = false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? grown.max.x : grown.min.x, corner & 2 ? grown.max.y : grown.min.y,
+                         corner & 4 ? grown.max.z : grown.min.z);
+        const float height = Dot(up, point) + floor.w;
+        above = above || height > 0;
+        landing.Include(point + away * (std::max(height, 0.0f) / descent));
+    }
+    return above && frustum.Touches(grown, landing);
+}
+
+ShadowFall ShadowFall::Transformed(const Mat4& toWorld) const {
+    const float stretch = std::min({Length(Vec3(toWorld[0])), Length(Vec3(toWorld[1])), Length(Vec3(toWorld[2]))});
+    return {frustum.Transformed(toWorld), glm::inverse(glm::mat3(toWorld)) * away, glm::transpose(toWorld) * floor,
+            margin / stretch};
+}
+
 View::View(const Camera& viewer, float aspect)
     : camera(viewer),
       eye(viewer.Host().Position()),
@@ -104,6 +130,10 @@ void View::PlaceShadows() {
     uniforms.worldToShadow = Compose(Vec3(0.5f), kNoRotation, Vec3(0.5f)) * worldToClip;
     uniforms.toSun.w = pixel;
     uniforms.sunColor.w = 1.0f / mapSize;
+}
+
+ShadowFall View::FallOfShadows(float lowest) const {
+    return {skylineFrustum, -Vec3(uniforms.toSun), Vec4(kUp, -lowest), uniforms.toSun.w * kShadowLookupSpread};
 }
 
 void View::TakePointLights() {

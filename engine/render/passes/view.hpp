@@ -22,6 +22,23 @@ struct ShadowRegion {
     float reach = 1;
 };
 
+/// Where the shadows that are seen can come from. A caster shades only what lies in its box swept away from the sun,
+/// down to the lowest of what takes shadows, and only the part of that within view is seen.
+struct ShadowFall {
+    /// Whether something in the box could cast a shadow that is seen.
+    bool Seen(const Bounds& bounds) const;
+    /// The same in the space that `toWorld` maps from.
+    ShadowFall Transformed(const Mat4& toWorld) const;
+
+    Frustum frustum;
+    /// The way that the sunlight goes.
+    Vec3 away;
+    /// Nothing below this plane takes shadows. It is positive above.
+    Vec4 floor;
+    /// How far a shadow may be looked up beside where it falls, which the box is grown by.
+    float margin = 0;
+};
+
 /// One camera's look at the world, with the light, fog and shadows that go with it.
 class View {
 public:
@@ -32,6 +49,9 @@ public:
     gpu::DrawState LitState(const Material& material, const Bounds& bounds, bool shaded) const;
     /// Whether something in the box could be in the shadows.
     bool InShadows(const Bounds& bounds) const { return shadows && shadows->Reaches(bounds); }
+    /// Where casters must be for their shadows to be seen on what takes them, of which none lies below `lowest`.
+    /// Only with `shadows`.
+    ShadowFall FallOfShadows(float lowest) const;
     /// The same for triangles without normals.
     gpu::DrawState UnlitState(const Material& material, const Texture* texture, const Bounds& bounds) const;
     /// What things are sorted by: how far away their far side is. Ground and sea so count as behind what is on them.

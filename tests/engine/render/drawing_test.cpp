@@ -229,6 +229,79 @@ TEST_F(RenderTest, AShadowMeshIsCastInsteadOfWhatIsDrawnOnlyFarOrOutOfView) {
     EXPECT_TRUE(shaded({-9, 0, 0}));
 }
 
+TEST_F(RenderTest, OnlyCastersWhoseShadowsCanFallIntoViewAreDrawnIntoTheShadowMap) {
+    // The sunlight goes east and down at 45 degrees; the camera looks down on the middle of the ground.
+    Build(R"({"rotation": [45, 90, 0], "Light": {"Kind": "Sun", "Intensity": 0.4}})");
+    Atmosphere::Current().AmbientSky = {0.3f, 0.3f, 0.3f};
+    camera->Host().SetPose({0, 12, 0}, FromEuler(90, 0, 0));
+    const auto shaded = [&](Vec3 ground) { return Looks(PixelAt(ground), Atmosphere::Current().AmbientSky); };
+    struct Case {
+        Vec3 position;
+        /// Where its shadow falls in view, if it does.
+        std::optional<Vec3> shadow;
+    };
+    const Case cases[] = {
+        {{-13, 4, 0}, Vec3(-9, 0, 0)},
+        // Behind the camera, but high enough for its shadow to reach far.
+        {{-30, 24, 0}, Vec3(-6, 0, 0)},
+        {{30, 4, 0}, std::nullopt},
+        {{0, 4, 20}, std::nullopt},
+    };
+    const Ref<MeshView> ground = Place("Plane", kZero, Vec3(3));
+    Renderer::DrawFrame();
+    const int alone = Renderer::LastFrame().triangles;
+    for (const Case& each : cases) {
+        const Ref<MeshView> caster = Place("Cube", each.position, kOne);
+        EXPECT_FALSE(shaded({0, 0, 0})) << each.position.x;
+        EXPECT_EQ(Renderer::LastFrame().triangles, alone + (each.shadow ? 12 : 0)) << each.position.x;
+        if (each.shadow) EXPECT_TRUE(shaded(*each.shadow)) << each.position.x;
+        caster->Host().DestroyNow();
+    }
+
+    // The same for the clusters of a large mesh, with and without the casters whose shadows cannot be seen.
+    ground->Host().DestroyNow();
+    int triangles[2];
+    for (const bool all : {false, true}) {
+        MeshData town;
+        const auto add = [&](const std::string& piece, Vec3 position, Vec3 scale) {
+            const MeshData& data = Assets::Load<Mesh>("shapes#" + piece)->Data();
+            const auto first = static_cast<std::uint32_t>(town.positions.size());
+            for (const Vec3& corner : data.positions) town.positions.push_back(position + corner * scale);
+            town.normals.insert(town.normals.end(), data.normals.begin(), data.normals.end());
+            for (const std::uint32_t index : data.indices) town.indices.push_back(first + index);
+        };
+        // Tiles of ground under all of them, enough for the mesh to be cut into squares, the same with and without
+        // them.
+        for (int x = -50; x < 50; x += 2) {
+            for (int z = -4; z < 26; z += 2) add("Plane", {x + 1.0f, 0, z + 1.0f}, Vec3(0.2f));
+        }
+        for (const Case& each : cases) {
+            if (all || each.shadow) add("Cube", each.position, kOne);
+        }
+        Mesh mesh(std::move(town));
+        Material lit;
+        const Ref<Object> object = Object::Create("Town");
+        object->Add<MeshView>([&](MeshView& view) { view.Mesh = mesh; })->SetMaterial(lit);
+        EXPECT_FALSE(shaded({0, 0, 0})) << all;
+        triangles[all] = Renderer::LastFrame().triangles;
+        for (const Case& each : cases) {
+            if (each.shadow) EXPECT_TRUE(shaded(*each.shadow)) << each.position.x << all;
+        }
+        object->DestroyNow();
+    }
+    EXPECT_EQ(triangles[true], triangles[false]);
+
+    // Shadows also fall on the skyline beyond the far clip, as far as the map reaches.
+    Build(R"({"Atmosphere": {"SkylineDistance": 500}})");
+    camera->Clear = Backdrop::Sky;
+    camera->FarClip = 25;
+    camera->Host().SetPosition({0, 30, 0});
+    Place("Plane", kZero, Vec3(3))->Skyline = true;
+    Place("Cube", {2, 3, 0}, kOne);
+    EXPECT_TRUE(shaded({5, 0, 0}));
+    EXPECT_FALSE(shaded({0, 0, 0}));
+}
+
 TEST_F(RenderTest, AFarSkinIsBentLikeTheNearOneAndWearsWhatTheViewGivesIt) {
     const Ref<Object> figure = Assets::Template("render/figure")->Copy();
     const Ref<MeshDrawer> skin = figure->FindInChildren<MeshDrawer>();
