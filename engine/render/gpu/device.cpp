@@ -10,6 +10,8 @@ namespace {
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
+unsigned Blending(unsigned features) { return features & (Feature::kBlended | Feature::kAdditive); }
+
 /// What is drawn keeps its colours multiplied by its alpha, so that a picture on a clear background can be cut out.
 void SetBlending(unsigned features) {
     Switch(GL_BLEND, features & Feature::kBlended);
@@ -40,21 +42,28 @@ void Device::SetView(const ViewUniforms& view) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
     state_.reset();
+    program_ = nullptr;
 }
 
 void Device::SetState(const DrawState& state) {
     if (state == state_) return;
-    state_ = state;
     const bool textured = state.features & Feature::kTextured;
-    program_ = &ProgramFor(state.features, textured ? state.material->Shader : nullptr);
-    program_->Use();
-    program_->SetMaterial(*state.material);
+    const Program& program = ProgramFor(state.features, textured ? state.material->Shader : nullptr);
+    if (&program != program_) program.Use();
+    program_ = &program;
+    program.SetMaterial(*state.material);
     if (textured) (state.texture ? *state.texture : white_).OnDevice().Bind();
-    SetBlending(state.features);
-    Switch(GL_DEPTH_TEST, state.depth != DepthUse::None);
-    glDepthMask(state.depth == DepthUse::TestAndWrite);
-    Switch(GL_CULL_FACE, state.faces != Faces::Both);
-    glFrontFace(state.faces == Faces::MirroredFront ? GL_CCW : GL_CW);
+    // Only what differs from the last draw's, or all of it for the first draw of a view.
+    if (!state_ || Blending(state_->features) != Blending(state.features)) SetBlending(state.features);
+    if (!state_ || state_->depth != state.depth) {
+        Switch(GL_DEPTH_TEST, state.depth != DepthUse::None);
+        glDepthMask(state.depth == DepthUse::TestAndWrite);
+    }
+    if (!state_ || state_->faces != state.faces) {
+        Switch(GL_CULL_FACE, state.faces != Faces::Both);
+        glFrontFace(state.faces == Faces::MirroredFront ? GL_CCW : GL_CW);
+    }
+    state_ = state;
 }
 
 void Device::Draw(int firstIndex, int indexCount, int instances) {

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gpu/shader_source.hpp"
+#include "engine/render/gpu/view_uniforms.hpp"
 
 namespace engine::gpu {
 
@@ -50,11 +51,19 @@ int Program::Location(const std::string& uniform) const { return glGetUniformLoc
 void Program::Use() const { glUseProgram(program_); }
 
 void Program::SetMaterial(const Material& material) const {
-    glUniform4f(tint_, material.Color.r, material.Color.g, material.Color.b, material.Color.a);
-    glUniform4f(emissionAndGloss_, material.Emission.r, material.Emission.g, material.Emission.b, material.Gloss);
-    glUniform4f(tilingAndOffset_, material.Tiling.x, material.Tiling.y, material.Offset.x, material.Offset.y);
-    // Fading a material must not cut all of it out.
-    glUniform1f(cutoff_, material.Cutoff * material.Color.a);
+    const Look look{
+        .tint = Channels(material.Color),
+        .emissionAndGloss = Vec4(material.Emission.r, material.Emission.g, material.Emission.b, material.Gloss),
+        .tilingAndOffset = Vec4(material.Tiling, material.Offset),
+        // Fading a material must not cut all of it out.
+        .cutoff = material.Cutoff * material.Color.a};
+    if (look != look_) {
+        look_ = look;
+        glUniform4fv(tint_, 1, &look.tint.x);
+        glUniform4fv(emissionAndGloss_, 1, &look.emissionAndGloss.x);
+        glUniform4fv(tilingAndOffset_, 1, &look.tilingAndOffset.x);
+        glUniform1f(cutoff_, look.cutoff);
+    }
     if (!material.Shader) return;
     for (const auto& [name, number] : material.Numbers) glUniform1f(Location(name), number);
     for (const auto& [name, vector] : material.Vectors) glUniform4fv(Location(name), 1, &vector.x);

@@ -15,10 +15,21 @@ public:
 
     void Use() const;
     /// These two need it to be in use.
+    /// Sends only what differs from what this program was last given.
     void SetMaterial(const Material& material) const;
     void SetJoints(std::span<const Placement> joints) const;
 
 private:
+    /// The values that every material gives.
+    struct Look {
+        bool operator==(const Look&) const = default;
+
+        Vec4 tint;
+        Vec4 emissionAndGloss;
+        Vec4 tilingAndOffset;
+        float cutoff = 0;
+    };
+
     void Attach(unsigned stage, const std::string& source) const;
     int Location(const std::string& uniform) const;
 
@@ -28,6 +39,7 @@ private:
     int tilingAndOffset_;
     int cutoff_;
     int jointRows_;
+    mutable std::optional<Look> look_;
 };
 
 }  // namespace engine::gpu

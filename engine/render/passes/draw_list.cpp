@@ -21,6 +21,11 @@ int DistanceBand(float remoteness) {
 /// Features that only make a draw slower where they are not needed, so that instances with and without them can join.
 constexpr unsigned kJoinableFeatures = Feature::kFogged | Feature::kPointLit;
 
+/// The material's shader, which the device compiles with the draw's features, or none for the common one.
+const Shader* OwnShader(const DrawState& state) {
+    return state.features & Feature::kTextured ? state.material->Shader.Get() : nullptr;
+}
+
 bool Instanced(const Draw& draw) { return draw.state.features & Feature::kPlaced; }
 
 auto InstanceKey(const Draw& draw) {
@@ -307,6 +312,19 @@ void DrawList::JoinInstances(std::vector<Draw>& draws) {
         return std::tie(bandA, a.state.features, a.remoteness, a.order, a.firstIndex) <
                std::tie(bandB, b.state.features, b.remoteness, b.order, b.firstIndex);
     });
+    // Materials with a shader of their own make a shader for each: those of one go together, nearest first.
+    for (auto first = draws.begin(); first != draws.end();) {
+        const int band = DistanceBand(first->remoteness);
+        const unsigned features = first->state.features;
+        const auto end = std::find_if(first, draws.end(), [&](const Draw& draw) {
+            return draw.state.features != features || DistanceBand(draw.remoteness) != band;
+        });
+        while (first != end) {
+            const Shader* shader = OwnShader(first->state);
+            first =
+                std::stable_partition(first, end, [&](const Draw& draw) { return OwnShader(draw.state) == shader; });
+        }
+    }
 }
 
 void DrawList::JoinStreamed() {
