@@ -312,7 +312,8 @@ void DrawList::JoinInstances(std::vector<Draw>& draws) {
         return std::tie(bandA, a.state.features, a.remoteness, a.order, a.firstIndex) <
                std::tie(bandB, b.state.features, b.remoteness, b.order, b.firstIndex);
     });
-    // Materials with a shader of their own make a shader for each: those of one go together, nearest first.
+    // Materials with a shader of their own make a shader for each: those of one go together, nearest first, and
+    // within them those of one material, so that large meshes of one look can share a draw.
     for (auto first = draws.begin(); first != draws.end();) {
         const int band = DistanceBand(first->remoteness);
         const unsigned features = first->state.features;
@@ -321,8 +322,13 @@ void DrawList::JoinInstances(std::vector<Draw>& draws) {
         });
         while (first != end) {
             const Shader* shader = OwnShader(first->state);
-            first =
+            auto groupEnd =
                 std::stable_partition(first, end, [&](const Draw& draw) { return OwnShader(draw.state) == shader; });
+            while (first != groupEnd) {
+                const Material* material = first->state.material;
+                first = std::stable_partition(first, groupEnd,
+                                              [&](const Draw& draw) { return draw.state.material == material; });
+            }
         }
     }
 }

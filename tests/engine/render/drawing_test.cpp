@@ -144,6 +144,34 @@ TEST_F(RenderTest, LargeMeshesInOnePlaceAndOneLookShareADraw) {
     EXPECT_EQ(Renderer::LastFrame().drawCalls, 3);
 }
 
+TEST_F(RenderTest, LargeMeshesOfOneLookAtLikeDistancesShareADrawAndEachKeepsItsOwnColours) {
+    Material& red = Flat(kRed);
+    Material& green = Flat(kGreen);
+    std::deque<Mesh> meshes;
+    // Rows 10-13 m ahead, red and green by turns from near to far, all in one place.
+    for (int row = 0; row < 4; ++row) {
+        MeshData data = RowOfSquares(row - 1.5f);
+        for (Vec3& position : data.positions) position.z = 10.0f + row;
+        Material& material = row % 2 ? green : red;
+        material.TwoSided = true;
+        const Ref<Object> object = Object::Create("Row");
+        Mesh& mesh = meshes.emplace_back(std::move(data));
+        object->Add<MeshView>([&](MeshView& view) { view.Mesh = mesh; })->SetMaterial(material);
+    }
+    const auto expect = [&](Color near, Color far) {
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_TRUE(Looks(PixelAt({0.2f, row - 1.5f, 10.0f + row}), row % 2 ? far : near)) << row;
+        }
+    };
+
+    expect(kRed, kGreen);
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
+    // A material that changes between pictures is drawn as it is now, beside one of the same shader that does not.
+    red.Color = kBlue;
+    Renderer::DrawFrame();
+    expect(kBlue, kGreen);
+}
+
 TEST_F(RenderTest, OfALargeMeshOnlyTheSidesTurnedTowardsTheViewOrTheSunAreDrawn) {
     // Each box's or ball's shadow falls 2 m east and 3.5 m north of it.
     Build(R"({"rotation": [45, 30, 0], "Light": {"Kind": "Sun", "Intensity": 0.4}})");
