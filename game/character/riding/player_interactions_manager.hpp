@@ -4,6 +4,7 @@
 #include "game/foundation/services/slow_update_proc.hpp"
 
 namespace engine {
+class MeshDrawer;
 class PushButton;
 class Sprite;
 }  // namespace engine
@@ -126,6 +127,12 @@ private:
         if (MovePlayerToVehicle) SlideToEntryPoint();
     }
     void OnLateFrame() override;
+    /// The hero casts no shadow while shut in a closed cabin, whose own shadow holds his.
+    void ShadeInCabin();
+
+    bool shutIn_ = false;
+    /// What stopped casting shadows in the cabin, to cast again on the way out.
+    std::vector<engine::Ref<engine::MeshDrawer>> castersShutIn_;
 
     float DistanceTo(VehicleRef vehicle) const;
     void ChooseNearestVehicle();

@@ -1,8 +1,10 @@
 #include "engine/animation/animator.hpp"
+#include "engine/render/mesh_view.hpp"
 #include "game/character/locomotion/animation_controller.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/vehicles/bicycle/drivable_bike.hpp"
+#include "game/vehicles/car/car_specific.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/control/vehicle_specific.hpp"
 
@@ -26,6 +28,7 @@ Ref<Object> PlayerInteractionsManager::GetDriverHips(VehicleRef vehicle) {
 
 /// The seat tween, which the get-in clip starts by an event.
 void PlayerInteractionsManager::OnLateFrame() {
+    ShadeInCabin();
     const auto moves = Player()->animController;
     if (!moves->tweakStart) return;
     moves->MainAnimator->SetEnabled(false);
@@ -38,6 +41,28 @@ void PlayerInteractionsManager::OnLateFrame() {
     TweakingTic = LastDrivableVehicle->ToSitPositionLerpTic;
     MoveCharacterToSitPosition(characterHips, driverHips, TweakingTic);
     TweakingSkeleton(characterHips, driverHips, TweakingTic);
+}
+
+void PlayerInteractionsManager::ShadeInCabin() {
+    // Seated once the hips hang in the seat and the tween is over, until they are taken back on the way out.
+    const bool seated = IsPossibleGetOut() && characterHips && characterHips->Parent() != skeletonOfCharacter;
+    const auto car = seated ? LastDrivableVehicle->controller->VehicleSpecific.As<CarSpecific>() : nullptr;
+    const bool shut = car && car->ShutsInDriver();
+    if (shut == std::exchange(shutIn_, shut)) return;
+    if (!shut) {
+        for (const auto& drawer : castersShutIn_) {
+            if (drawer) drawer->CastShadows = true;
+        }
+        castersShutIn_.clear();
+        return;
+    }
+    // The bones, and what is worn on them, hang in the seat's skeleton meanwhile.
+    for (const ObjectRef& under : {Player()->rootModel, characterHips}) {
+        for (const auto& drawer : under->FindAllInChildren<MeshDrawer>()) {
+            if (drawer->CastShadows) castersShutIn_.push_back(drawer);
+        }
+    }
+    for (const auto& drawer : castersShutIn_) drawer->CastShadows = false;
 }
 
 void PlayerInteractionsManager::StopTweakingSkeleton() const { Player()->animController->tweakStart = false; }

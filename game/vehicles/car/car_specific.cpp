@@ -15,12 +15,14 @@ namespace {
 constexpr const char* LeftDoorOpenTrigger = "LeftOpen";
 constexpr const char* RightDoorOpenTrigger = "RightOpen";
 constexpr const char* EnterInCarAnimatorBool = "EnterInCar";
+/// A door turned by less than this is shut.
+constexpr float kShutDegrees = 0.5f;
 
 }  // namespace
 
 DESCRIBE(CarSpecific) {
     FIELDS(CarAnimator, GetOutAnimationTime, PitchOffset, Taillights, GearShiftSound, EngineSounds, BrakeSound,
-           BodyRenderers);
+           BodyRenderers, ClosedCabin);
 }
 
 Ref<Sound> CarSpecific::FirstEngineSound(Ref<VehicleSpecific> model) {
@@ -43,6 +45,12 @@ void CarSpecific::AnimateDoor(VehicleDoor door, bool isGettingIn) {
     if (!CarAnimator) return;
     CarAnimator->SetBool(EnterInCarAnimatorBool, isGettingIn);
     CarAnimator->Raise(door == VehicleDoor::LeftDoor ? LeftDoorOpenTrigger : RightDoorOpenTrigger);
+}
+
+bool CarSpecific::ShutsInDriver() const {
+    return ClosedCabin && std::ranges::all_of(BodyRenderers, [](const Ref<MeshDrawer>& part) {
+               return !part || Angle(part->Host().LocalRotation(), kNoRotation) < kShutDegrees;
+           });
 }
 
 }  // namespace Game::Vehicle

@@ -26,6 +26,9 @@ public:
     void DeInit() override;
     /// Does nothing without an animator.
     void AnimateDoor(VehicleDoor door, bool isGettingIn);
+    /// Whether a driver in the seat is shut in from the sun: the cabin is closed and every part of the body, each door
+    /// too, is where it rests.
+    bool ShutsInDriver() const;
 
     engine::Ref<engine::Animator> CarAnimator;
     /// Seconds.
@@ -36,6 +39,9 @@ public:
     std::vector<engine::Ref<engine::Sound>> EngineSounds;
     engine::Ref<engine::Sound> BrakeSound;
     std::vector<engine::Ref<engine::MeshDrawer>> BodyRenderers;
+    /// Whether the body, roof and glass wholly hide a driver in the seat from the sun, so that the driver's own
+    /// shadow adds nothing while the doors are shut.
+    bool ClosedCabin = false;
 
 private:
     void PaintLike(DrivableVehicle& body) override;

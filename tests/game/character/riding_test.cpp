@@ -10,6 +10,8 @@
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/platform/rewards/popup_reward.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
+#include "game/vehicles/car/car_specific.hpp"
+#include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/tank/drivable_tank.hpp"
 #include "tests/support/hero_test.hpp"
 
@@ -77,6 +79,46 @@ TEST_F(RidingTest, ADriverIsAimedAtInTheSeatAndIgnoresCollisions) {
     Heroes().ResetPlayer();
     RunSeconds(1);
     EXPECT_FALSE(Riding().inVehicle || Riding().IsDrivingAVehicle());
+}
+
+TEST_F(RidingTest, TheHeroCastsNoShadowWhileShutInAClosedCabin) {
+    // The bones, and what is worn on them, hang in the seat meanwhile.
+    const auto casting = [] {
+        std::set<MeshDrawer*> drawers;
+        for (const Ref<Object>& under : {Hero().rootModel, Hero().GetHips()}) {
+            for (const auto& drawer : under->FindAllInChildren<MeshDrawer>()) {
+                if (drawer->CastShadows) drawers.insert(drawer.Get());
+            }
+        }
+        return Count(drawers);
+    };
+    const int outside = casting();
+    ASSERT_GT(outside, 0);
+    const auto car = SitInCar();
+    RunFrames(1);
+    EXPECT_EQ(casting(), 0);
+
+    const auto cabin = car->controller->VehicleSpecific.As<CarSpecific>();
+    const Ref<Object> door = cabin->BodyRenderers.at(1)->Host();
+    door->SetLocalEuler({0, 30, 0});
+    RunFrames(1);
+    EXPECT_EQ(casting(), outside) << "an open door lets the sun in";
+    door->SetLocalEuler(kZero);
+    RunFrames(1);
+    EXPECT_EQ(casting(), 0);
+    cabin->ClosedCabin = false;
+    RunFrames(1);
+    EXPECT_EQ(casting(), outside) << "an open cabin";
+    cabin->ClosedCabin = true;
+    RunFrames(1);
+    EXPECT_EQ(casting(), 0);
+
+    Riding().GetOutFromVehicle(false);
+    RunFrames(1);
+    EXPECT_EQ(casting(), outside) << "on the way out";
+    RunSeconds(4);
+    EXPECT_FALSE(Riding().inVehicle);
+    EXPECT_EQ(casting(), outside);
 }
 
 TEST_F(RidingTest, LeavingACarIsCalmBelowFifteenMetresASecondAFallFromThereAndAtOnceDeepInWater) {
