@@ -11,11 +11,13 @@ namespace {
 /// How far a triangle may seem to be turned away and still be kept, against rounding.
 constexpr float kTurnedAwayMargin = 1e-3f;
 
-/// Draws are sorted near to far in bands that begin here and double in depth from one to the next.
+/// Draws are sorted near to far in bands that begin here and double in depth from one to the next, up to the last,
+/// which holds everything beyond it. Far away, a draw costs more than the pixels that a finer order could save.
 constexpr float kNearestBand = 8;
+constexpr float kFarthestBand = 128;
 
 int DistanceBand(float remoteness) {
-    return static_cast<int>(std::log2(std::max(remoteness, kNearestBand) / kNearestBand));
+    return static_cast<int>(std::log2(std::clamp(remoteness, kNearestBand, kFarthestBand) / kNearestBand));
 }
 
 /// Features that only make a draw slower where they are not needed, so that instances with and without them can join.

@@ -92,12 +92,12 @@ TEST_F(RenderTest, RepeatsShareADrawAndWhatCannotBeSeenTakesNone) {
 }
 
 /// A row of 400 small squares, 200 m long, across the camera's view.
-MeshData RowOfSquares(float height = 0) {
+MeshData RowOfSquares(float height = 0, float depth = 0) {
     MeshData row;
     for (int square = 0; square < 400; ++square) {
         const float left = -100 + square * 0.5f;
         for (const Vec2& corner : {Vec2(0, -0.2f), Vec2(0.4f, -0.2f), Vec2(0.4f, 0.2f), Vec2(0, 0.2f)}) {
-            row.positions.push_back({left + corner.x, height + corner.y, 0});
+            row.positions.push_back({left + corner.x, height + corner.y, depth});
         }
         const auto first = static_cast<std::uint32_t>(4 * square);
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) row.indices.push_back(first + corner);
@@ -170,6 +170,19 @@ TEST_F(RenderTest, LargeMeshesOfOneLookAtLikeDistancesShareADrawAndEachKeepsItsO
     red.Color = kBlue;
     Renderer::DrawFrame();
     expect(kBlue, kGreen);
+}
+
+TEST_F(RenderTest, FarMeshesOfOneLookShareADrawThoughOthersLieBetweenThem) {
+    Material& red = Flat(kRed);
+    Material lit;
+    std::deque<Mesh> meshes;
+    for (const auto& [depth, material] : {std::pair{140.0f, &red}, {200.0f, &lit}, {280.0f, &red}}) {
+        material->TwoSided = true;
+        Mesh& mesh = meshes.emplace_back(RowOfSquares(0, depth));
+        Object::Create("Row")->Add<MeshView>([&](MeshView& view) { view.Mesh = mesh; })->SetMaterial(*material);
+    }
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::LastFrame().drawCalls, 2);
 }
 
 TEST_F(RenderTest, OfALargeMeshOnlyTheSidesTurnedTowardsTheViewOrTheSunAreDrawn) {
