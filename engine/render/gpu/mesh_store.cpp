@@ -11,10 +11,10 @@ namespace {
 /// Clusters of a large part are squares of this many metres, one for each way that their triangles face, laid out
 /// along a curve that keeps neighbours near in the index list.
 constexpr float kClusterMetres = 12;
-/// Parts with fewer triangles are clustered only by facing, and the smallest, or those narrower than this, are drawn
-/// whole: they are mostly things of which there are many alike, which are drawn together.
+/// Parts with fewer triangles are clustered only by facing, and those narrower than this are drawn whole: they are
+/// mostly things of which there are many alike, which are drawn together. A wide part is clustered however light, so
+/// that it can share a draw with its neighbours.
 constexpr int kLeastSquaredTriangles = 600;
-constexpr int kLeastClusteredTriangles = 100;
 constexpr float kLeastClusteredMetres = 48;
 
 /// Interleaves the bits of the square's column and row.
@@ -48,7 +48,7 @@ struct Clusters {
 /// Lays a part's triangles out by square and by facing, in `indices`, and returns its clusters.
 Clusters Cluster(const MeshData& data, const MeshPart& part, std::vector<std::uint32_t>& indices) {
     const int triangles = part.indexCount / 3;
-    if (triangles < kLeastClusteredTriangles || !data.weights.empty()) return {};
+    if (triangles == 0 || !data.weights.empty()) return {};
     Bounds bounds;
     for (int index = part.firstIndex; index < part.firstIndex + part.indexCount; ++index) {
         bounds.Include(data.positions[data.indices[index]]);

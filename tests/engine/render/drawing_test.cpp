@@ -91,11 +91,11 @@ TEST_F(RenderTest, RepeatsShareADrawAndWhatCannotBeSeenTakesNone) {
     EXPECT_EQ(Renderer::LastFrame().triangles, 20);
 }
 
-/// A row of 400 small squares, 200 m long, across the camera's view.
-MeshData RowOfSquares(float height = 0, float depth = 0) {
+/// A row of small squares `step` apart, 200 m long, across the camera's view.
+MeshData RowOfSquares(float height = 0, float depth = 0, float step = 0.5f) {
     MeshData row;
-    for (int square = 0; square < 400; ++square) {
-        const float left = -100 + square * 0.5f;
+    for (int square = 0; square < RoundToInt(200 / step); ++square) {
+        const float left = -100 + square * step;
         for (const Vec2& corner : {Vec2(0, -0.2f), Vec2(0.4f, -0.2f), Vec2(0.4f, 0.2f), Vec2(0, 0.2f)}) {
             row.positions.push_back({left + corner.x, height + corner.y, depth});
         }
@@ -124,18 +124,19 @@ TEST_F(RenderTest, OfALargeMeshOnlyThePartsNearTheViewAreDrawn) {
 TEST_F(RenderTest, LargeMeshesInOnePlaceAndOneLookShareADraw) {
     Material& red = Flat(kRed);
     std::deque<Mesh> meshes;
-    const auto add = [&](float height, Vec3 position, Material& material) {
+    const auto add = [&](MeshData data, Vec3 position, Material& material) {
         material.TwoSided = true;
         const Ref<Object> object = Object::Create("Row");
         object->SetPosition(position);
-        Mesh& mesh = meshes.emplace_back(RowOfSquares(height));
+        Mesh& mesh = meshes.emplace_back(std::move(data));
         object->Add<MeshView>([&](MeshView& view) { view.Mesh = mesh; })->SetMaterial(material);
     };
-    // The first two join. The third is placed elsewhere and the fourth looks otherwise, so each takes a draw.
-    add(-0.5f, kZero, red);
-    add(0.5f, kZero, red);
-    add(-0.5f, {0, -1, 0}, red);
-    add(1.5f, kZero, Flat(kGreen));
+    // The first two join, though each is of only two squares. The third is placed elsewhere and the fourth looks
+    // otherwise, so each takes a draw.
+    add(RowOfSquares(-0.5f, 0, 100), kZero, red);
+    add(RowOfSquares(0.5f, 0, 100), kZero, red);
+    add(RowOfSquares(-0.5f), {0, -1, 0}, red);
+    add(RowOfSquares(1.5f), kZero, Flat(kGreen));
 
     for (const auto& [height, color] : {std::pair{-0.5f, kRed}, {0.5f, kRed}, {-1.5f, kRed}, {1.5f, kGreen}}) {
         EXPECT_TRUE(Looks(PixelAt({0.2f, height, 0}), color)) << height;
