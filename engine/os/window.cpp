@@ -66,6 +66,27 @@ void StartVideo(bool offscreen) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
 }
 
+/// While it lives, a context that is made lets Mesa's drivers do their share of each GL call in a thread of their own,
+/// so that the game works out the next frame while the driver shades and sorts the triangles of this one. What the
+/// person set stays. Mesa's notice of the choice would end up among the game's own messages, so it is kept back.
+class DriverThread {
+public:
+    DriverThread() : threads_(!InEnvironment("mesa_glthread")), quiet_(!InEnvironment("MESA_DEBUG")) {
+        if (threads_) setenv("mesa_glthread", "true", 1);
+        if (quiet_) setenv("MESA_DEBUG", "silent", 1);
+    }
+    ~DriverThread() {
+        if (threads_) unsetenv("mesa_glthread");
+        if (quiet_) unsetenv("MESA_DEBUG");
+    }
+    DriverThread(const DriverThread&) = delete;
+    DriverThread& operator=(const DriverThread&) = delete;
+
+private:
+    bool threads_;
+    bool quiet_;
+};
+
 /// Hidden until the first frame, so that a start that fails shows nothing.
 SDL_Window* MakeWindow(const std::string& title, ScreenSize size, bool fullscreen) {
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN |
@@ -119,10 +140,13 @@ struct Window::Native {
 };
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()) {
-    StartVideo(options.offscreen);
-    native_->offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    native_->window = MakeWindow(options.title, options.size, options.fullscreen);
-    native_->context = SDL_GL_CreateContext(native_->window);
+    {
+        const DriverThread driverThread;
+        StartVideo(options.offscreen);
+        native_->offscreen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+        native_->window = MakeWindow(options.title, options.size, options.fullscreen);
+        native_->context = SDL_GL_CreateContext(native_->window);
+    }
     if (!native_->context) throw Error("cannot draw with OpenGL ES 3.0: {}", SDL_GetError());
     if (!native_->offscreen) {
         SDL_SetWindowMinimumSize(native_->window, kSmallestSize.width, kSmallestSize.height);

@@ -112,10 +112,23 @@ struct MeshVertex {
     Pixel color;
 };
 
+/// What is streamed each frame is sent in pieces of at most this many bytes. A driver that runs the GL in a thread of
+/// its own copies a small upload into its queue, but waits for its thread to catch up before a large one.
+constexpr std::size_t kStreamedPiece = 4096;
+
 template <class Element>
 void Fill(GLenum target, const Handle& buffer, std::span<const Element> elements, GLenum usage) {
     glBindBuffer(target, buffer);
-    glBufferData(target, elements.size_bytes(), elements.data(), usage);
+    if (usage != GL_STREAM_DRAW) {
+        glBufferData(target, elements.size_bytes(), elements.data(), usage);
+        return;
+    }
+    const std::span<const std::byte> bytes = std::as_bytes(elements);
+    glBufferData(target, bytes.size(), nullptr, usage);
+    for (std::size_t at = 0; at < bytes.size(); at += kStreamedPiece) {
+        const std::span<const std::byte> piece = bytes.subspan(at, std::min(kStreamedPiece, bytes.size() - at));
+        glBufferSubData(target, static_cast<GLintptr>(at), piece.size(), piece.data());
+    }
 }
 
 template <class Vertex>

@@ -28,12 +28,19 @@ void Overlay::AddPicture(Vec2 size, const ScreenStyle& style) {
     Add(corners, std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}, style);
 }
 
+void Overlay::Send() {
+    if (batches_.empty() || sent_) return;
+    mesh_.Stream(vertices_, indices_);
+    sent_ = true;
+}
+
 void Overlay::Flush(Device& device, const Surface& surface, bool blended) {
     if (batches_.empty()) return;
     surface.Use();
     device.SetView({.worldToClip = glm::ortho(0.0f, surface.area.width, 0.0f, surface.area.height),
                     .eye{kZero, Time::UnscaledNow()}});
-    mesh_.Stream(vertices_, indices_);
+    Send();
+    mesh_.Bind();
     for (const Batch& batch : batches_) {
         DrawState state = StateFor(batch.style.material ? *batch.style.material : plain_, batch.style.texture);
         if (blended) state.features |= Feature::kBlended;
@@ -46,6 +53,7 @@ void Overlay::Flush(Device& device, const Surface& surface, bool blended) {
     vertices_.clear();
     indices_.clear();
     batches_.clear();
+    sent_ = false;
 }
 
 }  // namespace engine::passes

@@ -12,6 +12,8 @@ public:
              const ScreenStyle& style) override;
     /// Adds a rectangle of this size that shows a whole texture.
     void AddPicture(Vec2 size, const ScreenStyle& style);
+    /// Sends what was added to the device, which `Flush` then draws. Adding more before `Flush` is not allowed.
+    void Send();
     /// Draws what was added, and forgets it. Unless `blended`, it replaces what was there.
     void Flush(gpu::Device& device, const gpu::Surface& surface, bool blended);
 
@@ -27,6 +29,7 @@ private:
     std::vector<Batch> batches_;
     gpu::MeshStore mesh_;
     Material plain_;
+    bool sent_ = false;
 };
 
 }  // namespace engine::passes

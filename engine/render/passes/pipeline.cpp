@@ -36,12 +36,13 @@ void Pipeline::DrawScreen(const Surface& screen, const std::function<void()>& be
     std::vector<Ref<Camera>> onScreen;
     std::ranges::copy_if(cameras, std::back_inserter(onScreen),
                          [](const Ref<Camera>& camera) { return !camera->Target; });
-    // What the first camera on the screen draws elsewhere, and the painting of the interface, go ahead of the
-    // screen's own picture too.
+    // What the first camera on the screen draws elsewhere, and the interface's triangles, go ahead of the screen's own
+    // picture too.
     std::optional<View> ahead;
     if (!onScreen.empty())
         ahead.emplace(Prepare(*onScreen.front(), screen.Part(onScreen.front()->PixelRect(screen.area.Size()))));
     ScreenPainter::PaintAll(overlay_);
+    overlay_.Send();
     if (beforeScreen) beforeScreen();
     if (std::none_of(cameras.begin(), cameras.end(), CoversScreen)) screen.Clear(kBlack);
     for (const Ref<Camera>& camera : onScreen) {
@@ -101,8 +102,8 @@ void Pipeline::ApplyEffect(const Material& effect, const Surface& surface) {
     if (effectSource_.Size() != surface.area.Size())
         effectSource_.Replace(Image(surface.area.width, surface.area.height));
     surface.CopyTo(effectSource_.OnDevice().AsSurface());
-    overlay_.AddPicture(surface.area.Size(), {.texture = &effectSource_, .material = &effect});
-    overlay_.Flush(device_, surface, false);
+    effect_.AddPicture(surface.area.Size(), {.texture = &effectSource_, .material = &effect});
+    effect_.Flush(device_, surface, false);
 }
 
 }  // namespace engine::passes

@@ -39,7 +39,10 @@ private:
     DrawList list_;
     ShadowMap shadowMap_;
     Sky sky_;
+    /// The interface, which is painted before the cameras draw.
     Overlay overlay_;
+    /// A camera's effect, which is drawn before the interface.
+    Overlay effect_;
     /// By width, height and samples. Those that a frame did not use are dropped.
     std::map<std::array<int, 3>, SmoothingBuffers> smoothing_;
     Texture effectSource_{1, 1};

@@ -15,6 +15,7 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kGreen{0, 1, 0};
 constexpr Color kBlue{0, 0, 1};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
 constexpr std::array<std::uint32_t, 3> kTriangle{0, 1, 2};
 
 PerRun<std::function<void(ScreenBatches&)>> paintScreen;
@@ -512,15 +513,21 @@ TEST_F(RenderTest, LaterCamerasDrawOverEarlierOnesWithinTheirViewport) {
     }
 }
 
-TEST_F(RenderTest, AnEffectShadesTheWholePictureAndABrokenOneIsReported) {
+TEST_F(RenderTest, AnEffectShadesTheWholePictureButNotTheInterfaceAndABrokenOneIsReported) {
     Pack::Provide("swap.glsl",
                   "uniform float _Gain; vec4 Shade(vec2 uv, vec4 tint) { return texture(Picture, uv).grba * _Gain; }");
     Pack::Provide("broken.glsl", "vec4 Shade(");
     Place("Quad", {3, 2, 0}, kOne, Flat(kRed));
+    *paintScreen = [](ScreenBatches& batches) {
+        const std::array<ScreenVertex, 3> corners{
+            {{{0, 0}, {}, kBluePixel}, {{0, 40}, {}, kBluePixel}, {{40, 0}, {}, kBluePixel}}};
+        batches.Add(corners, kTriangle, {});
+    };
     camera->Effect = Flat(kWhite);
     camera->Effect->Shader = Assets::Load<Shader>("swap");
     camera->Effect->SetNumber("_Gain", 0.5f);
     EXPECT_TRUE(Looks(PixelAt({3, 2, 0}), {0, 0.5f, 0}));
+    EXPECT_TRUE(Looks(ScreenPixel({5, 5}), kBlue));
 
     camera->Effect->Shader = Assets::Load<Shader>("broken");
     EXPECT_TRUE(Looks(PixelAt({3, 2, 0}), kRed));
