@@ -45,7 +45,8 @@ void PlayerInteractionsManager::OnLateFrame() {
 
 void PlayerInteractionsManager::ShadeInCabin() {
     // Seated once the hips hang in the seat and the tween is over, until they are taken back on the way out.
-    const bool seated = IsPossibleGetOut() && characterHips && characterHips->Parent() != skeletonOfCharacter;
+    const bool seated =
+        IsPossibleGetOut() && IsDrivingAVehicle() && characterHips && characterHips->Parent() != skeletonOfCharacter;
     const auto car = seated ? LastDrivableVehicle->controller->VehicleSpecific.As<CarSpecific>() : nullptr;
     const bool shut = car && car->ShutsInDriver();
     if (shut == std::exchange(shutIn_, shut)) return;
