@@ -79,7 +79,9 @@ void Painter::Fill(const RoundedRect& shape, Color top, Color bottom, float soft
     const float fade = std::max(softness, 1 / density_) / 2;
     const Loop inner = AddLoop(shape, fade, top, bottom);
     if (cover) {
-        // A ring round a hole that lies within the cover, as far inside as the two shapes lie apart, and a pixel more.
+        // Where the cover hides all that lies within the fade, the fade alone is drawn. Otherwise a ring round a hole
+        // that lies within the cover, as far inside as the two shapes lie apart, and a pixel more.
+        if (Inside(inner, *cover)) return Join(inner, AddLoop(shape, -fade, top.WithAlpha(0), bottom.WithAlpha(0)));
         const float apart = Length(cover->area.Center() - shape.area.Center());
         const Loop hole = AddLoop(shape, fade + apart + 1 / density_, top, bottom);
         if (Inside(hole, *cover)) {

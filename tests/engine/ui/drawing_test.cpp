@@ -118,6 +118,8 @@ TEST_F(UiDrawing, ASolidShapeLeavesOutTheShadowThatItHidesAndLooksTheSame) {
         R"("radius": 8, "shadow": 6, "shade": [0.5, 0.5, 0.5])",
         R"("slant": 0.2, "shadow": 12)",
         R"("radius": 30, "shadow": 3, "border": 4, "borderColor": "white")",
+        // So thin that the shape does not hide all within the shadow's fade.
+        R"("radius": 1, "shadow": 1)",
     };
     const auto draw = [&](std::string_view shape, float alpha) {
         const Ref<Object> canvas = Build(R"({"Canvas": {}, "Picture": {"color": [0.7, 0.7, 0.7]},
@@ -147,6 +149,21 @@ TEST_F(UiDrawing, ASolidShapeLeavesOutTheShadowThatItHidesAndLooksTheSame) {
         }
         EXPECT_LE(most, 2) << shape;
     }
+}
+
+// A key's cap hides all that lies within its shadow's fade, so that the shadow costs no more than the ring of that
+// fade.
+TEST_F(UiDrawing, TheShadowOfASmallSolidShapeIsOnlyTheRingThatShows) {
+    std::vector<std::size_t> triangles;
+    for (const char* shadow : {"0", "2"}) {
+        const Ref<Object> shown = Show(fmt::format(
+            R"({{"Box": {{"size": [34, 22]}}, "Picture": {{"color": "white", "radius": 5, "shadow": {}}}}})", shadow));
+        const Ref<Picture> picture = shown->Find<Picture>();
+        triangles.push_back(
+            picture->Triangles(picture->Area(), {.clip = {-1e4f, -1e4f, 2e4f, 2e4f}}, 1).indices.size() / 3);
+        shown->Root()->Destroy();
+    }
+    EXPECT_LE(triangles[1], 2 * triangles[0]);
 }
 
 // A shape's triangles leave no gap inside it and reach nothing beyond its edge. Round shapes repeat corners where a
