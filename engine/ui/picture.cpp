@@ -68,6 +68,8 @@ void Picture::PaintShape(Painter& painter) const {
         const bool solid = fill_ >= 1 && painter.Opaque(Tint()) && painter.Opaque(Tint() * shade_);
         painter.Fill(below, color, color, shadow_ * 2, solid ? &shape : nullptr);
     }
+    if (Tint().a > 0 && border_ > 0)
+        return painter.FillWithBorder(shape, Tint(), Tint() * shade_, border_, borderColor_);
     if (Tint().a > 0) painter.Fill(shape, Tint(), Tint() * shade_);
     if (border_ > 0) painter.Stroke(shape, border_, borderColor_);
 }

@@ -21,6 +21,16 @@ std::pair<int, float> Corners(const RoundedRect& shape, float density) {
     return {std::min(CeilToInt(segments), kMostCornerSegments), radius};
 }
 
+/// What shows of `top` laid over `below`, as one colour.
+Color Over(Color top, Color below) {
+    const float alpha = top.a + below.a * (1 - top.a);
+    if (alpha <= 0) return kClear;
+    const float topShare = top.a / alpha;
+    const float belowShare = below.a * (1 - top.a) / alpha;
+    return {top.r * topShare + below.r * belowShare, top.g * topShare + below.g * belowShare,
+            top.b * topShare + below.b * belowShare, alpha};
+}
+
 float RasterScale(float ownScale) {
     const float doublings = std::log2(Clamp(std::abs(ownScale), kLeastRasterScale, kGreatestRasterScale));
     return std::exp2(Round(doublings * kDensityStepsPerDoubling) / kDensityStepsPerDoubling);
@@ -141,6 +151,22 @@ void Painter::Stroke(const RoundedRect& shape, float width, Color color) {
                           AddLoop(shape, wholePixels - fade, color, color), AddLoop(shape, fade, color, color),
                           AddLoop(shape, -fade, faded, faded)};
     for (int band = 0; band < 3; ++band) Join(loops[band], loops[band + 1]);
+}
+
+void Painter::FillWithBorder(const RoundedRect& shape, Color top, Color bottom, float width, Color border) {
+    const float fade = 0.5f / density_;
+    const float wholePixels = std::max(1.0f, Round(width * density_)) / density_;
+    // The fill reaches as far as the line is solid, and the line's inner edge fades in over it. Beyond that the two are
+    // drawn as one colour, and only that fades out at the edge.
+    Cover(AddLoop(shape, wholePixels - fade, top, bottom));
+    Join(AddLoop(shape, wholePixels + fade, border.WithAlpha(0), border.WithAlpha(0)),
+         AddLoop(shape, wholePixels - fade, border, border));
+    const Color overTop = Over(border, top);
+    const Color overBottom = Over(border, bottom);
+    const Loop solid = AddLoop(shape, wholePixels - fade, overTop, overBottom);
+    const Loop edge = AddLoop(shape, fade, overTop, overBottom);
+    Join(solid, edge);
+    Join(edge, AddLoop(shape, -fade, overTop.WithAlpha(0), overBottom.WithAlpha(0)));
 }
 
 Painter::Loop Painter::AddLoop(const RoundedRect& shape, float inset, Color top, Color bottom) {

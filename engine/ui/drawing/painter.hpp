@@ -38,6 +38,9 @@ public:
               const RoundedRect* cover = nullptr);
     /// A line along the inside of a shape's edge.
     void Stroke(const RoundedRect& shape, float width, Color color);
+    /// A filled shape with a line along the inside of its edge, as `Fill` and then `Stroke` would draw it, except that
+    /// the fill stops under the line: at the edge only the line fades out.
+    void FillWithBorder(const RoundedRect& shape, Color top, Color bottom, float width, Color border);
 
 private:
     /// The corners of one closed line round a shape.

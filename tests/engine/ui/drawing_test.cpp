@@ -166,6 +166,59 @@ TEST_F(UiDrawing, TheShadowOfASmallSolidShapeIsOnlyTheRingThatShows) {
     EXPECT_LE(triangles[1], 2 * triangles[0]);
 }
 
+// A filled shape with a border is drawn in one piece that looks as the fill with the border laid over it, except at the
+// outer edge, where the fill no longer shows through the border's fade.
+TEST_F(UiDrawing, AFilledShapeWithABorderLooksAsTheBorderOverTheFill) {
+    const char* const fills[] = {"[0.2, 0.5, 0.9]", "[0.2, 0.5, 0.9, 0.55]"};
+    const char* const borders[] = {R"("border": 4, "borderColor": [1, 1, 1, 0.75])",
+                                   R"("border": 1, "borderColor": "white")"};
+    for (const char* fill : fills) {
+        for (const char* border : borders) {
+            const auto draw = [&](std::vector<std::string> pictures) {
+                const Ref<Object> canvas = Build(R"({"Canvas": {}, "Picture": {"color": [0.9, 0.6, 0.1]},
+                    "children": {"Cell": {"Box": {"at": "bottom-left", "size": [120, 80], "offset": [30, 30]}}}})");
+                std::size_t triangles = 0;
+                for (const std::string& picture : pictures) {
+                    const Ref<Picture> shown =
+                        Build(fmt::format(R"({{"Box": {{}}, "Picture": {{"radius": 25, {}}}}})", picture),
+                              canvas->Child(0))
+                            ->Find<Picture>();
+                    triangles +=
+                        shown->Triangles(shown->Area(), {.clip = {-1e4f, -1e4f, 2e4f, 2e4f}}, 1).indices.size() / 3;
+                }
+                const Image shot = Shoot();
+                canvas->Destroy();
+                return std::pair(shot, triangles);
+            };
+            const auto [whole, wholeTriangles] = draw({fmt::format(R"("color": {}, {})", fill, border)});
+            const auto [layered, layeredTriangles] =
+                draw({fmt::format(R"("color": {})", fill), fmt::format(R"("color": [0, 0, 0, 0], {})", border)});
+            EXPECT_LT(wholeTriangles, layeredTriangles) << fill << border;
+            // By how far inside the edge a pixel's middle lies (a corner's pieces lie up to a quarter of a pixel inside
+            // its arc): within, the two agree; at the edge, the shape in one piece shows less of its fill.
+            const Rect area{30, 30, 120, 80};
+            const Vec2 straight = area.Size() / 2.0f - 25.0f;
+            int inner = 0;
+            int edge = 0;
+            for (int y = 0; y < 140; ++y) {
+                for (int x = 0; x < 180; ++x) {
+                    const Vec2 beyond = glm::abs(Vec2(x, y) + 0.5f - area.Center()) - straight;
+                    const float inside =
+                        25 - Length(glm::max(beyond, Vec2(0))) - std::min(std::max(beyond.x, beyond.y), 0.0f);
+                    const Pixel a = whole.At(x, whole.Height() - 1 - y);
+                    const Pixel b = layered.At(x, layered.Height() - 1 - y);
+                    const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                    (inside > 1 ? inner : edge) = std::max(inside > 1 ? inner : edge, most);
+                }
+            }
+            EXPECT_LE(inner, 3) << fill << border;
+            // Where the fill showed at half its strength under half of the border's: a quarter of the way from the
+            // backdrop to the fill.
+            EXPECT_LE(edge, 52) << fill << border;
+        }
+    }
+}
+
 // A shape's triangles leave no gap inside it and reach nothing beyond its edge. Round shapes repeat corners where a
 // side has no straight part or a line inside has lost its roundness; the triangles that would join such corners cover
 // nothing and are left out.
