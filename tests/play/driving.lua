@@ -37,6 +37,11 @@ wait(1.2)
 screenshot("driving-hijack")
 waitUntil(function() return shown("GetOutButton/Button") and find("PlayerInteractionsManager"):IsPossibleGetOut() end, 8, "the hero to sit")
 assert(victim.parentObject ~= car.host and not car.DummyDriver, "the driver is out")
+-- The button that would transform lies under the way out and is not drawn; its key does nothing for this hero.
+assert(not shown("Car/Transformation/Transform") and not reachable("Car/Transformation/Transform"), "the transform button is hidden")
+tap("T")
+wait(1)
+assert(player.vehicle() and shown("GetOutButton/Button"), "the hero stays at the wheel")
 
 -- Up the avenue, and once round the town hall and the towers.
 local slowest, lean, jolt, lastView = math.huge, 0, 0, nil

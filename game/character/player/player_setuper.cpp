@@ -84,10 +84,10 @@ void LinkPowers(const PlayerSetuperHelper& helper, const PlayerSetuperHelper& de
 void ShowTransformationButtons(const Object& ui, bool canTransform) {
     ui.FindChild(CharacterControls + "OnGroundControls/Transformation")->SetActive(canTransform);
     for (const ControlsType type : kPanelsWithGetOutButton) {
-        ControlsPanelManager::Instance()
-            ->GetControlPanel(type)
-            ->FindChild("Transformation/GetOutButton")
-            ->SetActive(!canTransform);
+        const ObjectRef buttons = ControlsPanelManager::Instance()->GetControlPanel(type)->FindChild("Transformation");
+        buttons->FindChild("GetOutButton")->SetActive(!canTransform);
+        // Under the way out, the button that would transform is out of reach, and is not drawn.
+        buttons->FindChild("Transform")->Find<Opacity>()->SetAlpha(canTransform ? 1 : 0);
     }
 }
 
