@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <time.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -36,6 +37,9 @@ struct Measurement {
     double physicsSeconds = 0;
     /// Of all the process's threads, the rasterizer's too.
     double cpuSeconds = 0;
+    /// Of the busiest thread apart from the game's and the rasterizer's: the one in which the driver runs the GL calls.
+    double driverSeconds = 0;
+    std::map<int, double> threadSeconds;
     double peakMegabytes = 0;
     /// What making the window took.
     double windowSeconds = 0;
@@ -74,6 +78,21 @@ double CpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
 }
 
+/// The CPU time of each thread of the process but the rasterizer's, by its id.
+std::map<int, double> ThreadSeconds() {
+    std::map<int, double> seconds;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.starts_with("llvmpipe")) continue;
+        double nanoseconds = 0;
+        if (std::ifstream(task.path() / "schedstat") >> nanoseconds) {
+            seconds[std::stoi(task.path().filename())] = nanoseconds * 1e-9;
+        }
+    }
+    return seconds;
+}
+
 double Sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
 /// Lets a script say what is measured.
@@ -89,6 +108,7 @@ struct BenchCalls : Playtest::Calls {
     static float startMeasuring() {
         measurement->physicsSeconds = -Physics::BusySeconds();
         measurement->cpuSeconds = -CpuSeconds();
+        measurement->threadSeconds = ThreadSeconds();
         Renderer::SetDrawsEveryFrame(measurement->draws);
         Playtest::Driver::Current().TimeFrames([last = CpuSeconds(CLOCK_THREAD_CPUTIME_ID)](double seconds) mutable {
             if (measurement->draws) {
@@ -106,6 +126,11 @@ struct BenchCalls : Playtest::Calls {
         Playtest::Driver::Current().TimeFrames({});
         measurement->physicsSeconds += Physics::BusySeconds();
         measurement->cpuSeconds += CpuSeconds();
+        for (const auto& [thread, seconds] : ThreadSeconds()) {
+            if (thread == gettid() || !measurement->threadSeconds.contains(thread)) continue;
+            measurement->driverSeconds =
+                std::max(measurement->driverSeconds, seconds - measurement->threadSeconds.at(thread));
+        }
         measurement->peakMegabytes = PeakMegabytes();
         if (!measurement->draws) return;
         const std::string shots = Pack::ProgramFolder() + "/shots";
@@ -197,9 +222,12 @@ void ChaseDrawn(benchmark::State& state) {
     state.counters["draw_calls"] = played.drawCalls.empty() ? 0 : std::ranges::max(played.drawCalls);
     state.counters["frame_cpu_ms"] = played.cpuSeconds * 1000 / static_cast<double>(played.frameMilliseconds.size());
     if (played.drawCalls.empty()) return;
-    // Work that a busy machine changes less than the times: the main thread's own CPU time, which is the game's and
-    // the driver's part of a frame without the rasterizer's, and the triangles of the middle frame.
+    // Work that a busy machine changes less than the times: the main thread's own CPU time, which is the game's part of
+    // a frame, the mean CPU time of the thread in which the driver runs the GL calls (its vertex shading, clipping,
+    // set-up and sorting of triangles into tiles), and the triangles of the middle frame.
     state.counters["main_cpu_ms_p50"] = Percentile(played.mainMilliseconds, 0.5);
+    state.counters["driver_cpu_ms"] =
+        played.driverSeconds * 1000 / static_cast<double>(played.frameMilliseconds.size());
     state.counters["mid_triangles"] = played.triangles[played.triangles.size() / 2];
 }
 BENCHMARK(ChaseDrawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
