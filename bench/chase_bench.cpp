@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numeric>
+#include <random>
 
 #include "bench/drawing.hpp"
 #include "engine/os/window.hpp"
@@ -34,6 +35,9 @@ struct Measurement {
     std::vector<int> triangles;
     /// The CPU time of the thread that runs the game, from one measured frame to the next.
     std::vector<double> mainMilliseconds;
+    /// Whether the machine's speed is taken beside the measured frames, and what it was.
+    bool timesMachine = false;
+    std::vector<double> walkMilliseconds;
     double physicsSeconds = 0;
     /// Of all the process's threads, the rasterizer's too.
     double cpuSeconds = 0;
@@ -93,6 +97,32 @@ std::map<int, double> ThreadSeconds() {
     return seconds;
 }
 
+/// A walk of a thousand steps through 32 MB, the same after every frame, each step to the place that the one before
+/// names and with a little arithmetic on it: work of the kind of the game's, which waits on memory and its caches.
+/// Others' work on a shared machine slows both by twice or more from one second to the next, so the walk's time says
+/// how fast the machine is at that moment.
+double WalkMilliseconds() {
+    constexpr std::uint32_t kPlaces = 1 << 23;
+    static const std::vector<std::uint32_t> next = [] {
+        std::vector<std::uint32_t> order(kPlaces);
+        std::iota(order.begin(), order.end(), 0u);
+        std::ranges::shuffle(order, std::minstd_rand(1));
+        // One cycle through all the places, in that order.
+        std::vector<std::uint32_t> cycle(kPlaces);
+        for (std::uint32_t i = 0; i < kPlaces; ++i) cycle[order[i]] = order[(i + 1) % kPlaces];
+        return cycle;
+    }();
+    const double start = Time::Stopwatch();
+    std::uint32_t place = 0;
+    float sum = 0;
+    for (int step = 0; step < 1000; ++step) {
+        place = next[place];
+        for (int bit = 0; bit < 16; ++bit) sum = sum * 0.999f + static_cast<float>((place >> bit) & 1u);
+    }
+    benchmark::DoNotOptimize(sum);
+    return (Time::Stopwatch() - start) * 1000;
+}
+
 double Sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
 /// Lets a script say what is measured.
@@ -118,6 +148,10 @@ struct BenchCalls : Playtest::Calls {
             const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             measurement->mainMilliseconds.push_back((thread - std::exchange(last, thread)) * 1000);
             measurement->frameMilliseconds.push_back(seconds * 1000);
+            if (measurement->timesMachine) {
+                measurement->walkMilliseconds.push_back(WalkMilliseconds());
+                last = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            }
         });
         return measurement->seconds;
     }
@@ -142,8 +176,9 @@ struct BenchCalls : Playtest::Calls {
 DESCRIBE(BenchCalls) { METHODS(wallClock, finishDrawing, report, startMeasuring, stopMeasuring); }
 
 /// Plays a script of bench/ on a fresh profile, offscreen at 1280x720 when it draws.
-Measurement Play(const std::string& script, float seconds, Drawing drawing, std::vector<std::string> packs = {}) {
-    Measurement played{.seconds = seconds, .draws = drawing != Drawing::None};
+Measurement Play(const std::string& script, float seconds, Drawing drawing, std::vector<std::string> packs = {},
+                 bool timesMachine = false) {
+    Measurement played{.seconds = seconds, .draws = drawing != Drawing::None, .timesMachine = timesMachine};
     measurement = &played;
     std::optional<Window> window;
     const double start = Time::Stopwatch();
@@ -184,28 +219,64 @@ void ChaseSimulation(benchmark::State& state) {
 }
 BENCHMARK(ChaseSimulation)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The chase in the default city and in the large one, one right after the other.
+struct Pair {
+    double defaultMedian = 0;
+    double largeMedian = 0;
+    /// How much slower the walk through memory was beside the large city's frames than beside the default city's.
+    double slowerWalk = 0;
+    double peakMegabytes = 0;
+};
+
+Pair PlayPair(benchmark::State& state, bool largeFirst) {
+    const auto play = [](bool large) {
+        return Play("chase.lua", kSimulatedSeconds, Drawing::None,
+                    large ? std::vector{Pack::ProgramFolder() + "/bench-pack", App::Session::DefaultPack()}
+                          : std::vector<std::string>{},
+                    true);
+    };
+    Measurement first = play(largeFirst);
+    Measurement second = play(!largeFirst);
+    if (largeFirst) std::swap(first, second);
+    Report(state, second);
+    return {.defaultMedian = Percentile(first.frameMilliseconds, 0.5),
+            .largeMedian = Percentile(second.frameMilliseconds, 0.5),
+            .slowerWalk = Percentile(second.walkMilliseconds, 0.5) / Percentile(first.walkMilliseconds, 0.5),
+            .peakMegabytes = second.peakMegabytes};
+}
+
+/// The large city's own memory slows the walk by about a fifth in every pair; a pair in which it was slowed more or
+/// less than usual by this much met a change of the machine's speed between its two plays.
+constexpr double kSpeedChange = 1.15;
+
 /// The chase without drawing in a city of nine times the area, which comes from the same plan on a larger grid, each
-/// time right after the default city's, so that both meet the same load of the machine; the median of three such
-/// pairs. The budget is 1.3 times the default city's median frame.
+/// time right before or after the default city's, in turns, so that both meet the same load of the machine: the median
+/// ratio of five such pairs. A pair whose two plays met different speeds of the machine, as the time of a fixed walk
+/// through memory beside their frames shows, is set aside. The budget is 1.3 times the default city's median frame.
 void ChaseLargeCity(benchmark::State& state) {
+    std::vector<Pair> pairs;
+    for ([[maybe_unused]] auto iteration : state) {
+        pairs.push_back(PlayPair(state, pairs.size() % 2 == 1));
+    }
+    std::vector<double> walks;
+    for (const Pair& pair : pairs) walks.push_back(pair.slowerWalk);
+    const double usualWalk = Percentile(walks, 0.5);
     std::vector<double> medians;
     std::vector<double> ratios;
     double peakMegabytes = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const double defaultMedian =
-            Percentile(Play("chase.lua", kSimulatedSeconds, Drawing::None).frameMilliseconds, 0.5);
-        const Measurement played = Play("chase.lua", kSimulatedSeconds, Drawing::None,
-                                        {Pack::ProgramFolder() + "/bench-pack", App::Session::DefaultPack()});
-        Report(state, played);
-        medians.push_back(Percentile(played.frameMilliseconds, 0.5));
-        ratios.push_back(medians.back() / defaultMedian);
-        peakMegabytes = std::max(peakMegabytes, played.peakMegabytes);
+    for (const Pair& pair : pairs) {
+        peakMegabytes = std::max(peakMegabytes, pair.peakMegabytes);
+        const double change = pair.slowerWalk / usualWalk;
+        if (std::max(change, 1 / change) > kSpeedChange) continue;
+        medians.push_back(pair.largeMedian);
+        ratios.push_back(pair.largeMedian / pair.defaultMedian);
     }
     state.counters["large_sim_ms_p50"] = Percentile(medians, 0.5);
     state.counters["scale_ratio"] = Percentile(ratios, 0.5);
     state.counters["rss_mb"] = peakMegabytes;
+    state.counters["pairs_set_aside"] = static_cast<double>(pairs.size() - ratios.size());
 }
-BENCHMARK(ChaseLargeCity)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ChaseLargeCity)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A frame of the chase at 1280x720 and quality Mid, which includes waiting for the last pixel of the one before. The
 /// budget is 14 ms at the median, 25 ms at the 99th percentile, and 200 draw calls. On a busy machine the frame's time
