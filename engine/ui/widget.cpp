@@ -18,8 +18,19 @@ void ForEachWidget(const Object& object, Visit visit) {
     }
 }
 
+/// `Find<Canvas>`, which the walks below ask of every element in every frame: as no class derives from a canvas, a look
+/// at each part's class alone, where `Find` looks through the bases of each.
+bool HoldsCanvas(const Object& object) {
+    static_assert(std::is_final_v<Canvas>);
+    const TypeInfo& canvas = TypeOf<Canvas>();
+    return std::ranges::any_of(object.ComponentList(), [&](const auto& component) {
+        // The parts of a destroyed object still find each other in their last hooks.
+        return &component->Class() == &canvas && (!component->Removed() || object.Destroyed());
+    });
+}
+
 /// Whether a walk down a canvas enters this child: a canvas inside another is walked by itself.
-bool Entered(const Object& child) { return child.ActiveInScene() && !child.Find<Canvas>(); }
+bool Entered(const Object& child) { return child.ActiveInScene() && !HoldsCanvas(child); }
 
 /// Sizes pass down the tree and fitted lengths pass up, so a parent arranges both before and after its children.
 void ArrangeTree(const Object& object) {

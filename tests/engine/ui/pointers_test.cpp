@@ -52,6 +52,19 @@ TEST_F(UiPointers, TwoFingersWorkAStickAndAButtonAtOnce) {
     EXPECT_EQ(The<PointerDiary>("Stick").heard, "press release stop ");
 }
 
+TEST_F(UiPointers, ACanvasInsideAnotherHoldsItsElementsUntilItIsRemoved) {
+    Show(R"({
+      "Inner": {"Canvas": {"order": 1}, "children": {"Button": {"Box": {"size": 100}, "Picture": {}}}},
+      "Back": {"Box": {}, "Picture": {}}})");
+    const Vec2 button = Middle("Inner/Button");
+    // Above the outer canvas, and walked by itself alone.
+    EXPECT_EQ(Ui::ElementsAt(button), (std::vector<Ref<Object>>{&At("Inner/Button"), &At("Back")}));
+
+    // Removed alone, it is gone at once: its elements are the outer canvas's, under what follows them there.
+    At("Inner").Find<Canvas>()->Remove();
+    EXPECT_EQ(Ui::ElementsAt(button), (std::vector<Ref<Object>>{&At("Back"), &At("Inner/Button")}));
+}
+
 TEST_F(UiPointers, APressThatIsHiddenCancelledOrDestroyedEndsWithoutATap) {
     ShowControls();
     Touch(0, Down, Middle("Stick"));
