@@ -26,17 +26,22 @@ std::uint32_t CurvePlace(glm::uvec2 square) {
 }
 
 /// Which way the front lies, in the lowest bits of a cluster's place: along one of the six directions of the axes, or,
-/// for any other, towards which side of each axis and nearest which axis. Walls and roofs so fall into clusters that
-/// face one way, and slanted faces such as a tree's into narrow bundles, so that those turned away from the viewer or
-/// the sun can be left out together.
-constexpr int kFacingBits = 5;
+/// for any other, nearest which of them and in which of 4 x 4 steps of its slope along the other two axes. Walls and
+/// roofs so fall into clusters that face one way, and slanted faces such as a tree's into narrow bundles, so that those
+/// turned away from the viewer or the sun can be left out together.
+constexpr int kFacingBits = 7;
 constexpr float kLeastAlongAxis = 0.98f;
+constexpr int kSlantSteps = 4;
 std::uint32_t Facing(Vec3 front) {
     const Vec3 size = glm::abs(front);
     const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-    if (size[axis] >= kLeastAlongAxis) return 2 * axis + (front[axis] < 0 ? 1 : 0);
-    const int sides = (front.x < 0 ? 1 : 0) | (front.y < 0 ? 2 : 0) | (front.z < 0 ? 4 : 0);
-    return 6 + 3 * sides + axis;
+    const int face = 2 * axis + (front[axis] < 0 ? 1 : 0);
+    if (size[axis] >= kLeastAlongAxis) return face;
+    const auto step = [&](int other) {
+        const float along = front[(axis + other) % 3] / size[axis];
+        return std::clamp(static_cast<int>((along + 1) * kSlantSteps / 2), 0, kSlantSteps - 1);
+    };
+    return 6 + (face * kSlantSteps + step(1)) * kSlantSteps + step(2);
 }
 
 /// A part's clusters, and where each square's begin among them.
