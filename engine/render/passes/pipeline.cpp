@@ -33,6 +33,8 @@ void Pipeline::DrawScreen(const Surface& screen, const std::function<void()>& be
         const Surface whole = camera->Target->OnDevice().AsSurface();
         DrawCamera(*camera, whole.Part(camera->PixelRect(whole.area.Size())), samples);
     }
+    // The rasterizer starts on them while the rest of the frame is sent.
+    device_.HandOver();
     std::vector<Ref<Camera>> onScreen;
     std::ranges::copy_if(cameras, std::back_inserter(onScreen),
                          [](const Ref<Camera>& camera) { return !camera->Target; });

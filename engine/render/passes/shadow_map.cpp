@@ -23,6 +23,8 @@ void ShadowMap::Update(gpu::Device& device, const ShadowRegion& region, const Dr
     glPolygonOffset(kSlopeBias, kDepthBias);
     list.DrawCasters(device);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    // So that the rasterizer fills the map while the rest of the frame is sent.
+    device.HandOver();
 }
 
 void ShadowMap::Resize(int size) {
