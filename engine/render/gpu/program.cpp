@@ -48,6 +48,11 @@ void Program::Attach(unsigned stage, const std::string& source) const {
 
 int Program::Location(const std::string& uniform) const { return glGetUniformLocation(program_, uniform.c_str()); }
 
+int Program::KeptLocation(const std::string& uniform) const {
+    const auto kept = locations_.find(uniform);
+    return kept != locations_.end() ? kept->second : locations_.emplace(uniform, Location(uniform)).first->second;
+}
+
 void Program::Use() const { glUseProgram(program_); }
 
 void Program::SetMaterial(const Material& material) const {
@@ -65,8 +70,8 @@ void Program::SetMaterial(const Material& material) const {
         glUniform1f(cutoff_, look.cutoff);
     }
     if (!material.Shader) return;
-    for (const auto& [name, number] : material.Numbers) glUniform1f(Location(name), number);
-    for (const auto& [name, vector] : material.Vectors) glUniform4fv(Location(name), 1, &vector.x);
+    for (const auto& [name, number] : material.Numbers) glUniform1f(KeptLocation(name), number);
+    for (const auto& [name, vector] : material.Vectors) glUniform4fv(KeptLocation(name), 1, &vector.x);
 }
 
 void Program::SetJoints(std::span<const Placement> joints) const {

@@ -14,8 +14,8 @@ public:
     Program(unsigned features, const std::string& customSource);
 
     void Use() const;
-    /// These two need it to be in use.
-    /// Sends only what differs from what this program was last given.
+    /// These two need it to be in use. Of the values that every material gives, only those that differ from what
+    /// this program was last given are sent.
     void SetMaterial(const Material& material) const;
     void SetJoints(std::span<const Placement> joints) const;
 
@@ -32,6 +32,8 @@ private:
 
     void Attach(unsigned stage, const std::string& source) const;
     int Location(const std::string& uniform) const;
+    /// The same, kept from the first time: asking the driver waits for all the calls before it to be carried out.
+    int KeptLocation(const std::string& uniform) const;
 
     Handle program_{Resource::Program};
     int tint_;
@@ -40,6 +42,7 @@ private:
     int cutoff_;
     int jointRows_;
     mutable std::optional<Look> look_;
+    mutable std::map<std::string, int, std::less<>> locations_;
 };
 
 }  // namespace engine::gpu
