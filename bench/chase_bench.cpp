@@ -258,8 +258,8 @@ void ChaseLargeCity(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         pairs.push_back(PlayPair(state, pairs.size() % 2 == 1));
     }
-    std::vector<double> walks;
-    for (const Pair& pair : pairs) walks.push_back(pair.slowerWalk);
+    std::vector<double> walks(pairs.size());
+    std::ranges::transform(pairs, walks.begin(), &Pair::slowerWalk);
     const double usualWalk = Percentile(walks, 0.5);
     std::vector<double> medians;
     std::vector<double> ratios;
