@@ -32,6 +32,15 @@ const WorldPainter worldPainter([](WorldBatches& batches) {
     return Near({color.r, color.g, color.b}, {expected.r, expected.g, expected.b}, 0.02f);
 }
 
+/// Adds one of the built-in shapes, moved and scaled, to a mesh of many.
+void AddShape(MeshData& mesh, const std::string& shape, Vec3 position, Vec3 scale) {
+    const MeshData& data = Assets::Load<Mesh>("shapes#" + shape)->Data();
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    for (const Vec3& corner : data.positions) mesh.positions.push_back(position + corner * scale);
+    mesh.normals.insert(mesh.normals.end(), data.normals.begin(), data.normals.end());
+    for (const std::uint32_t index : data.indices) mesh.indices.push_back(first + index);
+}
+
 /// A camera 10 m behind the origin, with a black background.
 class RenderTest : public DrawingTest {
 protected:
@@ -196,15 +205,8 @@ TEST_F(RenderTest, OfALargeMeshOnlyTheSidesTurnedTowardsTheViewOrTheSunAreDrawn)
     for (const auto& [shape, mostShare] : {std::pair<std::string, float>{"Cube", 0.67f}, {"Sphere", 0.85f}}) {
         // A 100 m strip of ground with a row of boxes or balls hanging over it, all in one mesh.
         MeshData town;
-        const auto add = [&](const std::string& piece, Vec3 position, Vec3 scale) {
-            const MeshData& data = Assets::Load<Mesh>("shapes#" + piece)->Data();
-            const auto first = static_cast<std::uint32_t>(town.positions.size());
-            for (const Vec3& corner : data.positions) town.positions.push_back(position + corner * scale);
-            town.normals.insert(town.normals.end(), data.normals.begin(), data.normals.end());
-            for (const std::uint32_t index : data.indices) town.indices.push_back(first + index);
-        };
-        for (int x = -50; x < 50; x += 10) add("Plane", {x + 5.0f, 0, 0}, kOne);
-        for (int x = -50; x < 50; x += 2) add(shape, {x, 4, -2}, kOne);
+        for (int x = -50; x < 50; x += 10) AddShape(town, "Plane", {x + 5.0f, 0, 0}, kOne);
+        for (int x = -50; x < 50; x += 2) AddShape(town, shape, {x, 4, -2}, kOne);
         Mesh mesh(std::move(town));
         Material lit;
         const Ref<Object> object = Object::Create("Town");
@@ -306,20 +308,13 @@ TEST_F(RenderTest, OnlyCastersWhoseShadowsCanFallIntoViewAreDrawnIntoTheShadowMa
     int triangles[2];
     for (const bool all : {false, true}) {
         MeshData town;
-        const auto add = [&](const std::string& piece, Vec3 position, Vec3 scale) {
-            const MeshData& data = Assets::Load<Mesh>("shapes#" + piece)->Data();
-            const auto first = static_cast<std::uint32_t>(town.positions.size());
-            for (const Vec3& corner : data.positions) town.positions.push_back(position + corner * scale);
-            town.normals.insert(town.normals.end(), data.normals.begin(), data.normals.end());
-            for (const std::uint32_t index : data.indices) town.indices.push_back(first + index);
-        };
         // Tiles of ground under all of them, enough for the mesh to be cut into squares, the same with and without
         // them.
         for (int x = -50; x < 50; x += 2) {
-            for (int z = -4; z < 26; z += 2) add("Plane", {x + 1.0f, 0, z + 1.0f}, Vec3(0.2f));
+            for (int z = -4; z < 26; z += 2) AddShape(town, "Plane", {x + 1.0f, 0, z + 1.0f}, Vec3(0.2f));
         }
         for (const Case& each : cases) {
-            if (all || each.shadow) add("Cube", each.position, kOne);
+            if (all || each.shadow) AddShape(town, "Cube", each.position, kOne);
         }
         Mesh mesh(std::move(town));
         Material lit;
