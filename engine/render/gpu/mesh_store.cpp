@@ -36,7 +36,8 @@ std::uint32_t Facing(Vec3 front) {
     const Vec3 size = glm::abs(front);
     const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
     const int face = 2 * axis + (front[axis] < 0 ? 1 : 0);
-    if (size[axis] >= kLeastAlongAxis) return face;
+    // A triangle without area faces nowhere, and is filed with those along the first axis.
+    if (size[axis] >= kLeastAlongAxis || size[axis] == 0) return face;
     const auto step = [&](int other) {
         const float along = front[(axis + other) % 3] / size[axis];
         return std::clamp(static_cast<int>((along + 1) * kSlantSteps / 2), 0, kSlantSteps - 1);

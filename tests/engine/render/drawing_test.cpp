@@ -116,7 +116,11 @@ MeshData RowOfSquares(float height = 0, float depth = 0, float step = 0.5f) {
 }
 
 TEST_F(RenderTest, OfALargeMeshOnlyThePartsNearTheViewAreDrawn) {
-    Mesh mesh(RowOfSquares());
+    MeshData row = RowOfSquares();
+    // A triangle without area, as models may hold, faces nowhere.
+    row.positions.push_back({0, 0.1f, 0});
+    row.indices.insert(row.indices.end(), 3, static_cast<std::uint32_t>(row.positions.size() - 1));
+    Mesh mesh(std::move(row));
     Material& red = Flat(kRed);
     red.TwoSided = true;
     const Ref<Object> object = Object::Create("Row");
