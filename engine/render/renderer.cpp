@@ -4,6 +4,7 @@
 
 #include "engine/os/window.hpp"
 #include "engine/render/passes/pipeline.hpp"
+#include "engine/scene/scenes.hpp"
 
 namespace engine::Renderer {
 
@@ -16,9 +17,27 @@ bool drawsEveryFrame = false;
 /// Whether the window holds a picture that is drawn, or being drawn, and not yet shown.
 bool pictureWaits = false;
 
+/// Whether a scene was loaded since the device last made what the loaded scenes need.
+bool warmingDue = false;
+
+const PhaseWork listening(Phase::RunBegin, "render", [] {
+    warmingDue = false;
+    Scenes::Loaded().Add({}, "render", [](const std::string&, LoadMode) { warmingDue = true; });
+});
+
+void WarmIfDue() {
+    if (warmingDue && Available()) {
+        warmingDue = false;
+        Warm();
+    }
+}
+
 const PhaseWork drawing(Phase::Draw, "render", [] {
     if (drawsEveryFrame) DrawFrame();
 });
+
+// Right after the frame's loads, so that the time goes to loading.
+const PhaseWork warming(Phase::FrameEnd, "render", WarmIfDue);
 
 /// Has `draw` fill a surface of this size, and returns what it drew.
 Image Capture(int width, int height, const std::function<void(const gpu::Surface&)>& draw) {
@@ -45,6 +64,7 @@ bool DrawsEveryFrame() { return drawsEveryFrame; }
 
 void DrawFrame() {
     if (!Available()) return;
+    WarmIfDue();
     pipeline->DrawScreen({.area = gpu::WholeArea(Screen::Width(), Screen::Height())}, [] {
         if (std::exchange(pictureWaits, false)) Window::Current()->Present();
     });
@@ -53,6 +73,12 @@ void DrawFrame() {
     glFlush();
     pictureWaits = true;
 }
+
+void Warm() {
+    if (Available()) pipeline->Warm();
+}
+
+int ProgramsMadeOnSight() { return pipeline.Peek() ? pipeline->ProgramsMadeOnSight() : 0; }
 
 void Finish() {
     if (Available()) glFinish();
@@ -64,6 +90,7 @@ const Statistics& LastFrame() {
 }
 
 Image Screenshot() {
+    WarmIfDue();
     Image image =
         Capture(Screen::Width(), Screen::Height(), [](const gpu::Surface& all) { pipeline->DrawScreen(all); });
     for (Pixel& pixel : PixelsOf(image)) pixel.a = 255;
@@ -71,6 +98,7 @@ Image Screenshot() {
 }
 
 Image Photograph(const Camera& camera, int width, int height) {
+    WarmIfDue();
     Image image = Capture(width, height, [&](const gpu::Surface& all) {
         all.Clear(kClear);
         pipeline->DrawCamera(camera, all, kPhotographSamples);

@@ -22,6 +22,13 @@ bool DrawsEveryFrame();
 /// drawn, once all that goes ahead of the screen is given to the device, so that the device finishes one picture while
 /// the game works out the next.
 void DrawFrame();
+/// Has the device make what it needs to draw the scenes that are loaded. It does so by itself at the end of a frame in
+/// which a scene was loaded, or before the first picture of a window that came later, so that play does not wait for
+/// it on first sight of something.
+void Warm();
+/// How many variants of the shader the device had to compile on first sight of something in this run, rather than
+/// ahead of time.
+int ProgramsMadeOnSight();
 /// Waits until the device has done all that it was given: for measuring.
 void Finish();
 const Statistics& LastFrame();

@@ -1,4 +1,5 @@
 #include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "tools/playtest/calls.hpp"
 
 using namespace engine;
@@ -17,8 +18,10 @@ struct ViewCalls : Calls {
         if (point.z <= 0) return std::nullopt;
         return Vec2(point.x, point.y);
     }
+    /// How many variants of the shader the device had to compile on first sight of something, not ahead of time.
+    static int programsMadeOnSight() { return Renderer::ProgramsMadeOnSight(); }
 };
 
-DESCRIBE(ViewCalls) { METHODS(screenPointOf); }
+DESCRIBE(ViewCalls) { METHODS(screenPointOf, programsMadeOnSight); }
 
 }  // namespace Playtest

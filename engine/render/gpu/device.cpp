@@ -45,6 +45,10 @@ void Device::SetView(const ViewUniforms& view) {
     program_ = nullptr;
 }
 
+void Device::MakeProgram(const DrawState& state) {
+    ProgramFor(state.features, state.features & Feature::kTextured ? state.material->Shader : nullptr);
+}
+
 void Device::SetState(const DrawState& state) {
     if (state == state_) return;
     const bool textured = state.features & Feature::kTextured;

@@ -32,11 +32,15 @@ public:
     /// Begins the draws of one view.
     void SetView(const ViewUniforms& view);
     void SetState(const DrawState& state);
+    /// Compiles the variant of the shader that the state needs, unless that was done before.
+    void MakeProgram(const DrawState& state);
     void SetJoints(std::span<const Placement> joints) const { program_->SetJoints(joints); }
     /// Draws from the mesh that is bound.
     void Draw(int firstIndex, int indexCount, int instances = 1);
     /// Lets the rasterizer start on what was drawn so far while more is sent.
     void HandOver();
+    /// How many variants of the shader it has compiled.
+    int ProgramsMade() const { return Count(programs_); }
 
     Renderer::Statistics statistics;
 

@@ -34,11 +34,12 @@ void Overlay::Send() {
     sent_ = true;
 }
 
-void Overlay::Flush(Device& device, const Surface& surface, bool blended) {
+void Overlay::Flush(Device& device, const Surface& surface, bool blended, const Mat4* worldToClip) {
     if (batches_.empty()) return;
     surface.Use();
-    device.SetView({.worldToClip = glm::ortho(0.0f, surface.area.width, 0.0f, surface.area.height),
-                    .eye{kZero, Time::UnscaledNow()}});
+    device.SetView(
+        {.worldToClip = worldToClip ? *worldToClip : glm::ortho(0.0f, surface.area.width, 0.0f, surface.area.height),
+         .eye{kZero, Time::UnscaledNow()}});
     Send();
     mesh_.Bind();
     for (const Batch& batch : batches_) {

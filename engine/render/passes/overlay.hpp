@@ -14,8 +14,9 @@ public:
     void AddPicture(Vec2 size, const ScreenStyle& style);
     /// Sends what was added to the device, which `Flush` then draws. Adding more before `Flush` is not allowed.
     void Send();
-    /// Draws what was added, and forgets it. Unless `blended`, it replaces what was there.
-    void Flush(gpu::Device& device, const gpu::Surface& surface, bool blended);
+    /// Draws what was added, and forgets it. Unless `blended`, it replaces what was there. `worldToClip` takes the
+    /// place of the surface's pixels.
+    void Flush(gpu::Device& device, const gpu::Surface& surface, bool blended, const Mat4* worldToClip = nullptr);
 
 private:
     struct Batch {

@@ -1,8 +1,10 @@
 #include "engine/render/passes/pipeline.hpp"
 
+#include "engine/effects/world_drawer.hpp"
 #include "engine/render/atmosphere.hpp"
 #include "engine/render/gpu/texture_store.hpp"
 #include "engine/render/quality.hpp"
+#include "engine/scene/scenes.hpp"
 
 namespace engine::passes {
 
@@ -21,7 +23,148 @@ std::optional<Color> ClearColor(const Camera& camera) {
     return {};
 }
 
+/// Puts every vertex beyond the far plane, so that a draw shows nothing and still has the device make all that its
+/// state needs.
+constexpr Mat4 kNowhere{Vec4(0), Vec4(0), Vec4(0), Vec4(0, 0, 2, 1)};
+
+unsigned JointFeature(int influences) {
+    using namespace gpu::Feature;
+    return influences == 1 ? kOneJoint : influences == 2 ? kTwoJoints : kFourJoints;
+}
+
+/// Both answers if the question is `open`, else only no.
+std::vector<bool> Either(bool open) { return open ? std::vector{false, true} : std::vector{false}; }
+
 }  // namespace
+
+void Pipeline::Warm() {
+    plainPaint_.Shading = Shading::Transparent;
+    const int madeBefore = device_.ProgramsMade();
+    const RenderQuality& quality = RenderQuality::Current();
+    const std::vector<Ref<MeshDrawer>> drawers = Scenes::FindAll<MeshDrawer>(Inactive::Include);
+    const std::vector<Ref<WorldDrawer>> painters = Scenes::FindAll<WorldDrawer>(Inactive::Include);
+    for (const Ref<Camera>& camera : Scenes::FindAll<Camera>(Inactive::Include)) {
+        const Target target = quality.Samples > 1 ? Target::Sampled : camera->Target ? Target::Texture : Target::Window;
+        for (const Ref<MeshDrawer>& drawer : drawers) {
+            if (camera->Layers.Has(drawer->Host().Layer())) AddRehearsals(*camera, *drawer, target);
+        }
+        for (const Ref<WorldDrawer>& painter : painters) {
+            if (camera->Layers.Has(painter->Host().Layer())) AddRehearsals(*camera, *painter, target);
+        }
+    }
+    // Making a program waits for the device to do all that it was given, so all are made before the draws are sent.
+    for (const auto& [target, rehearsals] : rehearsals_) {
+        for (const Rehearsal& rehearsal : rehearsals) device_.MakeProgram(rehearsal.state);
+    }
+    rehearsalPlacement_.Upload(std::array{gpu::Placement(Mat4(1))});
+    if (auto casters = rehearsals_.find(Target::ShadowMap); casters != rehearsals_.end()) {
+        shadowMap_.DrawCasters(device_, kNowhere, [&] {
+            for (const Rehearsal& rehearsal : casters->second) Rehearse(rehearsal);
+        });
+    }
+    const Surface window{.area = gpu::WholeArea(1, 1)};
+    for (const auto& [target, rehearsals] : rehearsals_) {
+        if (target == Target::ShadowMap) continue;
+        if (target == Target::Window) {
+            window.Use();
+        } else {
+            rehearsalTarget_.reset();
+            rehearsalTarget_.emplace(1, 1, target == Target::Sampled ? quality.Samples : 1);
+            rehearsalTarget_->Whole().Use();
+        }
+        device_.SetView({.worldToClip = kNowhere});
+        for (const Rehearsal& rehearsal : rehearsals) Rehearse(rehearsal);
+        sky_.DrawEveryLayer(device_);
+    }
+    ScreenPainter::PaintAll(overlay_);
+    overlay_.Flush(device_, window, true, &kNowhere);
+    rehearsals_.clear();
+    rehearsalTarget_.reset();
+    madeAhead_ += device_.ProgramsMade() - madeBefore;
+}
+
+void Pipeline::AddRehearsals(const Camera& camera, const MeshDrawer& drawer, Target target) {
+    using namespace gpu;
+    const RenderQuality& quality = RenderQuality::Current();
+    const bool flat = camera.Orthographic;
+    for (const Mesh* mesh : {drawer.Mesh.Get(), drawer.FarMesh.Get(), drawer.ShadowMesh.Get()}) {
+        if (!mesh || mesh->Data().indices.size() < 3) continue;
+        const bool shown = mesh != drawer.ShadowMesh.Get();
+        const int influences = mesh->OnDevice().Influences();
+        const bool bent =
+            influences > 0 && (mesh == drawer.Mesh.Get() ||
+                               (drawer.Mesh && mesh->Data().joints.size() == drawer.Mesh->Data().joints.size()));
+        const unsigned placing = bent ? JointFeature(influences) : +Feature::kPlaced;
+        const int joints = bent ? std::max<int>(1, Count(mesh->Data().joints)) : 0;
+        for (int part = 0; part < Count(mesh->Data().parts); ++part) {
+            Ref<Material> material = mesh->Data().parts[part].material;
+            if (mesh == drawer.Mesh.Get()) material = drawer.SharedMaterial(part);
+            if (!material) continue;
+            if (drawer.CastShadows && quality.ShadowSize > 0 && camera.Shadows && !flat &&
+                (material->Shading == Shading::Lit || material->Shading == Shading::Unlit)) {
+                const DrawState own = StateFor(*material);
+                DrawState look{
+                    .features = Feature::kDepthOnly | placing, .material = material.Get(), .faces = own.faces};
+                if (own.features & Feature::kCutOut) {
+                    look.features |= Feature::kTextured | Feature::kCutOut;
+                    look.texture = own.texture;
+                }
+                Add(Target::ShadowMap, {look, mesh, joints});
+            }
+            if (!shown) continue;
+            const bool lit = material->Shading == Shading::Lit;
+            for (const bool fogged : Either(!flat && camera.Fog && material->Fogged)) {
+                for (const bool shaded : Either(lit && !flat && camera.Shadows && quality.ShadowSize > 0)) {
+                    for (const bool pointLit : Either(lit && quality.PointLights > 0)) {
+                        DrawState state =
+                            View::LitState(*material, {.fogged = fogged, .shaded = shaded, .pointLit = pointLit});
+                        state.features |= placing;
+                        Add(target, {state, mesh, joints});
+                    }
+                }
+            }
+        }
+    }
+}
+
+void Pipeline::AddRehearsals(const Camera& camera, const WorldDrawer& painter, Target target) {
+    const Material& material = painter.Material ? *painter.Material : plainPaint_;
+    // What it paints may bring a texture of its own.
+    for (const Texture* texture : {material.Texture.Get(), material.Texture ? nullptr : &effectSource_}) {
+        for (const bool fogged : Either(!camera.Orthographic && camera.Fog)) {
+            gpu::DrawState state = View::UnlitState(material, texture, fogged);
+            state.faces = gpu::Faces::Both;
+            Add(target, {state});
+        }
+    }
+}
+
+void Pipeline::Add(Target target, const Rehearsal& rehearsal) {
+    const gpu::DrawState& state = rehearsal.state;
+    const Shader* shader = state.features & gpu::Feature::kTextured ? state.material->Shader.Get() : nullptr;
+    if (rehearsed_.emplace(target, state.features, shader, state.texture, state.depth, state.faces).second) {
+        rehearsals_[target].push_back(rehearsal);
+    }
+}
+
+void Pipeline::Rehearse(const Rehearsal& rehearsal) {
+    device_.SetState(rehearsal.state);
+    if (!rehearsal.mesh) {
+        if (!paintedTriangle_) {
+            paintedTriangle_.emplace();
+            paintedTriangle_->Stream(std::array<WorldVertex, 3>{}, std::array<std::uint32_t, 3>{0, 1, 2});
+        }
+        paintedTriangle_->Bind();
+    } else {
+        rehearsal.mesh->OnDevice().Bind();
+        if (rehearsal.joints > 0) {
+            device_.SetJoints(std::vector<gpu::Placement>(rehearsal.joints, gpu::Placement(Mat4(1))));
+        } else {
+            rehearsalPlacement_.StartAt(0);
+        }
+    }
+    device_.Draw(0, 3);
+}
 
 void Pipeline::DrawScreen(const Surface& screen, const std::function<void()>& beforeScreen) {
     device_.statistics = {};

@@ -4,6 +4,10 @@
 #include "engine/render/passes/shadow_map.hpp"
 #include "engine/render/passes/sky.hpp"
 
+namespace engine {
+class WorldDrawer;
+}
+
 namespace engine::passes {
 
 /// Runs the passes that make a picture, and holds what they keep on the device.
@@ -15,6 +19,13 @@ public:
     void DrawScreen(const gpu::Surface& screen, const std::function<void()>& beforeScreen = {});
     /// Fills `surface` with one camera's picture; with what `Prepare` made of it for the same surface, if given.
     void DrawCamera(const Camera& camera, const gpu::Surface& surface, int samples, const View* prepared = nullptr);
+
+    /// Has the device make, ahead of time, what it needs to draw what the loaded scenes hold, in every state that the
+    /// quality in force lets them take: the shader variants, their code for each draw state and target, and the
+    /// meshes and textures on the device. Nothing is drawn. States that were warmed before are passed over.
+    void Warm();
+    /// How many programs the device made other than in `Warm`.
+    int ProgramsMadeOnSight() const { return device_.ProgramsMade() - madeAhead_; }
 
     const Renderer::Statistics& LastFrame() const { return device_.statistics; }
 
@@ -35,6 +46,23 @@ private:
     void DrawWorldSmoothly(const Camera& camera, const gpu::Surface& surface, int samples, const View* prepared);
     void ApplyEffect(const Material& effect, const gpu::Surface& surface);
 
+    /// What the target of a draw is made of, which the device's code for the draw depends on.
+    enum class Target { Window, Sampled, Texture, ShadowMap };
+    /// A draw of one triangle of a mesh, or of painted triangles, in a state.
+    struct Rehearsal {
+        gpu::DrawState state;
+        /// None for painted triangles.
+        const Mesh* mesh = nullptr;
+        /// Its joints, or 0 if it is placed.
+        int joints = 0;
+    };
+
+    void AddRehearsals(const Camera& camera, const MeshDrawer& drawer, Target target);
+    void AddRehearsals(const Camera& camera, const WorldDrawer& painter, Target target);
+    /// Unless one of the same kind was added before.
+    void Add(Target target, const Rehearsal& rehearsal);
+    void Rehearse(const Rehearsal& rehearsal);
+
     gpu::Device device_;
     DrawList list_;
     ShadowMap shadowMap_;
@@ -46,6 +74,15 @@ private:
     /// By width, height and samples. Those that a frame did not use are dropped.
     std::map<std::array<int, 3>, SmoothingBuffers> smoothing_;
     Texture effectSource_{1, 1};
+    /// What `Warm` draws, by target, and what it drew before.
+    std::map<Target, std::vector<Rehearsal>> rehearsals_;
+    std::set<std::tuple<Target, unsigned, const Shader*, const Texture*, gpu::DepthUse, gpu::Faces>> rehearsed_;
+    std::optional<gpu::Framebuffer> rehearsalTarget_;
+    gpu::InstanceBuffer rehearsalPlacement_;
+    std::optional<gpu::MeshStore> paintedTriangle_;
+    int madeAhead_ = 0;
+    /// What a painter without a material paints with.
+    Material plainPaint_;
 };
 
 }  // namespace engine::passes

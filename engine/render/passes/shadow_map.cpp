@@ -16,12 +16,16 @@ constexpr float kDepthBias = 1.0f;
 }  // namespace
 
 void ShadowMap::Update(gpu::Device& device, const ShadowRegion& region, const DrawList& list) {
+    DrawCasters(device, region.worldToClip, [&] { list.DrawCasters(device); });
+}
+
+void ShadowMap::DrawCasters(gpu::Device& device, const Mat4& worldToClip, const std::function<void()>& draw) {
     if (const int size = RenderQuality::Current().ShadowSize; size != size_) Resize(size);
     gpu::Surface{framebuffer_, gpu::WholeArea(size_, size_)}.Clear({});
-    device.SetView({.worldToClip = region.worldToClip});
+    device.SetView({.worldToClip = worldToClip});
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(kSlopeBias, kDepthBias);
-    list.DrawCasters(device);
+    draw();
     glDisable(GL_POLYGON_OFFSET_FILL);
     // So that the rasterizer fills the map while the rest of the frame is sent.
     device.HandOver();

@@ -103,6 +103,12 @@ void Sky::Draw(gpu::Device& device, const View& view) {
     DrawLayer(device, clouds_, cloudMaterial_, Compose(kZero, AboutAxis(kUp, atmosphere.SkyRotation), kOne));
 }
 
+void Sky::DrawEveryLayer(gpu::Device& device) {
+    DrawLayer(device, dome_, domeMaterial_, Mat4(1));
+    DrawLayer(device, sun_, sunMaterial_, Mat4(1));
+    if (cloudCount_ > 0) DrawLayer(device, clouds_, cloudMaterial_, Mat4(1));
+}
+
 void Sky::DrawLayer(gpu::Device& device, const Mesh& mesh, const Material& material, const Mat4& placement) {
     using namespace gpu;
     const unsigned blending = material.Shading == Shading::Transparent ? +Feature::kBlended : 0;

@@ -11,6 +11,8 @@ public:
 
     /// Fills what nothing solid has covered.
     void Draw(gpu::Device& device, const View& view);
+    /// Draws each of its layers, whatever the weather.
+    void DrawEveryLayer(gpu::Device& device);
 
 private:
     void DrawLayer(gpu::Device& device, const Mesh& mesh, const Material& material, const Mat4& placement);

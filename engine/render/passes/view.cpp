@@ -157,17 +157,14 @@ void View::TakePointLights() {
     }
 }
 
-DrawState View::UnlitState(const Material& material, const Texture* texture, const Bounds& bounds) const {
+DrawState View::UnlitState(const Material& material, const Texture* texture, bool fogged) {
     DrawState state = StateFor(material, texture);
-    const Vec3 thicker(uniforms.fogPlane);
-    const float thickestFog =
-        Dot(thicker, bounds.Center()) + Dot(glm::abs(thicker), bounds.Size()) / 2 + uniforms.fogPlane.w;
-    if (fogged_ && material.Fogged && thickestFog > 0) state.features |= Feature::kFogged;
+    if (fogged && material.Fogged) state.features |= Feature::kFogged;
     return state;
 }
 
-DrawState View::LitState(const Material& material, const Bounds& bounds, bool shaded) const {
-    DrawState state = UnlitState(material, nullptr, bounds);
+DrawState View::LitState(const Material& material, Surroundings around) {
+    DrawState state = UnlitState(material, nullptr, around.fogged);
     const int detail = RenderQuality::Current().ShaderDetail;
     const bool fine = detail >= RenderQuality::kGlossDetail;
     if (material.Shading == Shading::Water) state.features |= Feature::kWater | (fine ? +Feature::kRippled : 0);
@@ -175,14 +172,28 @@ DrawState View::LitState(const Material& material, const Bounds& bounds, bool sh
 
     state.features |= Feature::kLit | (material.Shader ? +Feature::kOwnPaint : 0);
     if (fine && material.Gloss > 0) state.features |= Feature::kGlossy;
-    if (shaded) {
+    if (around.shaded) {
         state.features |=
             Feature::kShadowed | (detail >= RenderQuality::kSoftShadowDetail ? +Feature::kSoftShadows : 0);
     }
-    for (const Bounds& box : pointLitBoxes_) {
-        if (box.Overlaps(bounds)) state.features |= Feature::kPointLit;
-    }
+    if (around.pointLit) state.features |= Feature::kPointLit;
     return state;
+}
+
+bool View::Fogs(const Bounds& bounds) const {
+    const Vec3 thicker(uniforms.fogPlane);
+    const float thickestFog =
+        Dot(thicker, bounds.Center()) + Dot(glm::abs(thicker), bounds.Size()) / 2 + uniforms.fogPlane.w;
+    return fogged_ && thickestFog > 0;
+}
+
+DrawState View::UnlitState(const Material& material, const Texture* texture, const Bounds& bounds) const {
+    return UnlitState(material, texture, Fogs(bounds));
+}
+
+DrawState View::LitState(const Material& material, const Bounds& bounds, bool shaded) const {
+    const bool pointLit = std::ranges::any_of(pointLitBoxes_, [&](const Bounds& box) { return box.Overlaps(bounds); });
+    return LitState(material, {.fogged = Fogs(bounds), .shaded = shaded, .pointLit = pointLit});
 }
 
 float View::Remoteness(const Bounds& bounds) const {

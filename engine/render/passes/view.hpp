@@ -39,10 +39,23 @@ struct ShadowFall {
     float margin = 0;
 };
 
+/// What the place of a draw adds to its material's look.
+struct Surroundings {
+    bool fogged = false;
+    /// Whether it takes the shadows.
+    bool shaded = false;
+    bool pointLit = false;
+};
+
 /// One camera's look at the world, with the light, fog and shadows that go with it.
 class View {
 public:
     View(const Camera& viewer, float aspect);
+
+    /// How a material is drawn in these surroundings with the quality in force, apart from how its vertices are moved:
+    /// what `LitState` and `UnlitState` choose from.
+    static gpu::DrawState LitState(const Material& material, Surroundings around);
+    static gpu::DrawState UnlitState(const Material& material, const Texture* texture, bool fogged);
 
     /// How a material is drawn on something in this box, apart from how its vertices are moved.
     /// `shaded`: whether it takes the shadows, as it may where `InShadows`.
@@ -70,6 +83,8 @@ private:
     void TakeSun();
     void TakePointLights();
     void PlaceShadows();
+    /// Whether fog may show on something in the box.
+    bool Fogs(const Bounds& bounds) const;
 
     bool fogged_ = false;
     std::vector<Bounds> pointLitBoxes_;
