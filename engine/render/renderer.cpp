@@ -62,12 +62,20 @@ void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
 
 bool DrawsEveryFrame() { return drawsEveryFrame; }
 
+bool PictureWaits() { return pictureWaits; }
+
 void DrawFrame() {
     if (!Available()) return;
     WarmIfDue();
     pipeline->DrawScreen({.area = gpu::WholeArea(Screen::Width(), Screen::Height())}, [] {
         if (std::exchange(pictureWaits, false)) Window::Current()->Present();
     });
+    // A change of scenes at the end of the frame takes a while; this picture is shown during it, and not left to be
+    // shown after it, when what it shows may be gone.
+    if (Scenes::ChangeDue()) {
+        Window::Current()->Present();
+        return;
+    }
     // The rasterizer finishes this picture while the next frame is worked out, and it is shown once that frame has
     // drawn what goes ahead of the screen.
     glFlush();

@@ -20,8 +20,10 @@ bool DrawsEveryFrame();
 
 /// Draws all cameras and screen painters into the window now. The window shows the picture when the next one is
 /// drawn, once all that goes ahead of the screen is given to the device, so that the device finishes one picture while
-/// the game works out the next.
+/// the game works out the next. A picture drawn before scenes load or go at the end of the frame is shown at once.
 void DrawFrame();
+/// Whether the window holds a picture that is drawn, or being drawn, and not yet shown.
+bool PictureWaits();
 /// Has the device make what it needs to draw the scenes that are loaded. It does so by itself at the end of a frame in
 /// which a scene was loaded, or before the first picture of a window that came later, so that play does not wait for
 /// it on first sight of something.

@@ -156,6 +156,11 @@ std::shared_ptr<SceneLoad> Scenes::LoadGradually(const std::string& name, LoadMo
     return Request(name, mode, true);
 }
 void Scenes::Unload(const std::string& name) { changes->unloads.push_back(name); }
+bool Scenes::ChangeDue() {
+    return !changes->unloads.empty() || std::ranges::any_of(changes->loads, [](const auto& incoming) {
+        return !incoming->status->hold || (incoming->gradual && !incoming->IsRead());
+    });
+}
 const std::string& Scenes::Active() { return Lifecycle::Get().scenes.front().name; }
 Signal<const std::string&, LoadMode>& Scenes::Loaded() { return changes->loaded; }
 Signal<const std::string&>& Scenes::Unloaded() { return changes->unloaded; }

@@ -29,6 +29,8 @@ void Load(const std::string& name, LoadMode mode = LoadMode::Replace);
 std::shared_ptr<SceneLoad> LoadGradually(const std::string& name, LoadMode mode = LoadMode::Replace);
 /// Removes a scene that was added.
 void Unload(const std::string& name);
+/// Whether a load or unload does its work at the end of this frame.
+bool ChangeDue();
 
 /// The scene that was loaded last with `LoadMode::Replace`, where new objects go.
 const std::string& Active();

@@ -502,6 +502,43 @@ TEST_F(RenderTest, TheScreenIsLeftAsItWasUntilThePicturesThatGoAheadOfItAreDrawn
     EXPECT_TRUE(Looks(screen.Read().At(8, 8), kRed));
 }
 
+TEST_F(RenderTest, APictureWaitsForTheNextUnlessTheScenesChangeAfterIt) {
+    Pack::Provide("scenes/Next.json", R"({"children": {"View": {"Camera": {}}}})");
+    const Ref<Object> kept = Build("{}");
+    kept->KeepAcrossScenes();
+    std::vector<bool> waitedAsScenesCame;
+    Scenes::Loaded().Add(kept, "look",
+                         [&](const std::string&, LoadMode) { waitedAsScenesCame.push_back(Renderer::PictureWaits()); });
+    Renderer::SetDrawsEveryFrame(true);
+    RunFrames(2);
+    EXPECT_TRUE(Renderer::PictureWaits());
+
+    // What the window showed while the scene opened was the last picture drawn before it; the next waits again.
+    Scenes::Load("Next");
+    RunFrames();
+    EXPECT_FALSE(Renderer::PictureWaits());
+    RunFrames();
+    EXPECT_TRUE(Renderer::PictureWaits());
+    const auto load = Scenes::LoadGradually("Next", LoadMode::Additive);
+    load->hold = true;
+    // Each frame that reads a part of the scene shows its picture before it reads; a held load reads nothing.
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        EXPECT_FALSE(Renderer::PictureWaits()) << frame;
+    }
+    RunFrames(2);
+    EXPECT_TRUE(Renderer::PictureWaits());
+    load->hold = false;
+    RunFrames();
+    Scenes::Unload("Next");
+    RunFrames();
+    EXPECT_FALSE(Renderer::PictureWaits());
+    RunFrames();
+    EXPECT_TRUE(Renderer::PictureWaits());
+    EXPECT_EQ(waitedAsScenesCame, (std::vector{false, false}));
+    Renderer::SetDrawsEveryFrame(false);
+}
+
 TEST_F(RenderTest, LaterCamerasDrawOverEarlierOnesWithinTheirViewport) {
     Build(R"({"Camera": {"Depth": 1, "Clear": "Color", "Background": "#0000ff", "Viewport": [0.5, 0.5, 0.5, 0.5]}})");
     camera->Background = kRed;
