@@ -1,14 +1,16 @@
 #include "engine/render/passes/sky.hpp"
 
 #include "engine/render/atmosphere.hpp"
-#include "engine/render/shapes.hpp"
 
 namespace engine::passes {
 
 namespace {
 
 constexpr int kDomeSegments = 32;
-constexpr int kDomeRings = 36;
+/// Rings every 5 degrees, as on a sphere, from the zenith down to 10 degrees under the horizon. Below them the sky has
+/// the fog's colour all the way down, and the ground and the sea cover it from any height that one reaches, so a fan
+/// of triangles closes the dome there.
+constexpr int kDomeRings = 20;
 
 constexpr int kSunSegments = 28;
 constexpr Color kSunCore{1, 1, 0.96f};
@@ -24,6 +26,40 @@ constexpr float kLargestCloud = 0.15f;
 /// How much of the lowest clouds shows through the haze.
 constexpr float kHaziestCloud = 0.55f;
 constexpr Color kCloudUnderside{0.83f, 0.89f, 0.98f};
+
+/// A sphere's rings from the zenith down to the lowest, each split as a sphere's are, and a fan down to the nadir.
+MeshData DomeMesh() {
+    constexpr int kSphereRings = 36;
+    MeshData mesh;
+    const auto add = [&](int ringFromBottom, int segment) {
+        const float angle = kPi * ringFromBottom / kSphereRings;
+        const Vec2 outline = Vec2(std::sin(angle), -std::cos(angle)) * 0.5f;
+        const float azimuth = 2 * kPi * segment / kDomeSegments;
+        mesh.positions.push_back(Vec3(std::cos(azimuth), 0, std::sin(azimuth)) * outline.x + kUp * outline.y);
+        mesh.normals.push_back(Normalized(mesh.positions.back()));
+    };
+    add(kSphereRings, 0);
+    for (int ring = 1; ring <= kDomeRings; ++ring) {
+        for (int segment = 0; segment < kDomeSegments; ++segment) add(kSphereRings - ring, segment);
+    }
+    add(0, 0);
+    const auto at = [](int ring, int segment) {
+        return static_cast<std::uint32_t>(1 + (ring - 1) * kDomeSegments + segment % kDomeSegments);
+    };
+    const auto nadir = static_cast<std::uint32_t>(mesh.positions.size() - 1);
+    for (int segment = 0; segment < kDomeSegments; ++segment) {
+        mesh.indices.insert(mesh.indices.end(), {at(1, segment), 0, at(1, segment + 1)});
+        for (int ring = 1; ring < kDomeRings; ++ring) {
+            const std::uint32_t lowLeft = at(ring + 1, segment);
+            const std::uint32_t lowRight = at(ring + 1, segment + 1);
+            const std::uint32_t highLeft = at(ring, segment);
+            const std::uint32_t highRight = at(ring, segment + 1);
+            mesh.indices.insert(mesh.indices.end(), {lowLeft, highLeft, highRight, lowLeft, highRight, lowRight});
+        }
+        mesh.indices.insert(mesh.indices.end(), {nadir, at(kDomeRings, segment), at(kDomeRings, segment + 1)});
+    }
+    return mesh;
+}
 
 /// Rings round the forward axis; the disc's radius is 1.
 MeshData SunMesh() {
@@ -85,7 +121,7 @@ MeshData CloudMesh(int count) {
 
 }  // namespace
 
-Sky::Sky() : dome_(Shapes::Sphere(kDomeSegments, kDomeRings)), sun_(SunMesh()) {
+Sky::Sky() : dome_(DomeMesh()), sun_(SunMesh()) {
     domeMaterial_.Color = kClear;
     sunMaterial_.Shading = Shading::Transparent;
 }

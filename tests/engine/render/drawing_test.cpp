@@ -385,6 +385,26 @@ TEST_F(RenderTest, FogMeltsDistantThingsIntoTheSky) {
     EXPECT_TRUE(Looks(PixelAt(distant), kRed));
 }
 
+TEST_F(RenderTest, TheSkyCoversEveryWayOneLooksWithTheFogsColourFarUnderTheHorizon) {
+    Build(R"({"Atmosphere": {"FogColor": "#d08040", "SkyLow": "#40d080", "SkyHigh": "#4080d0", "CloudCount": 0}})");
+    const Atmosphere& atmosphere = Atmosphere::Current();
+    // Straight down, and from 5 to 35 degrees under the horizon, the sky has the fog's colour; straight up its highest.
+    for (const auto& [pitch, color] : {std::pair(90.0f, atmosphere.FogColor), std::pair(-90.0f, atmosphere.SkyHigh),
+                                       std::pair(20.0f, atmosphere.FogColor)}) {
+        camera->Host().SetEuler({pitch, 0, 0});
+        camera->FieldOfView = 30;
+        camera->Clear = Backdrop::Color;
+        Renderer::Screenshot();
+        camera->Clear = Backdrop::Sky;
+        const Image picture = Renderer::Screenshot();
+        int other = 0;
+        for (int row = 0; row < picture.Height(); ++row) {
+            for (int x = 0; x < picture.Width(); ++x) other += !Looks(picture.At(x, row), color);
+        }
+        EXPECT_EQ(other, 0) << pitch;
+    }
+}
+
 TEST_F(RenderTest, OnlyTheSkylineShowsBeyondTheFarClip) {
     Build(R"({"Atmosphere": {"SkylineDistance": 500}})");
     camera->Clear = Backdrop::Sky;
