@@ -141,7 +141,8 @@ void Pipeline::AddRehearsals(const Camera& camera, const WorldDrawer& painter, T
 
 void Pipeline::Add(Target target, const Rehearsal& rehearsal) {
     const gpu::DrawState& state = rehearsal.state;
-    const Shader* shader = state.features & gpu::Feature::kTextured ? state.material->Shader.Get() : nullptr;
+    const bool own = state.material && state.features & gpu::Feature::kTextured;
+    const Shader* shader = own ? state.material->Shader.Get() : nullptr;
     if (rehearsed_.emplace(target, state.features, shader, state.texture, state.depth, state.faces).second) {
         rehearsals_[target].push_back(rehearsal);
     }
