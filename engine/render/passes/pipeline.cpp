@@ -43,7 +43,10 @@ void Pipeline::Warm() {
     const RenderQuality& quality = RenderQuality::Current();
     const std::vector<Ref<MeshDrawer>> drawers = Scenes::FindAll<MeshDrawer>(Inactive::Include);
     const std::vector<Ref<WorldDrawer>> painters = Scenes::FindAll<WorldDrawer>(Inactive::Include);
+    // A camera's target is made now too, and drawn into as itself.
+    std::optional<Surface> cameraTarget;
     for (const Ref<Camera>& camera : Scenes::FindAll<Camera>(Inactive::Include)) {
+        if (camera->Target) cameraTarget = camera->Target->OnDevice().AsSurface();
         const Target target = quality.Samples > 1 ? Target::Sampled : camera->Target ? Target::Texture : Target::Window;
         for (const Ref<MeshDrawer>& drawer : drawers) {
             if (camera->Layers.Has(drawer->Host().Layer())) AddRehearsals(*camera, *drawer, target);
@@ -67,6 +70,8 @@ void Pipeline::Warm() {
         if (target == Target::ShadowMap) continue;
         if (target == Target::Window) {
             window.Use();
+        } else if (target == Target::Texture && cameraTarget) {
+            cameraTarget->Use();
         } else {
             rehearsalTarget_.reset();
             rehearsalTarget_.emplace(1, 1, target == Target::Sampled ? quality.Samples : 1);
@@ -129,8 +134,12 @@ void Pipeline::AddRehearsals(const Camera& camera, const MeshDrawer& drawer, Tar
 
 void Pipeline::AddRehearsals(const Camera& camera, const WorldDrawer& painter, Target target) {
     const Material& material = painter.Material ? *painter.Material : plainPaint_;
-    // What it paints may bring a texture of its own.
-    for (const Texture* texture : {material.Texture.Get(), material.Texture ? nullptr : &effectSource_}) {
+    // What it paints may bring a picture of its own.
+    std::vector<const Texture*> textures{material.Texture.Get()};
+    if (!material.Texture) {
+        for (const Texture& picture : paintersPictures_) textures.push_back(&picture);
+    }
+    for (const Texture* texture : textures) {
         for (const bool fogged : Either(!camera.Orthographic && camera.Fog)) {
             gpu::DrawState state = View::UnlitState(material, texture, fogged);
             state.faces = gpu::Faces::Both;

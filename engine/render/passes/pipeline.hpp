@@ -80,6 +80,11 @@ private:
     std::optional<gpu::Framebuffer> rehearsalTarget_;
     gpu::InstanceBuffer rehearsalPlacement_;
     std::optional<gpu::MeshStore> paintedTriangle_;
+    /// Stand for the pictures that painters bring, of sides that are powers of two and that are not, which the driver
+    /// samples in different ways. The smaller copies of each are made on the device by a shader of the driver's own,
+    /// which is so compiled while loading rather than for the first such picture in play.
+    std::array<Texture, 2> paintersPictures_{Texture(Image(2, 2, kWhite), Sampling{}),
+                                             Texture(Image(3, 3, kWhite), Sampling{})};
     int madeAhead_ = 0;
     /// What a painter without a material paints with.
     Material plainPaint_;
