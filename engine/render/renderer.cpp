@@ -16,6 +16,8 @@ PerRun<passes::Pipeline> pipeline;
 bool drawsEveryFrame = false;
 /// Whether the window holds a picture that is drawn, or being drawn, and not yet shown.
 bool pictureWaits = false;
+/// The size of the screen when that picture was drawn.
+ScreenSize waitingSize;
 
 /// Whether a scene was loaded since the device last made what the loaded scenes need.
 bool warmingDue = false;
@@ -67,12 +69,16 @@ bool PictureWaits() { return pictureWaits; }
 void DrawFrame() {
     if (!Available()) return;
     WarmIfDue();
-    pipeline->DrawScreen({.area = gpu::WholeArea(Screen::Width(), Screen::Height())}, [] {
+    const ScreenSize size{Screen::Width(), Screen::Height()};
+    // A picture drawn for another size of the window would show cut off or stretched in it: this one takes its place.
+    const bool resized = pictureWaits && waitingSize != size;
+    if (resized) pictureWaits = false;
+    pipeline->DrawScreen({.area = gpu::WholeArea(size.width, size.height)}, [] {
         if (std::exchange(pictureWaits, false)) Window::Current()->Present();
     });
-    // A change of scenes at the end of the frame takes a while; this picture is shown during it, and not left to be
-    // shown after it, when what it shows may be gone.
-    if (Scenes::ChangeDue()) {
+    // This one is shown at once in place of one of another size, and before a change of scenes at the end of the frame,
+    // which takes a while: after it, what this picture shows may be gone.
+    if (resized || Scenes::ChangeDue()) {
         Window::Current()->Present();
         return;
     }
@@ -80,6 +86,7 @@ void DrawFrame() {
     // drawn what goes ahead of the screen.
     glFlush();
     pictureWaits = true;
+    waitingSize = size;
 }
 
 void Warm() {

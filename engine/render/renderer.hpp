@@ -20,7 +20,8 @@ bool DrawsEveryFrame();
 
 /// Draws all cameras and screen painters into the window now. The window shows the picture when the next one is
 /// drawn, once all that goes ahead of the screen is given to the device, so that the device finishes one picture while
-/// the game works out the next. A picture drawn before scenes load or go at the end of the frame is shown at once.
+/// the game works out the next. A picture drawn before scenes load or go at the end of the frame, or after the window
+/// changed its size, is shown at once.
 void DrawFrame();
 /// Whether the window holds a picture that is drawn, or being drawn, and not yet shown.
 bool PictureWaits();

@@ -522,7 +522,7 @@ TEST_F(RenderTest, TheScreenIsLeftAsItWasUntilThePicturesThatGoAheadOfItAreDrawn
     EXPECT_TRUE(Looks(screen.Read().At(8, 8), kRed));
 }
 
-TEST_F(RenderTest, APictureWaitsForTheNextUnlessTheScenesChangeAfterIt) {
+TEST_F(RenderTest, APictureWaitsForTheNextUnlessTheScenesChangeAfterItOrTheWindowBefore) {
     Pack::Provide("scenes/Next.json", R"({"children": {"View": {"Camera": {}}}})");
     const Ref<Object> kept = Build("{}");
     kept->KeepAcrossScenes();
@@ -556,6 +556,13 @@ TEST_F(RenderTest, APictureWaitsForTheNextUnlessTheScenesChangeAfterIt) {
     RunFrames();
     EXPECT_TRUE(Renderer::PictureWaits());
     EXPECT_EQ(waitedAsScenesCame, (std::vector{false, false}));
+
+    // The picture of the old size is not shown in the resized window; the first of the new size is, at once.
+    window.Resize({200, 100});
+    RunFrames();
+    EXPECT_FALSE(Renderer::PictureWaits());
+    RunFrames();
+    EXPECT_TRUE(Renderer::PictureWaits());
     Renderer::SetDrawsEveryFrame(false);
 }
 
