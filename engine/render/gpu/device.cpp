@@ -46,7 +46,8 @@ void Device::SetView(const ViewUniforms& view) {
 }
 
 void Device::MakeProgram(const DrawState& state) {
-    ProgramFor(state.features, state.features & Feature::kTextured ? state.material->Shader : nullptr);
+    const bool textured = state.features & Feature::kTextured;
+    ProgramFor(state.features, textured ? state.material->Shader : nullptr).Locate(*state.material);
 }
 
 void Device::SetState(const DrawState& state) {

@@ -32,7 +32,8 @@ public:
     /// Begins the draws of one view.
     void SetView(const ViewUniforms& view);
     void SetState(const DrawState& state);
-    /// Compiles the variant of the shader that the state needs, unless that was done before.
+    /// Compiles the variant of the shader that the state needs, unless that was done before, and finds where its
+    /// material's own values go.
     void MakeProgram(const DrawState& state);
     void SetJoints(std::span<const Placement> joints) const { program_->SetJoints(joints); }
     /// Draws from the mesh that is bound.

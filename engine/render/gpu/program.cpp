@@ -74,6 +74,12 @@ void Program::SetMaterial(const Material& material) const {
     for (const auto& [name, vector] : material.Vectors) glUniform4fv(KeptLocation(name), 1, &vector.x);
 }
 
+void Program::Locate(const Material& material) const {
+    if (!material.Shader) return;
+    for (const auto& [name, number] : material.Numbers) KeptLocation(name);
+    for (const auto& [name, vector] : material.Vectors) KeptLocation(name);
+}
+
 void Program::SetJoints(std::span<const Placement> joints) const {
     glUniformMatrix3x4fv(jointRows_, Count(joints), GL_FALSE, &joints.front().rows[0].x);
 }

@@ -18,6 +18,8 @@ public:
     /// this program was last given are sent.
     void SetMaterial(const Material& material) const;
     void SetJoints(std::span<const Placement> joints) const;
+    /// Finds where the values of a material with a shader of its own go, which `SetMaterial` would ask the driver.
+    void Locate(const Material& material) const;
 
 private:
     /// The values that every material gives.

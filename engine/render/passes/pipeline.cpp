@@ -55,17 +55,24 @@ void Pipeline::Warm() {
             if (camera->Layers.Has(painter->Host().Layer())) AddRehearsals(*camera, *painter, target);
         }
     }
-    // Making a program waits for the device to do all that it was given, so all are made before the draws are sent.
+    // Asking the device for anything waits until it has done all that it was given: the programs and all that they
+    // ask about, the pictures (large ones wait too) and the interface's programs come first, so that the driver
+    // generates its code for the draws that follow while the game goes on.
     for (const auto& [target, rehearsals] : rehearsals_) {
-        for (const Rehearsal& rehearsal : rehearsals) device_.MakeProgram(rehearsal.state);
+        for (const Rehearsal& rehearsal : rehearsals) {
+            device_.MakeProgram(rehearsal.state);
+            if (rehearsal.state.texture) rehearsal.state.texture->OnDevice();
+        }
     }
+    const Surface window{.area = gpu::WholeArea(1, 1)};
+    ScreenPainter::PaintAll(overlay_);
+    overlay_.Flush(device_, window, true, &kNowhere);
     rehearsalPlacement_.Upload(std::array{gpu::Placement(Mat4(1))});
     if (auto casters = rehearsals_.find(Target::ShadowMap); casters != rehearsals_.end()) {
         shadowMap_.DrawCasters(device_, kNowhere, [&] {
             for (const Rehearsal& rehearsal : casters->second) Rehearse(rehearsal);
         });
     }
-    const Surface window{.area = gpu::WholeArea(1, 1)};
     for (const auto& [target, rehearsals] : rehearsals_) {
         if (target == Target::ShadowMap) continue;
         if (target == Target::Window) {
@@ -78,11 +85,9 @@ void Pipeline::Warm() {
             rehearsalTarget_->Whole().Use();
         }
         device_.SetView({.worldToClip = kNowhere});
-        for (const Rehearsal& rehearsal : rehearsals) Rehearse(rehearsal);
         sky_.DrawEveryLayer(device_);
+        for (const Rehearsal& rehearsal : rehearsals) Rehearse(rehearsal);
     }
-    ScreenPainter::PaintAll(overlay_);
-    overlay_.Flush(device_, window, true, &kNowhere);
     rehearsals_.clear();
     rehearsalTarget_.reset();
     madeAhead_ += device_.ProgramsMade() - madeBefore;
