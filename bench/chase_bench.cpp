@@ -1,12 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <time.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
-#include <random>
 
 #include "bench/drawing.hpp"
 #include "engine/os/window.hpp"
@@ -35,9 +36,10 @@ struct Measurement {
     std::vector<int> triangles;
     /// The CPU time of the thread that runs the game, from one measured frame to the next.
     std::vector<double> mainMilliseconds;
-    /// Whether the machine's speed is taken beside the measured frames, and what it was.
-    bool timesMachine = false;
-    std::vector<double> walkMilliseconds;
+    /// When set, called before the first measured frame and after every `turnFrames` of them: it returns when this
+    /// play may go on.
+    std::function<void()> awaitTurn;
+    std::size_t turnFrames = 0;
     double physicsSeconds = 0;
     /// Of all the process's threads, the rasterizer's too.
     double cpuSeconds = 0;
@@ -97,32 +99,6 @@ std::map<int, double> ThreadSeconds() {
     return seconds;
 }
 
-/// A walk of a thousand steps through 32 MB, the same after every frame, each step to the place that the one before
-/// names and with a little arithmetic on it: work of the kind of the game's, which waits on memory and its caches.
-/// Others' work on a shared machine slows both by twice or more from one second to the next, so the walk's time says
-/// how fast the machine is at that moment.
-double WalkMilliseconds() {
-    constexpr std::uint32_t kPlaces = 1 << 23;
-    static const std::vector<std::uint32_t> next = [] {
-        std::vector<std::uint32_t> order(kPlaces);
-        std::iota(order.begin(), order.end(), 0u);
-        std::ranges::shuffle(order, std::minstd_rand(1));
-        // One cycle through all the places, in that order.
-        std::vector<std::uint32_t> cycle(kPlaces);
-        for (std::uint32_t i = 0; i < kPlaces; ++i) cycle[order[i]] = order[(i + 1) % kPlaces];
-        return cycle;
-    }();
-    const double start = Time::Stopwatch();
-    std::uint32_t place = 0;
-    float sum = 0;
-    for (int step = 0; step < 1000; ++step) {
-        place = next[place];
-        for (int bit = 0; bit < 16; ++bit) sum = sum * 0.999f + static_cast<float>((place >> bit) & 1u);
-    }
-    benchmark::DoNotOptimize(sum);
-    return (Time::Stopwatch() - start) * 1000;
-}
-
 double Sum(const std::vector<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
 
 /// Lets a script say what is measured.
@@ -148,11 +124,11 @@ struct BenchCalls : Playtest::Calls {
             const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             measurement->mainMilliseconds.push_back((thread - std::exchange(last, thread)) * 1000);
             measurement->frameMilliseconds.push_back(seconds * 1000);
-            if (measurement->timesMachine) {
-                measurement->walkMilliseconds.push_back(WalkMilliseconds());
-                last = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            if (measurement->awaitTurn && measurement->frameMilliseconds.size() % measurement->turnFrames == 0) {
+                measurement->awaitTurn();
             }
         });
+        if (measurement->awaitTurn) measurement->awaitTurn();
         return measurement->seconds;
     }
 
@@ -177,8 +153,11 @@ DESCRIBE(BenchCalls) { METHODS(wallClock, finishDrawing, report, startMeasuring,
 
 /// Plays a script of bench/ on a fresh profile, offscreen at 1280x720 when it draws.
 Measurement Play(const std::string& script, float seconds, Drawing drawing, std::vector<std::string> packs = {},
-                 bool timesMachine = false) {
-    Measurement played{.seconds = seconds, .draws = drawing != Drawing::None, .timesMachine = timesMachine};
+                 std::function<void()> awaitTurn = {}, std::size_t turnFrames = 0) {
+    Measurement played{.seconds = seconds,
+                       .draws = drawing != Drawing::None,
+                       .awaitTurn = std::move(awaitTurn),
+                       .turnFrames = turnFrames};
     measurement = &played;
     std::optional<Window> window;
     const double start = Time::Stopwatch();
@@ -219,62 +198,167 @@ void ChaseSimulation(benchmark::State& state) {
 }
 BENCHMARK(ChaseSimulation)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The chase in the default city and in the large one, one right after the other.
-struct Pair {
-    double defaultMedian = 0;
-    double largeMedian = 0;
-    /// How much slower the walk through memory was beside the large city's frames than beside the default city's.
-    double slowerWalk = 0;
+/// Frames that one city plays before it waits for the other's turn: a second of the chase.
+constexpr std::size_t kTurnFrames = 60;
+
+void WriteAll(int pipe, const void* bytes, std::size_t size) {
+    for (const char* at = static_cast<const char*>(bytes); size > 0;) {
+        const ssize_t written = write(pipe, at, size);
+        if (written <= 0) _exit(2);
+        at += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+bool ReadAll(int pipe, void* bytes, std::size_t size) {
+    for (char* at = static_cast<char*>(bytes); size > 0;) {
+        const ssize_t read = ::read(pipe, at, size);
+        if (read <= 0) return false;
+        at += read;
+        size -= static_cast<std::size_t>(read);
+    }
+    return true;
+}
+
+/// One city's chase, played by a process of its own that takes turns with the other city's.
+struct CityPlay {
+    bool large = false;
+    pid_t process = -1;
+    int toPlay = -1;
+    int fromPlay = -1;
+    bool finished = false;
+    std::vector<double> frameMilliseconds;
     double peakMegabytes = 0;
 };
 
-Pair PlayPair(benchmark::State& state, bool largeFirst) {
-    const auto play = [](bool large) {
-        return Play("chase.lua", kSimulatedSeconds, Drawing::None,
-                    large ? std::vector{Pack::ProgramFolder() + "/bench-pack", App::Session::DefaultPack()}
-                          : std::vector<std::string>{},
-                    true);
+/// What a play tells the benchmark: that it waits for its turn, or that it is done and what it measured.
+enum class Word : char { Waits, Done, Failed };
+
+/// Starts the city's chase in a child process, which plays up to its first measured frame and then waits; whether it
+/// could be started.
+bool Start(CityPlay& city) {
+    int down[2];
+    int up[2];
+    if (pipe(down) != 0) return false;
+    if (pipe(up) != 0) {
+        close(down[0]);
+        close(down[1]);
+        return false;
+    }
+    std::fflush(nullptr);
+    city.process = fork();
+    if (city.process != 0) {
+        close(down[0]);
+        close(up[1]);
+        city.toPlay = down[1];
+        city.fromPlay = up[0];
+        return city.process > 0;
+    }
+    close(down[1]);
+    close(up[0]);
+    const auto awaitTurn = [&] {
+        const Word waits = Word::Waits;
+        WriteAll(up[1], &waits, 1);
+        char go = 0;
+        if (!ReadAll(down[0], &go, 1)) _exit(2);
     };
-    Measurement first = play(largeFirst);
-    Measurement second = play(!largeFirst);
-    if (largeFirst) std::swap(first, second);
-    Report(state, second);
-    return {.defaultMedian = Percentile(first.frameMilliseconds, 0.5),
-            .largeMedian = Percentile(second.frameMilliseconds, 0.5),
-            .slowerWalk = Percentile(second.walkMilliseconds, 0.5) / Percentile(first.walkMilliseconds, 0.5),
-            .peakMegabytes = second.peakMegabytes};
+    int status = 0;
+    try {
+        const Measurement played =
+            Play("chase.lua", kSimulatedSeconds, Drawing::None,
+                 city.large ? std::vector{Pack::ProgramFolder() + "/bench-pack", App::Session::DefaultPack()}
+                            : std::vector<std::string>{},
+                 awaitTurn, kTurnFrames);
+        const Word done = Word::Done;
+        const std::size_t frames = played.frameMilliseconds.size();
+        WriteAll(up[1], &done, 1);
+        WriteAll(up[1], &frames, sizeof frames);
+        WriteAll(up[1], played.frameMilliseconds.data(), frames * sizeof(double));
+        WriteAll(up[1], &played.peakMegabytes, sizeof played.peakMegabytes);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        const Word failed = Word::Failed;
+        WriteAll(up[1], &failed, 1);
+        status = 1;
+    }
+    std::fflush(nullptr);
+    _exit(status);
 }
 
-/// The large city's own memory slows the walk by about a fifth in every pair; a pair in which it was slowed more or
-/// less than usual by this much met a change of the machine's speed between its two plays.
-constexpr double kSpeedChange = 1.15;
+/// Waits until the city's chase has warmed up and is about to play its first measured frame.
+bool AwaitStart(CityPlay& city) {
+    Word word{};
+    return ReadAll(city.fromPlay, &word, 1) && word == Word::Waits;
+}
 
-/// The chase without drawing in a city of nine times the area, which comes from the same plan on a larger grid, each
-/// time right before or after the default city's, in turns, so that both meet the same load of the machine: the median
-/// ratio of five such pairs. A pair whose two plays met different speeds of the machine, as the time of a fixed walk
-/// through memory beside their frames shows, is set aside. The budget is 1.3 times the default city's median frame.
+/// Lets the city play its next turn, and takes what it measured once it is done.
+bool PlayTurn(CityPlay& city) {
+    if (city.finished) return true;
+    const char go = 1;
+    if (write(city.toPlay, &go, 1) != 1) return false;
+    Word word{};
+    if (!ReadAll(city.fromPlay, &word, 1)) return false;
+    if (word == Word::Waits) return true;
+    if (word != Word::Done) return false;
+    std::size_t frames = 0;
+    if (!ReadAll(city.fromPlay, &frames, sizeof frames)) return false;
+    city.frameMilliseconds.resize(frames);
+    if (!ReadAll(city.fromPlay, city.frameMilliseconds.data(), frames * sizeof(double)) ||
+        !ReadAll(city.fromPlay, &city.peakMegabytes, sizeof city.peakMegabytes)) {
+        return false;
+    }
+    city.finished = true;
+    return true;
+}
+
+/// Waits for the city's process to end, or ends it when the other failed; whether it ended well.
+bool Finish(CityPlay& city, bool stop) {
+    close(city.toPlay);
+    close(city.fromPlay);
+    if (city.process <= 0) return false;
+    if (stop) kill(city.process, SIGKILL);
+    int status = 0;
+    return waitpid(city.process, &status, 0) == city.process && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// The chase without drawing in a city of nine times the area, which comes from the same plan on a larger grid, beside
+/// the default city's. Others' work on a shared machine slows a frame by up to twice from one second to the next, so
+/// two plays one after the other seldom meet the same speed. Both cities load and warm up at once, each in a process
+/// of its own, and then play their measured frames in turns of a second of the chase, so that both meet the machine as
+/// it is in the same few seconds. The figure is the median of five such rounds. The budget is the large city's median
+/// frame at 1.3 times the default city's.
 void ChaseLargeCity(benchmark::State& state) {
-    std::vector<Pair> pairs;
-    for ([[maybe_unused]] auto iteration : state) {
-        pairs.push_back(PlayPair(state, pairs.size() % 2 == 1));
-    }
-    std::vector<double> walks(pairs.size());
-    std::ranges::transform(pairs, walks.begin(), &Pair::slowerWalk);
-    const double usualWalk = Percentile(walks, 0.5);
-    std::vector<double> medians;
     std::vector<double> ratios;
+    std::vector<double> largeMedians;
     double peakMegabytes = 0;
-    for (const Pair& pair : pairs) {
-        peakMegabytes = std::max(peakMegabytes, pair.peakMegabytes);
-        const double change = pair.slowerWalk / usualWalk;
-        if (std::max(change, 1 / change) > kSpeedChange) continue;
-        medians.push_back(pair.largeMedian);
-        ratios.push_back(pair.largeMedian / pair.defaultMedian);
+    for ([[maybe_unused]] auto iteration : state) {
+        std::array<CityPlay, 2> cities{CityPlay{.large = false}, CityPlay{.large = true}};
+        bool played = true;
+        for (CityPlay& city : cities) played = played && Start(city);
+        for (CityPlay& city : cities) played = played && AwaitStart(city);
+        while (played && !(cities[0].finished && cities[1].finished)) {
+            for (CityPlay& city : cities) played = played && PlayTurn(city);
+        }
+        for (CityPlay& city : cities) played = Finish(city, !played) && played;
+        if (!played) {
+            state.SkipWithError("a city's play failed");
+            return;
+        }
+        const double defaultMedian = Percentile(cities[0].frameMilliseconds, 0.5);
+        largeMedians.push_back(Percentile(cities[1].frameMilliseconds, 0.5));
+        ratios.push_back(largeMedians.back() / defaultMedian);
+        peakMegabytes = std::max(peakMegabytes, cities[1].peakMegabytes);
+        state.SetIterationTime(Sum(cities[1].frameMilliseconds) / 1000 /
+                               static_cast<double>(cities[1].frameMilliseconds.size()));
+        state.counters["frames"] = static_cast<double>(cities[1].frameMilliseconds.size());
     }
-    state.counters["large_sim_ms_p50"] = Percentile(medians, 0.5);
+    state.counters["large_sim_ms_p50"] = Percentile(largeMedians, 0.5);
     state.counters["scale_ratio"] = Percentile(ratios, 0.5);
-    state.counters["rss_mb"] = peakMegabytes;
-    state.counters["pairs_set_aside"] = static_cast<double>(pairs.size() - ratios.size());
+    // Not `rss_mb`, which is the default city's chase.
+    state.counters["large_rss_mb"] = peakMegabytes;
+    // How far the rounds spread: what the machine's changes of speed still leave in the figure.
+    state.counters["scale_ratio_low"] = std::ranges::min(ratios);
+    state.counters["scale_ratio_high"] = std::ranges::max(ratios);
 }
 BENCHMARK(ChaseLargeCity)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
