@@ -30,6 +30,20 @@ Island::Cell Island::CellAt(Vec3 position) const {
     return {index(position.x), index(position.z)};
 }
 
+Island::Cell Island::GroundCellAt(Vec3 position) const {
+    const auto [column, row] = CellAt(position);
+    return {column / 2, row / 2};
+}
+
+std::map<Island::Cell, Geometry> Island::ByGroundCell(const Geometry& geometry) const {
+    std::map<Cell, Geometry> cells;
+    for (auto first = geometry.vertices.begin(); first != geometry.vertices.end(); first += 3) {
+        const Geometry triangle{{first, first + 3}};
+        cells[GroundCellAt(triangle.Bounds().Center())].Add(triangle);
+    }
+    return cells;
+}
+
 void Island::Draw(const Geometry& geometry, Vec3 anchor, Seen seen, Finish finish) {
     AddTo(sectors[CellAt(anchor)], geometry, seen, finish);
 }
@@ -37,8 +51,7 @@ void Island::Draw(const Geometry& geometry, Vec3 anchor, Seen seen, Finish finis
 void Island::DrawGround(const Geometry& geometry, Seen seen, Finish finish) {
     for (auto first = geometry.vertices.begin(); first != geometry.vertices.end(); first += 3) {
         const Geometry triangle{{first, first + 3}};
-        const auto [column, row] = CellAt(triangle.Bounds().Center());
-        AddTo(ground[{column / 2, row / 2}], triangle, seen, finish);
+        AddTo(ground[GroundCellAt(triangle.Bounds().Center())], triangle, seen, finish);
     }
 }
 

@@ -37,6 +37,10 @@ struct Island {
     using Cell = std::pair<int, int>;
 
     Cell CellAt(engine::Vec3 position) const;
+    /// The square of four sectors that holds `position`, by which the ground is kept.
+    Cell GroundCellAt(engine::Vec3 position) const;
+    /// The triangles of `geometry` by the squares of the ground that hold their middles.
+    std::map<Cell, Geometry> ByGroundCell(const Geometry& geometry) const;
     /// Adds triangles to the sector that holds `anchor`.
     void Draw(const Geometry& geometry, engine::Vec3 anchor, Seen seen, Finish finish);
     void DrawGround(const Geometry& geometry, Seen seen = Seen::Always, Finish finish = Finish::Plain);

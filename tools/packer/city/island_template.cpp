@@ -120,10 +120,14 @@ private:
         for (const Island::Box& box : island_.boxes) {
             if (box.solid == Solid::Terrain) AddChild(ground, "Slab", BoxObject(box.block, "Terrain"));
         }
+        // A collider for each square of the ground, so that a search near one place walks a tree of that square's
+        // triangles alone, of the same size in a city of any size.
         for (const auto& [solid, surface] : island_.surfaces) {
-            Json& object = ground["children"][kSurfaces.at(solid)];
-            object["layer"] = kSurfaces.at(solid);
-            object["MeshCollider"]["Mesh"] = MeshPath(kSurfaces.at(solid));
+            for (const auto& [cell, part] : island_.ByGroundCell(surface)) {
+                Json& object = ground["children"][CellName(kSurfaces.at(solid), cell)];
+                object["layer"] = kSurfaces.at(solid);
+                object["MeshCollider"]["Mesh"] = MeshPath(CellName(kSurfaces.at(solid), cell));
+            }
         }
         return ground;
     }
@@ -185,10 +189,12 @@ std::string EncodeMeshes(const Island& island, const std::string& name) {
     share("water");
     AddMeshes(model, "Sector", island.sectors, Finish::Windows);
     AddMeshes(model, "Ground", island.ground, Finish::Plain);
-    for (auto [solid, surface] : island.surfaces) {
-        // Without colours and normals, neighbouring triangles share their corners.
-        for (Vertex& vertex : surface.vertices) vertex = {vertex.position, kUp};
-        model.root.children.push_back({.name = kSurfaces.at(solid), .parts = {{"plain", surface}}});
+    for (const auto& [solid, surface] : island.surfaces) {
+        for (auto [cell, part] : island.ByGroundCell(surface)) {
+            // Without colours and normals, neighbouring triangles share their corners.
+            for (Vertex& vertex : part.vertices) vertex = {vertex.position, kUp};
+            model.root.children.push_back({.name = CellName(kSurfaces.at(solid), cell), .parts = {{"plain", part}}});
+        }
     }
     model.root.children.push_back({.name = "Water", .parts = {{"water", island.water}}});
     model.root.children.push_back({.name = "SeaBed", .parts = {{"soil", Geometry(island.seaBed).MapTexture(kOne)}}});
