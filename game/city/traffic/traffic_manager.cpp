@@ -85,12 +85,26 @@ Ref<RoadMapPoint> TrafficManager::FindClosestPedestrianPointFullSearch(Vec3 pos)
     return ClosestOn(m_RoadMapPedestrian, pos, Any);
 }
 
-// Reads the map instead of the sectors' lists, so that those who are in the city before the traffic begins walk too.
+// The sectors' lists hold the map's points in its order once the traffic has begun; before that the map is read whole,
+// so that those who are in the city before the traffic begins walk too.
 Ref<RoadMapPoint> TrafficManager::FindClosestPedestrianPoint(Vec3 pos) const {
     const auto sectors = SectorManager::Instance();
     const int sector = sectors->GetSector(pos);
-    return ClosestOn(m_RoadMapPedestrian, pos,
-                     [&](const RoadMapPoint& point) { return sectors->GetSector(point.Point) == sector; });
+    if (!awaked) {
+        return ClosestOn(m_RoadMapPedestrian, pos,
+                         [&](const RoadMapPoint& point) { return sectors->GetSector(point.Point) == sector; });
+    }
+    Point closest;
+    float least = kInfinity;
+    if (const std::vector<Point>* points = sectorToSidewalkPoints.Find(sector)) {
+        for (const Point& point : *points) {
+            if (const float squared = LengthSquared(point->Point - pos); squared < least) {
+                closest = point;
+                least = squared;
+            }
+        }
+    }
+    return closest;
 }
 
 void TrafficManager::TakePedestrianSlot(Ref<Enemy::BaseNPC> npc) {

@@ -85,6 +85,29 @@ TEST_F(TrafficTest, AManagerWithoutItsMapsSaysSoFindsNoPointAndPlacesNobody) {
     EXPECT_TRUE(traffic->FindClosestRoadPointFullSearch({}));
 }
 
+// The pavement runs along x = 40 with a point every 30 m from z = -195; sectors are 100 m squares from the origin.
+TEST_F(TrafficTest, APersonOnFootSetsOutFromTheNearestPointOfTheSectorBeforeAndAfterTheTrafficBegins) {
+    RoadMap& map = *traffic->m_RoadMapPedestrian;
+    const struct {
+        Vec3 position;
+        std::optional<int> point;
+    } cases[] = {
+        {{40, 0, -97}, 4},    // z -75, not the nearer -105 of the next sector
+        {{41, 0, 120}, 10},   // z 105 and 135 are as near: the first of the map
+        {{40, 0, 199}, 13},   // the end of the pavement
+        {{300, 0, 160}, {}},  // a sector without pavement
+    };
+    for (const bool begun : {false, true}) {
+        if (begun) RunSeconds(11);
+        ASSERT_EQ(traffic->Awaked(), begun);
+        for (const auto& [position, point] : cases) {
+            const auto found = traffic->FindClosestPedestrianPoint(position);
+            EXPECT_EQ(found, point ? Ref<RoadMapPoint>(map.Item(*point)) : nullptr)
+                << "from " << position.z << (begun ? " once the traffic has begun" : " before");
+        }
+    }
+}
+
 TEST_F(TrafficTest, SendsOnePoliceCarForEachStarAndReplacesThoseThatAreLost) {
     RunSeconds(10);
     SetCaps(10, 0);
