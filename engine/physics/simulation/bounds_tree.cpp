@@ -15,6 +15,8 @@ struct BoundsTree::Entry {
     btDbvtNode* node = nullptr;
     /// Its place in the grid's tree of those too wide for its cells.
     btDbvtNode* wide = nullptr;
+    /// Otherwise, the level of the grid's cells in which it is filed.
+    int level = 0;
     /// Its place in the list of entries.
     std::size_t index = 0;
     /// The last search of the grid that found it, so that one found in several cells is given once.
@@ -60,52 +62,63 @@ struct Search {
 }  // namespace
 
 /// The ground in squares, each with the entries that reach into it. A search of a few squares then looks only at
-/// what stands there, where a tree would be walked down from the top, deeper the more there is of the city.
+/// what stands there, where a tree would be walked down from the top, deeper the more there is of the city. What is too
+/// wide for the small squares is filed in squares eight times as wide, and only what is too wide for those too, such as
+/// the sea, in a tree that every search walks.
 class BoundsTree::Grid {
 public:
-    explicit Grid(float cellSize) : cellSize_(cellSize) {}
+    explicit Grid(float cellSize) : levels_{Level{cellSize}, Level{cellSize * kWideCellFactor}} {}
 
     void File(Entry& entry) {
-        const Cells cells = CellsOf(entry.volume);
-        if (cells.Count() > kMostCellsFiled) {
-            entry.wide = wide_.insert(entry.volume, entry.proxy);
+        for (std::size_t level = 0; level < levels_.size(); ++level) {
+            const Cells cells = levels_[level].CellsOf(entry.volume);
+            if (cells.Count() > kMostCellsFiled) continue;
+            entry.level = static_cast<int>(level);
+            cells.ForEach([&](std::uint64_t key) { levels_[level].cells[key].push_back({entry.volume, &entry}); });
             return;
         }
-        cells.ForEach([&](std::uint64_t key) { cells_[key].push_back({entry.volume, &entry}); });
+        entry.wide = wide_.insert(entry.volume, entry.proxy);
     }
 
     void Unfile(Entry& entry) {
         if (entry.wide) return wide_.remove(std::exchange(entry.wide, nullptr));
-        CellsOf(entry.volume).ForEach([&](std::uint64_t key) {
-            const auto cell = cells_.find(key);
+        Level& level = levels_[static_cast<std::size_t>(entry.level)];
+        level.CellsOf(entry.volume).ForEach([&](std::uint64_t key) {
+            const auto cell = level.cells.find(key);
             std::vector<Slot>& slots = cell->second;
             *std::ranges::find(slots, &entry, &Slot::entry) = slots.back();
             slots.pop_back();
-            if (slots.empty()) cells_.erase(cell);
+            if (slots.empty()) level.cells.erase(cell);
         });
     }
 
     /// Whether the search is small enough for the cells.
-    bool Answers(const Search& search) const { return CellsOf(search.reach).Count() <= kMostCellsSearched; }
+    bool Answers(const Search& search) const {
+        return levels_.front().CellsOf(search.reach).Count() <= kMostCellsSearched;
+    }
 
     void Find(const Search& search) {
         ++searches_;
-        CellsOf(search.reach).ForEach([&](std::uint64_t key) {
-            const auto cell = cells_.find(key);
-            if (cell == cells_.end()) return;
-            for (const Slot& slot : cell->second) {
-                if (!search.Meets(slot.volume) || slot.entry->search == searches_) continue;
-                slot.entry->search = searches_;
-                search.found.push_back(slot.entry->proxy);
-            }
-        });
+        for (const Level& level : levels_) {
+            level.CellsOf(search.reach).ForEach([&](std::uint64_t key) {
+                const auto cell = level.cells.find(key);
+                if (cell == level.cells.end()) return;
+                for (const Slot& slot : cell->second) {
+                    if (!search.Meets(slot.volume) || slot.entry->search == searches_) continue;
+                    slot.entry->search = searches_;
+                    search.found.push_back(slot.entry->proxy);
+                }
+            });
+        }
         if (wide_.m_root) search.Enter(*wide_.m_root);
     }
 
 private:
-    /// Larger entries go to the tree of wide ones, and larger searches to the whole tree.
+    /// Larger entries go to the next level, and past the last to the tree of wide ones; larger searches go to the whole
+    /// tree.
     static constexpr std::int64_t kMostCellsFiled = 25;
     static constexpr std::int64_t kMostCellsSearched = 16;
+    static constexpr float kWideCellFactor = 8;
 
     struct Slot {
         /// A copy, so that a search reads it without going to the entry.
@@ -128,22 +141,26 @@ private:
         std::int64_t minX, minZ, maxX, maxZ;
     };
 
-    /// A volume beyond the keys' reach, or not finite, is counted as too many cells.
-    Cells CellsOf(const btDbvtVolume& volume) const {
-        constexpr double kFarthest = 1 << 30;
-        const auto cell = [&](btScalar at) { return std::floor(static_cast<double>(at) / cellSize_); };
-        const double minX = cell(volume.Mins().x());
-        const double minZ = cell(volume.Mins().z());
-        const double maxX = cell(volume.Maxs().x());
-        const double maxZ = cell(volume.Maxs().z());
-        const auto within = [&](double at) { return at > -kFarthest && at < kFarthest; };
-        if (!within(minX) || !within(minZ) || !within(maxX) || !within(maxZ)) return {0, 0, 1 << 30, 1 << 30};
-        return {static_cast<std::int64_t>(minX), static_cast<std::int64_t>(minZ), static_cast<std::int64_t>(maxX),
-                static_cast<std::int64_t>(maxZ)};
-    }
+    struct Level {
+        /// A volume beyond the keys' reach, or not finite, is counted as too many cells.
+        Cells CellsOf(const btDbvtVolume& volume) const {
+            constexpr double kFarthest = 1 << 30;
+            const auto cell = [&](btScalar at) { return std::floor(static_cast<double>(at) / cellSize); };
+            const double minX = cell(volume.Mins().x());
+            const double minZ = cell(volume.Mins().z());
+            const double maxX = cell(volume.Maxs().x());
+            const double maxZ = cell(volume.Maxs().z());
+            const auto within = [&](double at) { return at > -kFarthest && at < kFarthest; };
+            if (!within(minX) || !within(minZ) || !within(maxX) || !within(maxZ)) return {0, 0, 1 << 30, 1 << 30};
+            return {static_cast<std::int64_t>(minX), static_cast<std::int64_t>(minZ), static_cast<std::int64_t>(maxX),
+                    static_cast<std::int64_t>(maxZ)};
+        }
 
-    float cellSize_;
-    std::unordered_map<std::uint64_t, std::vector<Slot>> cells_;
+        float cellSize;
+        std::unordered_map<std::uint64_t, std::vector<Slot>> cells;
+    };
+
+    std::array<Level, 2> levels_;
     btDbvt wide_;
     std::uint64_t searches_ = 0;
 };

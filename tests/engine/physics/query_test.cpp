@@ -103,8 +103,11 @@ TEST_F(QueryTest, EverySearchFindsAllTheSceneryInItsWayAndEachPieceOnce) {
     const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
     std::vector<std::pair<Ref<Object>, Bounds>> blocks;
     for (int i = 0; i < 500; ++i) {
-        // Mostly props, some a house across, a few wider than a block.
-        const float across = i % 50 == 0 ? between(70, 400) : i % 5 == 0 ? between(10, 40) : between(0.3f, 6);
+        // Mostly props, some a house across, a few wider than a block, and two wider than the town.
+        const float across = i % 250 == 0  ? between(1000, 3000)
+                             : i % 50 == 0 ? between(70, 400)
+                             : i % 5 == 0  ? between(10, 40)
+                                           : between(0.3f, 6);
         const Vec3 size(across * between(0.5f, 1), between(0.3f, 10), across);
         const Ref<Object> block = Object::Create(fmt::format("Block{}", i));
         block->SetPosition({between(-300, 300), between(0, 5), between(-300, 300)});
