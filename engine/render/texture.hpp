@@ -40,6 +40,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Vec2 Size() const { return {Width(), Height()}; }
+    const engine::Sampling& Sampled() const { return sampling_; }
 
     /// Puts `patch` with its bottom left corner this many pixels from the texture's. Throws when it does not fit.
     void Write(int left, int bottom, const Image& patch);

@@ -56,8 +56,8 @@ void Pipeline::Warm() {
         }
     }
     // Asking the device for anything waits until it has done all that it was given: the programs and all that they
-    // ask about, the pictures (large ones wait too) and the interface's programs come first, so that the driver
-    // generates its code for the draws that follow while the game goes on.
+    // ask about, the pictures and the interface's programs come first, so that the driver generates its code for the
+    // draws that follow while the game goes on.
     for (const auto& [target, rehearsals] : rehearsals_) {
         for (const Rehearsal& rehearsal : rehearsals) {
             device_.MakeProgram(rehearsal.state);
@@ -153,8 +153,22 @@ void Pipeline::AddRehearsals(const Camera& camera, const WorldDrawer& painter, T
     }
 }
 
-void Pipeline::Add(Target target, const Rehearsal& rehearsal) {
-    const gpu::DrawState& state = rehearsal.state;
+const Texture* Pipeline::StandIn(const Texture& picture) {
+    const auto powerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    const Sampling& sampling = picture.Sampled();
+    const bool wide = powerOfTwo(picture.Width());
+    const bool high = powerOfTwo(picture.Height());
+    const auto key = std::tuple(sampling.Repeat, sampling.Smooth, sampling.Mipmaps, wide, high);
+    auto found = standIns_.find(key);
+    if (found == standIns_.end()) {
+        found = standIns_.try_emplace(key, Image(wide ? 2 : 3, high ? 2 : 3, kWhite), sampling).first;
+    }
+    return &found->second;
+}
+
+void Pipeline::Add(Target target, Rehearsal rehearsal) {
+    gpu::DrawState& state = rehearsal.state;
+    if (state.texture) state.texture = StandIn(*state.texture);
     const bool own = state.material && state.features & gpu::Feature::kTextured;
     const Shader* shader = own ? state.material->Shader.Get() : nullptr;
     if (rehearsed_.emplace(target, state.features, shader, state.texture, state.depth, state.faces).second) {

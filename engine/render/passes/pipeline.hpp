@@ -59,8 +59,10 @@ private:
 
     void AddRehearsals(const Camera& camera, const MeshDrawer& drawer, Target target);
     void AddRehearsals(const Camera& camera, const WorldDrawer& painter, Target target);
-    /// Unless one of the same kind was added before.
-    void Add(Target target, const Rehearsal& rehearsal);
+    /// Unless one of the same kind was added before. Its picture is replaced by a small one that the driver samples in
+    /// the same way, so that pictures go on the device when they are first seen, as without rehearsals.
+    void Add(Target target, Rehearsal rehearsal);
+    const Texture* StandIn(const Texture& picture);
     void Rehearse(const Rehearsal& rehearsal);
 
     gpu::Device device_;
@@ -83,6 +85,8 @@ private:
     /// Stand for the pictures that painters bring, of sides that are powers of two and that are not, which the driver
     /// samples in different ways. The smaller copies of each are made on the device by a shader of the driver's own,
     /// which is so compiled while loading rather than for the first such picture in play.
+    /// By sampling, and by whether the width and the height are powers of two.
+    std::map<std::tuple<bool, bool, bool, bool, bool>, Texture> standIns_;
     std::array<Texture, 2> paintersPictures_{Texture(Image(2, 2, kWhite), Sampling{}),
                                              Texture(Image(3, 3, kWhite), Sampling{})};
     int madeAhead_ = 0;
