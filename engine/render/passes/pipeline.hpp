@@ -22,7 +22,8 @@ public:
 
     /// Has the device make, ahead of time, what it needs to draw what the loaded scenes hold, in every state that the
     /// quality in force lets them take: the shader variants, their code for each draw state and target, and the
-    /// meshes and textures on the device. Nothing is drawn. States that were warmed before are passed over.
+    /// meshes and the cameras' targets on the device; pictures go there when first seen. Nothing is drawn. States
+    /// that were warmed before are passed over.
     void Warm();
     /// How many programs the device made other than in `Warm`.
     int ProgramsMadeOnSight() const { return device_.ProgramsMade() - madeAhead_; }
