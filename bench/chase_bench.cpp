@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -325,8 +326,8 @@ bool Finish(CityPlay& city, bool stop) {
 /// the default city's. Others' work on a shared machine slows a frame by up to twice from one second to the next, so
 /// two plays one after the other seldom meet the same speed. Both cities load and warm up at once, each in a process
 /// of its own, and then play their measured frames in turns of a second of the chase, so that both meet the machine as
-/// it is in the same few seconds. The figure is the median of five such rounds. The budget is the large city's median
-/// frame at 1.3 times the default city's.
+/// it is in the same few seconds, on the same core. The figure is the median of five such rounds. The budget is the
+/// large city's median frame at 1.3 times the default city's.
 void ChaseLargeCity(benchmark::State& state) {
     std::vector<double> ratios;
     std::vector<double> largeMedians;
@@ -336,6 +337,12 @@ void ChaseLargeCity(benchmark::State& state) {
         bool played = true;
         for (CityPlay& city : cities) played = played && Start(city);
         for (CityPlay& city : cities) played = played && AwaitStart(city);
+        // Both on one core: each would otherwise keep to a core of its own, and a shared machine's cores differ in what
+        // else runs on them.
+        cpu_set_t core;
+        CPU_ZERO(&core);
+        CPU_SET(sched_getcpu(), &core);
+        for (CityPlay& city : cities) played = played && sched_setaffinity(city.process, sizeof core, &core) == 0;
         while (played && !(cities[0].finished && cities[1].finished)) {
             for (CityPlay& city : cities) played = played && PlayTurn(city);
         }
