@@ -19,6 +19,9 @@ public:
     const Surface& AsSurface();
 
 private:
+    /// Fills every level below the first from the picture in it, bound and the right way up for the device.
+    void UploadSmallerLevels(const Image& whole) const;
+
     Handle texture_{Resource::Texture};
     int width_;
     int height_;
