@@ -111,24 +111,39 @@ void MissionCenter::GetMission(const std::string& name, const std::string& descr
     TaskPanelManager::Instance()->ShowTaskText(Spoken("跟随指示", "Follow the arrow"));
 }
 
+bool MissionCenter::CanGiveUp(const Qwest& quest) { return quest.MMMarkId != Qwest::kOpeningMark; }
+
 void MissionCenter::CancelMission() {
-    if (!currentMission) return;
+    const Ref<Qwest> quest = currentMission;
+    if (!quest) return;
+    Forget();
+    // The player gives up the chosen quest, never another that happens to be marked.
+    const auto hub = GameEventManager::Instance();
+    if (Contains(hub->ActiveQwests, quest) && CanGiveUp(*quest)) {
+        QwestTimerManager::Instance()->QwestCanceled(quest);
+        hub->QwestFailed(quest, true);
+    }
+    TaskPanelManager::Instance()->RefreshTaskText();
+}
+
+void MissionCenter::MissionFailed(Ref<Qwest> quest) {
+    if (quest != currentMission) return;
+    Forget();
+    TaskPanelManager::Instance()->RefreshTaskText();
+}
+
+void MissionCenter::Forget() {
     const auto hub = GameEventManager::Instance();
     RefreshMission();
     if (const auto marks = UI::UIMarkManager::Instance()) marks->ActivateStaticMark(false);
     hub->ClearQuestOnMap(currentMission);
     hub->ToggleQwestMark(currentMission, false);
     Select(nullptr);
-    if (const auto marked = hub->MarkedQwest; marked && marked->MMMarkId != Qwest::kOpeningMark) {
-        QwestTimerManager::Instance()->QwestCanceled(marked);
-        hub->QwestFailed(marked, true);
-    }
-    TaskPanelManager::Instance()->RefreshTaskText();
 }
 
-void MissionCenter::ResolvedMission() {
+void MissionCenter::ResolvedMission(Ref<Qwest> quest) {
     RefreshMission();
-    Select(nullptr);
+    if (quest == currentMission) Select(nullptr);
 }
 
 }  // namespace Game::GlobalComponent::Qwest

@@ -40,9 +40,14 @@ public:
     void RefreshMission();
     void GetMission(const std::string& name, const std::string& description, const std::string& reward,
                     engine::Ref<Qwest> quest);
-    /// Drops the choice, and fails the marked quest unless that is the opening one.
+    /// Whether the player may give the quest up once it runs: the guided opening goes on to its end.
+    static bool CanGiveUp(const Qwest& quest);
+    /// Drops the choice, and fails the chosen quest when it runs and may be given up.
     void CancelMission();
-    void ResolvedMission();
+    /// Drops the choice when it is the quest that failed elsewhere.
+    void MissionFailed(engine::Ref<Qwest> quest);
+    /// Drops the choice when it is the quest that succeeded.
+    void ResolvedMission(engine::Ref<Qwest> quest);
 
     /// Hidden for the first seconds of the scene.
     engine::Ref<engine::Object> missionObj;
@@ -63,6 +68,8 @@ private:
     void OnStart() override;
 
     void Select(engine::Ref<Qwest> quest);
+    /// Takes the chosen quest off the map and shows the list again.
+    void Forget();
 };
 
 }  // namespace Game::GlobalComponent::Qwest

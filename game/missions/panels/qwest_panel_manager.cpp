@@ -1,4 +1,5 @@
 #include "engine/ui/ui.hpp"
+#include "game/missions/panels/mission_center.hpp"
 #include "game/missions/panels/task_panel_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/quests/qwest_timer_manager.hpp"
@@ -22,7 +23,7 @@ public:
     }
 
     void CancelQwest() {
-        if (!Qwest) return;
+        if (!Qwest || !MissionCenter::CanGiveUp(*Qwest)) return;
         QwestTimerManager::Instance()->QwestCanceled(Qwest);
         GameEventManager::Instance()->QwestFailed(Qwest);
         TaskPanelManager::Instance()->RefreshTaskText();
@@ -55,6 +56,8 @@ public:
             record.Host().SetActive(true);
             record.FindInChildren<Label>()->SetText(quest->GetQwestStatus());
             record.Find<Picture>()->SetArt(quest == hub->MarkedQwest ? markSprite : defaultSprite);
+            if (const auto cancel = record.Host().FindChild("Cancel"))
+                cancel->SetActive(MissionCenter::CanGiveUp(*quest));
         }
     }
 

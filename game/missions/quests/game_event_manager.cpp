@@ -166,7 +166,7 @@ void GameEventManager::QwestResolved(QwestRef quest) {
         for (const auto& followUp : quest->QwestTree) Offer(followUp.lock().get());
     }
     PassMarkOn(quest);
-    MissionCenter::Instance()->ResolvedMission();
+    MissionCenter::Instance()->ResolvedMission(quest);
     if (quest->Name == Qwest::kOpeningName) {
         const auto guide = GuideManager::Instance();
         if (guide && guide->transformationBtn) guide->transformationBtn->SetActive(true);
@@ -185,9 +185,10 @@ void GameEventManager::QwestFailed(QwestRef quest, bool onCenter) {
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::QuestFailed, quest->QwestTitle);
     PointSoundManager::Instance()->PlaySoundAtPoint(kZero, "QwestFailed");
     ReleaseTimer(quest);
-    QwestTimerManager::Instance()->EndCountdown();
+    // The countdown belongs to one quest, and another's failure leaves it running.
+    QwestTimerManager::Instance()->QwestCanceled(quest);
     if (UIHighlightsManager::InstanceExist()) UIHighlightsManager::Instance()->FinishedHighlightQuesst();
-    if (!onCenter) MissionCenter::Instance()->CancelMission();
+    if (!onCenter) MissionCenter::Instance()->MissionFailed(quest);
 }
 
 void GameEventManager::Offer(QwestRef quest) {

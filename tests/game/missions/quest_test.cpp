@@ -284,6 +284,39 @@ TEST_F(QuestTest, CancellingClearsAChoiceButNeverStartsTheOpeningTwice) {
     EXPECT_THAT(hub->ActiveQwests, ElementsAre(offered[1]));
 }
 
+TEST_F(QuestTest, OnlyTheQuestGivenUpFailsAndOnlyItsOwnEndDropsTheChoice) {
+    const std::string plain = R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]";
+    Play({Quest("Opening", R"("MMMarkId": 0, "TasksList": [)" + Reach() + "]"), Quest("Errand", plain),
+          Quest("Chore", plain), Quest("Race", R"("MMMarkId": 1, "TimerValue": 60, "TasksList": [)" + Reach() + "]")});
+    const auto opening = offered[0], errand = offered[1], chore = offered[2], race = offered[3];
+    const auto centre = MissionCenter::Instance();
+    const auto clock = QwestTimerManager::Instance()->TimerText;
+
+    // The guided opening goes on after a give-up, and the player chooses another beside it.
+    Begin(opening);
+    centre->CancelMission();
+    Begin(errand);
+    Begin(chore);
+    // Another quest's success keeps the choice.
+    Arrive(errand);
+    EXPECT_EQ(centre->currentMission, chore);
+    Begin(race);
+    ASSERT_TRUE(clock->Host().Active());
+
+    // Cancelling a row fails that quest alone, and the race and its clock go on.
+    hub->QwestFailed(chore);
+    EXPECT_THAT(hub->ActiveQwests, ElementsAre(opening, race));
+    EXPECT_EQ(centre->currentMission, race);
+    EXPECT_TRUE(clock->Host().Active());
+
+    // Giving up fails the chosen quest, though another is marked.
+    hub->MarkedQwest = opening;
+    centre->CancelMission();
+    EXPECT_THAT(hub->ActiveQwests, ElementsAre(opening));
+    EXPECT_FALSE(clock->Host().Active() || centre->currentMission);
+    EXPECT_EQ(hub->MarkedQwest, opening);
+}
+
 TEST_F(QuestTest, AGuidedQuestWaitsForTheTransformationAndNotForACancelledOne) {
     Play({Quest("Kit", R"("MMMarkId": 2, "TasksList": [)" + Reach() + "]"),
           Quest("Gun", R"("MMMarkId": 2, "TasksList": [)" + Reach() + "]")});
