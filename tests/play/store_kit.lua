@@ -76,6 +76,8 @@ openMenuOn("hwiaa")
 find("PlayerInfoManager").Money = 4321
 find("PlayerInfoManager").Gems = 9
 press("LogOff")
+-- Only the language outlives it; the menu that comes back marks the device as measured, as on a first start.
+assertEqual(table.concat(storedKeys(), " "), "lang v1_3_PerformanceDetected", "the keys left by logging off")
 wait(0.3)
 restart()
 assertEqual(find("PlayerInfoManager").Money, 0, "money after logging off")

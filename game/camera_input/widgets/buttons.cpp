@@ -2,12 +2,20 @@
 
 #include "engine/ui/controls.hpp"
 #include "game/camera_input/panels/controls.hpp"
+#include "game/platform/bridge/constant.hpp"
 
 using namespace engine;
 
 namespace Game::UI {
 
 DESCRIBE(ButtonHandler) { FIELDS(Name); }
+
+void ButtonHandler::OnPress(const PointerEvent& /*pointer*/) {
+    VirtualControls::Press(Name);
+    const int state = Name == "Jump" ? ScreenState::kJump : Name == "Sprint" ? ScreenState::kSprint : 0;
+    if (state == 0) return;
+    if (const auto channel = Constant::Instance()) channel->changeState(state);
+}
 
 DESCRIBE(AxisTouchButton) { FIELDS(axisName, axisValue, responseSpeed, returnToCentreSpeed); }
 

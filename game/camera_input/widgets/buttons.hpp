@@ -5,12 +5,12 @@
 
 namespace Game::UI {
 
-/// Holds a named button while its element is pressed.
+/// Holds a named button while its element is pressed. Pressing "Jump" or "Sprint" is reported to the store channel.
 class ButtonHandler final : public engine::Component, public engine::PressListener {
 public:
     static void Describe(engine::Type<ButtonHandler>& type);
 
-    void OnPress(const engine::PointerEvent& /*pointer*/) override { engine::VirtualControls::Press(Name); }
+    void OnPress(const engine::PointerEvent& pointer) override;
     void OnRelease(const engine::PointerEvent& /*pointer*/) override { engine::VirtualControls::Release(Name); }
 
     std::string Name;

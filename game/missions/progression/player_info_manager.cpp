@@ -74,6 +74,12 @@ void PlayerInfoManager::ClearPlayerInfo() {
     if (Instance()) Instance()->InitInfoDictionary();
 }
 
+void PlayerInfoManager::ResetPlayerInfo() {
+    if (!Instance()) return;
+    for (const PlayerInfoType infoType : EnumValues<PlayerInfoType>())
+        Instance()->InfoItems[infoType] = ItemDefaultValues(infoType);
+}
+
 float PlayerInfoManager::GetVipMult(PlayerInfoType infoType) const {
     return InfoItems.at(infoType).vipMultipler * static_cast<float>(GetInfoValue(PlayerInfoType::VipLvL));
 }

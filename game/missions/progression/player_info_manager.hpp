@@ -35,6 +35,8 @@ public:
 
     /// The progress reset. The lifetime totals stay, and the player gets back every gem ever received.
     static void ClearPlayerInfo();
+    /// Every value back to its default, storing nothing: for a store that has been emptied.
+    static void ResetPlayerInfo();
 
     static int Money() { return Get(PlayerInfoType::Money); }
     static int Gems() { return Get(PlayerInfoType::Gems); }

@@ -76,9 +76,14 @@ void ButtonMgr::changeLang() {
                                                                    : LocalizationManager::chinese);
 }
 
+// The closing scene's services store their values as it goes, so the store is emptied once they have.
 void ButtonMgr::LogOff() {
-    RewardNode::WipeStore();
-    LocalizationManager::GetInstance().setLang(LocalizationManager::chinese);
+    static constexpr const char* kWipe = "LogOff";
+    Scenes::Unloaded().Add(AnyRef(), kWipe, [](const std::string& /*scene*/) {
+        Scenes::Unloaded().Remove(AnyRef(), kWipe);
+        RewardNode::WipeStore();
+        LocalizationManager::GetInstance().setLang(LocalizationManager::chinese);
+    });
     Scenes::Load(Scenes::Active());
 }
 

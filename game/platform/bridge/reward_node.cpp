@@ -20,7 +20,7 @@ void RewardNode::OnFrame() {
 void RewardNode::WipeStore() {
     StatisticsManager::ClearStatistics();
     Preferences::DeleteAll();
-    Game::Character::PlayerInfoManager::ClearPlayerInfo();
+    Game::Character::PlayerInfoManager::ResetPlayerInfo();
 }
 
 void RewardNode::RewardSuccess() {

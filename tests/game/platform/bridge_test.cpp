@@ -1,5 +1,7 @@
 #include "engine/input/input_feed.hpp"
 #include "engine/os/preferences.hpp"
+#include "engine/ui/pointers.hpp"
+#include "game/camera_input/widgets/buttons.hpp"
 #include "game/foundation/services/game_manager.hpp"
 #include "game/platform/bridge/constant.hpp"
 #include "tests/support/recording_activity.hpp"
@@ -88,3 +90,16 @@ TEST_F(BridgeTest, TheDeleteKeyWipesTheStoreOnlyForDevelopers) {
 }
 
 }  // namespace
+
+TEST_F(BridgeTest, TheJumpAndSprintButtonsReportTheirScreens) {
+    RecordingActivity& kit = RecordingActivity::AttachNew();
+    bridge->isTest = false;
+    for (const char* name : {"Jump", "Sprint", "Fire"}) {
+        const auto button =
+            Build(fmt::format(R"({{"ButtonHandler": {{"Name": "{}"}}}})", name))->Find<Game::UI::ButtonHandler>();
+        button->OnPress(PointerEvent{});
+        EXPECT_TRUE(VirtualControls::Held(name)) << name;
+        button->OnRelease(PointerEvent{});
+    }
+    EXPECT_EQ(kit.TakeCalls(), (RecordingActivity::Calls{"changeState 20", "changeState 21"}));
+}
