@@ -27,6 +27,9 @@ constexpr ChineseTexts kChinese[] = {
     {"GodLike", "升级达人", "提升至25级"},
     {"Cheers", "最终成就", "找到所有油瓶"},
     {"Buyer always right", "购买达人", "购买10件物品"},
+    {"Street sweeper", "清道夫", "击败100个对手"},
+    {"Regular patient", "老病号", "接受治疗超过30次"},
+    {"Crash test", "碰撞测试", "经历溺水、坠落、爆炸和枪击"},
 };
 
 /// Empty texts for a name that the table lacks.

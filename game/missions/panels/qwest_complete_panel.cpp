@@ -37,10 +37,13 @@ void QwestCompletePanel::ShowCompletedQwestInfo(const std::string&, const Univer
     MissionCompletePanel->SetActive(true);
     BackButton::ChangeBackButtonsStatus(false);
     HeaderText->SetText(Spoken("任 务 完 成", "Mission complete"));
-    // Gems are shown as money too.
+    // The amount is paid in gems or in money, each with its own VIP factor.
     std::string text;
-    if (reward.MoneyReward > 0)
-        text += Spoken("金钱+", "Money +") + AmountWithVipShare(PlayerInfoType::Money, reward.MoneyReward) + " ";
+    if (reward.MoneyReward > 0) {
+        const PlayerInfoType paid = reward.RewardInGems ? PlayerInfoType::Gems : PlayerInfoType::Money;
+        text += (reward.RewardInGems ? Spoken("钻石+", "Gems +") : Spoken("金钱+", "Money +")) +
+                AmountWithVipShare(paid, reward.MoneyReward) + " ";
+    }
     if (reward.ExperienceReward > 0)
         text += Spoken("经验值+", "XP +") + AmountWithVipShare(PlayerInfoType::Experience, reward.ExperienceReward);
     RewardText->SetText(text);

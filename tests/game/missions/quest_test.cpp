@@ -13,6 +13,7 @@
 #include "game/missions/daily/daily_bonuses_manager.hpp"
 #include "game/missions/dialogs/dialog_manager.hpp"
 #include "game/missions/panels/mission_center.hpp"
+#include "game/missions/panels/qwest_complete_panel.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/quests/qwest_profile.hpp"
@@ -109,6 +110,22 @@ TEST_F(QuestTest, SuccessPaysAndOffersTheFollowUpsOrTheRepeatableQuestItself) {
     Restart();
     Play(quests);
     EXPECT_THAT(OfferedNames(), ElementsAre("Second", "Chore"));
+}
+
+TEST_F(QuestTest, TheRewardPanelShowsWhatWasPaidWithItsOwnVipFactor) {
+    const std::string fields = R"("MMMarkId": 1, "ShowQwestCompletePanel": true, "TasksList": [)" + Reach() + "]";
+    Play({Quest("Cash", fields), Quest("Papers", fields)});
+    offered[1]->Rewards = {.ExperienceReward = 300, .MoneyReward = 20, .RewardInGems = true};
+    PlayerInfoManager::SetVipLevel(1);
+    const auto shown = QwestCompletePanel::Instance()->RewardText;
+    // A VIP level adds 10 % to money, 20 % to experience and 1 % to gems.
+    Begin(offered[0]);
+    Arrive(offered[0]);
+    EXPECT_EQ(shown->Text(), "Money +110 ");
+    Begin(offered[1]);
+    Arrive(offered[1]);
+    EXPECT_EQ(shown->Text(), "Gems +20.2 XP +360");
+    EXPECT_EQ(PlayerInfoManager::Gems(), 20);
 }
 
 TEST_F(QuestTest, ATimedQuestShutsOthersOutGainsTimeAndFailsAtZero) {
@@ -370,6 +387,20 @@ TEST_F(QuestTest, AchievementsCountAcrossRunsAndPayOnce) {
     EXPECT_TRUE(progress("Regular").isDone);
     EXPECT_EQ(PlayerInfoManager::Money(), 3000);
     EXPECT_EQ(progress("CrashTest").achiveCounter, 2) << "each way counts once";
+}
+
+TEST_F(QuestTest, EveryAchievementHasItsTextsInChinese) {
+    Play({});
+    Preferences::SetString("lang", "zh");
+    Scenes::FindObject("PausePanel", Inactive::Include)->SetActive(true);
+    const auto page = Scenes::FindObject("PausePanel/AchievmentPanel", Inactive::Include);
+    page->SetActive(true);
+    const auto rows = page->FindChild("Body/List/Viewport/Content")->Children();
+    ASSERT_EQ(rows.size(), hub->allAchievements.size());
+    for (const auto& row : rows) {
+        const std::string name = row->FindChild("Name")->Find<Label>()->Text();
+        EXPECT_FALSE(name.empty() || row->FindChild("Description")->Find<Label>()->Text().empty()) << name;
+    }
 }
 
 TEST_F(QuestTest, ACollectionAchievementShowsTheFindsOfItsKindThoughTheCollectionsCameFirst) {
