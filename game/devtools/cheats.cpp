@@ -46,7 +46,8 @@ void CheatManager::OnStart() {
 
 void CheatManager::AddExperience() { Character::Stats::LevelManager::Instance()->AddExperience(expForAdd); }
 
-void CheatManager::AddHealth() { PlayerManager::Instance()->PlayerAsTarget()->Immortal = true; }
+// The hero himself, even while a vehicle seats him as its driver.
+void CheatManager::AddHealth() { PlayerManager::Instance()->Player->Immortal = true; }
 
 void CheatManager::ResetStamina() { player->Stamina().Setup(); }
 

@@ -25,6 +25,12 @@ assertEqual(tonumber(find("UseMedic").t_MedicCount.text), kits + 1, "medicine ki
 assert(find("PlayerInfoManager"):GetInfoValue("Money") >= money + 80, "the money was not paid")
 assertEqual(#pickUps.dropedPickup, 0, "pick-ups left lying")
 
+-- A bat that no collection placed is picked up once, like any other.
+local bat = spawn("pickups/weapon_bat", ahead(26))
+player.walkTo(ahead(26))
+waitUntil(function() return not bat.active end, 1, "the bat taken")
+assert(find("ShopManager"):GetBIValue(103, false) > 0, "the bat is not the hero's")
+
 -- The fallen drop no energy in this game, so it waits at a few places, such as the park.
 local park = player.marker("Park")
 player.placeAt(park + vec(0, 0, -8), 0)

@@ -75,7 +75,9 @@ void Transformer::DeInit() {
     if (inited) HideTransformation();
     StopSharingHealth();
     transformating = inited = false;
-    if (!isPlayer) Traffic::TrafficManager::Instance()->FreeTransformerVehicleSlot();
+    if (const auto traffic = Service<Traffic::TrafficManager>::Registered(); traffic && !isPlayer) {
+        traffic->FreeTransformerVehicleSlot();
+    }
 }
 
 void Transformer::OnFrame() {

@@ -42,7 +42,7 @@ Vec3 GroundUnder(Vec3 position) {
 }  // namespace
 
 void SmartHumanoidController::InitBackToDummyLogic() {
-    if (std::exchange(changeOnDummy, true)) return;
+    if (!IsInited() || std::exchange(changeOnDummy, true)) return;
     currentStatus->OnHitEvent.Add(this, &SmartHumanoidController::ResetSearchTimer);
     BackToTargetSearching = BackToTargetSearchingTime;
 }

@@ -117,9 +117,11 @@ int CollectionPickUpsManager::IndexOf(Ref<ObjectRespawner> respawner) const {
     return int(found - collectionRespauners.begin());
 }
 
+// A pick-up that no collection point placed, such as a weapon dropped by hand, counts for no collection.
 void CollectionPickUpsManager::ElementWasTaken(Ref<Object> elem) {
-    const auto respawner = pickUpRespawnerDict.at(elem);
-    collectinBools.at(IndexOf(respawner)) = true;
+    const auto found = pickUpRespawnerDict.find(elem);
+    if (found == pickUpRespawnerDict.end()) return;
+    collectinBools.at(IndexOf(found->second)) = true;
     RefreshAmmount();
     const auto item = elem->Find<CollectionPickup>();
     if (!item) return;

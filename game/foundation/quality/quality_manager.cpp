@@ -41,8 +41,10 @@ const Level& LevelOf(int index) {
 
 int StoredCount(const char* key) { return Clamp(BaseProfile::ResolveValue(key, kDefaultCount), kMinCount, kMaxCount); }
 
+/// The running traffic takes the count that is stored: beyond its range it would empty the city or flood the pools.
 void SetCount(const char* key, int TrafficManager::*liveMaximum, int count) {
-    BaseProfile::StoreValue(Clamp(count, kMinCount, kMaxCount), key);
+    count = Clamp(count, kMinCount, kMaxCount);
+    BaseProfile::StoreValue(count, key);
     Traffic::TrafficSlider::UpdteValue();
     if (const auto traffic = Service<TrafficManager>::Registered()) (*traffic).*liveMaximum = count;
 }

@@ -152,7 +152,7 @@ void MassacreTask::OnPlayerKill(Ref<HitEntity> victim) {
     MoveOn();
     const auto factions = FactionsManager::Instance();
     factions->ChangePlayerRelations(Faction::Police, -factions->GetPlayerRelationsValue(Faction::Police));
-    Traffic::TrafficManager::Instance()->CalmDownCops();
+    if (const auto traffic = Service<Traffic::TrafficManager>::Registered()) traffic->CalmDownCops();
     const Vec3 player = Character::PlayerInteractionsManager::Instance()->GetPlayerPosition();
     EntityManager::Instance()->ReturnAllLivingRagdollsAroundPoint(player, kRagdollClearRadius);
 }

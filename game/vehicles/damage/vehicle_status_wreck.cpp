@@ -79,7 +79,9 @@ void VehicleStatus::SetOffExplosion(Ref<Object> wreck) {
 
 // The body's `DeInit` takes the seat or door model back to its pool.
 void VehicleStatus::DeInitOnExplosion() {
-    if (isTransformerCar) Traffic::TrafficManager::Instance()->FreeTransformerVehicleSlot();
+    if (const auto traffic = Service<Traffic::TrafficManager>::Registered(); traffic && isTransformerCar) {
+        traffic->FreeTransformerVehicleSlot();
+    }
     rootDrivableVehicle->GetOut();
     rootDrivableVehicle->DeInit();
     ReturnSmoke();

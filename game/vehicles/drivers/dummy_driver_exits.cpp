@@ -52,10 +52,14 @@ Ref<BaseNPC> DummyDriver::TakeNpc() {
     const auto npc =
         pools->GetFromPool<BaseNPC>(DriverNPC, initedDriverModel->Position(), initedDriverModel->Rotation());
     if (driverStatusGO) npc->StatusNpc->Health->Current = DriverStatus->Health->Current;
-    if (!DriverDead) {
-        TrafficManager::Instance()->TakePedestrianSlot(npc);
-        pools->AddBeforeReturnEvent(
-            npc, {npc, "driver's slot", [](Ref<Object>) { TrafficManager::Instance()->FreePedestrianSlot(); }});
+    const auto traffic = Service<TrafficManager>::Registered();
+    if (!DriverDead && traffic) {
+        traffic->TakePedestrianSlot(npc);
+        pools->AddBeforeReturnEvent(npc, {npc, "driver's slot", [](Ref<Object>) {
+                                              if (const auto city = Service<TrafficManager>::Registered()) {
+                                                  city->FreePedestrianSlot();
+                                              }
+                                          }});
     }
     return npc;
 }

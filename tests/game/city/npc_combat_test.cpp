@@ -77,9 +77,14 @@ TEST_F(NpcCombatTest, APersonalTargetFarOffComesBeforeAnEnemyInSight) {
 }
 
 TEST_F(NpcCombatTest, AFighterWithoutATargetGivesUpAfterItsGraceAndItsSearch) {
+    const auto idle = Pools().GetFromPool<SmartHumanoidController>(Assets::Template("people/minds/fighter"));
+    idle->InitBackToDummyLogic();
+    Pools().ReturnToPool(idle);
+
     const Person gangster = Place("gangster", {0, 0, 50});
     const Person clerk = Place("clerk", {0, 0, 60});
     gangster->OnStatusAlarm(clerk);
+    ASSERT_EQ(gangster->BaseNPC->SmartController(), idle) << "told to give up before it had anyone to fight";
     Pools().ReturnToPool(clerk);
     RunSeconds(16);
     EXPECT_EQ(MindOf(gangster), Mind::Smart);

@@ -214,6 +214,20 @@ TEST_F(TrafficTest, HostilePedestriansComeForThePlayerAndAMixWithoutPeoplePlaces
     EXPECT_EQ(CountOf<Game::Enemy::SmartHumanoidController>(), 2);
 }
 
+TEST_F(TrafficTest, AHostileWhoseFightingMindCannotTakeTargetsIsPlacedAllTheSame) {
+    Pack::Provide("test/calm_gangster.json", R"({"extends": "people/gangster", "HumanoidNPC": {"Controllers": [
+        {"ControllerType": "Simple", "Controller": "@people/minds/bystander"},
+        {"ControllerType": "Pedestrian", "Controller": "@people/minds/walker"},
+        {"ControllerType": "Smart", "Controller": "@people/minds/walker"}]}})");
+    for (const auto& weight : Scenes::FindAll<CivilianWeightObject>())
+        weight->Distribution.Chances = {{Assets::Template("test/calm_gangster"), 1}};
+    FactionsManager::Instance()->ChangePlayerRelations(Faction::Gang, Relations::Hostile);
+    SetCaps(0, 2);
+    RunSeconds(12);
+    EXPECT_EQ(CountOf<BaseNPC>(), 2);
+    EXPECT_EQ(CountOf<Game::Enemy::SmartHumanoidController>(), 0);
+}
+
 TEST_F(TrafficTest, ACarCruisesWaitsForSomeoneInItsWayAndHeedsASpeedLimit) {
     const Person clerk = Place("clerk", {22.5f, 0, 30});
     clerk->BaseNPC->ChangeController(Mind::Simple);

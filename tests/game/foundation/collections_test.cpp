@@ -75,6 +75,16 @@ TEST_F(CollectionsTest, ATakenElementIsCountedAndStaysAwayInTheNextGame) {
     EXPECT_EQ(manager->TakenCount(CollectionTypes::Fuel), 1);
 }
 
+TEST_F(CollectionsTest, ACanThatNoPointPlacedCountsForNothing) {
+    const auto manager = Collection();
+    SwitchSectorsOn(*manager);
+    const auto loose = Assets::Template("pickups/fuel_can")->Copy({0, 0, 30}, {})->Find<PickUp>();
+    loose->TakePickUp();
+    EXPECT_TRUE(loose->Removed());
+    EXPECT_EQ(manager->TakenCount(CollectionTypes::Fuel), 0);
+    EXPECT_EQ(Stored(), std::vector<bool>(3, false));
+}
+
 TEST_F(CollectionsTest, APickUpThatCameBackUntakenIsShownAgainAtOnce) {
     const auto point = Build(R"({"active": false, "position": [0, 0, 10],
         "ControlableObjectRespawner": {"ObjectPrefab": "@pickups/money", "ObjectType": "Pickup", "RespawnTime": 60}})");

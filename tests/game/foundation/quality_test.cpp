@@ -1,5 +1,6 @@
 #include "engine/render/quality.hpp"
 #include "engine/render/atmosphere.hpp"
+#include "game/city/traffic/traffic_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/props/underwater_effect.hpp"
 #include "game/foundation/quality/quality_manager.hpp"
@@ -34,8 +35,12 @@ TEST_F(QualityTest, AChangeWithoutApplyingIsStoredAndAnnouncedOnly) {
     EXPECT_EQ(QualityManager::QualityLvl(), QualityLvls::Low);
     EXPECT_EQ(RenderQuality::Current().ShaderDetail, 600);
 
+    const auto traffic = Build(R"({"TrafficManager": {"enabled": false}})")->Find<Game::Traffic::TrafficManager>();
     QualityManager::SetCountVehicles(12);
+    QualityManager::SetCountPedestrians(-4);
     EXPECT_EQ(QualityManager::CountVehicles(), 10);
+    EXPECT_EQ(traffic->MaxCountVehicles, 10) << "the running traffic takes what is stored";
+    EXPECT_EQ(traffic->MaxCountPedestrians, 3);
 }
 
 // Above Low only the distance fog changes: the underwater look must not flash on, and switch the fog off with it.

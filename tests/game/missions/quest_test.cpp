@@ -6,6 +6,7 @@
 #include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/bosses/boss_respawner.hpp"
+#include "game/city/traffic/traffic_manager.hpp"
 #include "game/foundation/collections/collection_pickups_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/utilities/time_manager.hpp"
@@ -284,6 +285,16 @@ TEST_F(QuestTest, AMassacreLendsItsWeaponAndEndsWithItsScene) {
     Begin(offered[0]);
     LoadScene("{}");
     EXPECT_TRUE(EntityManager::Instance()->PlayerKillEvent.Empty());
+}
+
+TEST_F(QuestTest, AMassacreEndsWhereThereIsNoTraffic) {
+    Play({Quest("Brawl", R"("MMMarkId": 1, "TasksList": [{"$type": "MassacreTask", "RequiredVictimsCount": 2}])")});
+    Scenes::Find<Traffic::TrafficManager>()->Host().Destroy();
+    RunFrames(2);
+    Begin(offered[0]);
+    for (int kill = 0; kill < 2; ++kill) EntityManager::Instance()->PlayerKillEvent(PlayerManager::Instance()->Player);
+    RunFrames(3);
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
 }
 
 TEST_F(QuestTest, CancellingClearsAChoiceButNeverStartsTheOpeningTwice) {

@@ -1,4 +1,5 @@
 #include "engine/audio/speaker.hpp"
+#include "game/character/transformation/transformer.hpp"
 #include "game/city/factions/factions_manager.hpp"
 #include "game/city/npcs/base_npc.hpp"
 #include "game/city/npcs/specific_npc_links.hpp"
@@ -158,6 +159,23 @@ TEST_F(SeatedDriverTest, AWildTransformersCarCannotBeEnteredAndFreesItsSlotWhenD
     EXPECT_FALSE(car->IsAbleToEnter());
     Damage(car, 1e6f);
     EXPECT_EQ(count, 1);
+}
+
+TEST_F(SeatedDriverTest, WhereThereIsNoTrafficDriversGetOutAndTransformersComeAndGo) {
+    Scenes::Find<Game::Traffic::TrafficManager>()->Host().Destroy();
+    RunFrames(2);
+    const auto driver = Seat(TakeCar({30, 0, 0}));
+    driver->InitOutOfVehicle(false, {});
+    const auto status = driver->InitedStatusNPC();
+    RunSeconds(3.5f);
+    EXPECT_FALSE(status->Host().IsUnder(driver->Host()));
+    Pools().ReturnToPool(status->BaseNPC);
+
+    const auto robot = Take<Game::Character::Transformer>("people/wild_racer", {-30, 0, 0});
+    RunFrames(2);
+    Pools().ReturnToPool(robot);
+    Damage(Take("vehicles/wild_car", {30, 0, 30}), 1e6f);
+    RunFrames(2);
 }
 
 using AutopilotTest = SeatedDriverTest;
