@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/os/window.hpp"
+#include "engine/render/gpu/program.hpp"
 #include "engine/render/passes/pipeline.hpp"
 #include "engine/scene/scenes.hpp"
 
@@ -21,6 +22,9 @@ ScreenSize waitingSize;
 
 /// Whether a scene was loaded since the device last made what the loaded scenes need.
 bool warmingDue = false;
+
+/// The device's answers to `Supports`, by the shader's source.
+PerRun<std::map<std::string, bool>> compiles;
 
 const PhaseWork listening(Phase::RunBegin, "render", [] {
     warmingDue = false;
@@ -41,6 +45,18 @@ const PhaseWork drawing(Phase::Draw, "render", [] {
 // Right after the frame's loads, so that the time goes to loading.
 const PhaseWork warming(Phase::FrameEnd, "render", WarmIfDue);
 
+/// Whether the source defines "vec4 Shade(", with any spaces.
+bool DefinesShade(std::string_view source) {
+    const auto spaces = [&](std::size_t at) { return source.find_first_not_of(" \t\r\n", at); };
+    for (std::size_t at = source.find("vec4"); at != std::string_view::npos; at = source.find("vec4", at + 1)) {
+        const std::size_t name = spaces(at + 4);
+        if (name == at + 4 || name == std::string_view::npos || source.substr(name, 5) != "Shade") continue;
+        const std::size_t bracket = spaces(name + 5);
+        if (bracket != std::string_view::npos && source[bracket] == '(') return true;
+    }
+    return false;
+}
+
 /// Has `draw` fill a surface of this size, and returns what it drew.
 Image Capture(int width, int height, const std::function<void(const gpu::Surface&)>& draw) {
     if (!Available()) throw Error("there is no window to draw with");
@@ -59,6 +75,20 @@ std::span<Pixel> PixelsOf(Image& image) {
 }  // namespace
 
 bool Available() { return Window::Current() != nullptr; }
+
+bool Supports(const Shader& shader) {
+    if (!DefinesShade(shader.Source)) return false;
+    if (!Available()) return true;
+    const auto [known, added] = compiles->try_emplace(shader.Source, true);
+    if (added) {
+        try {
+            const gpu::Program program(0, shader.Source);
+        } catch (const Error& /*error*/) {
+            known->second = false;
+        }
+    }
+    return known->second;
+}
 
 void SetDrawsEveryFrame(bool draws) { drawsEveryFrame = draws; }
 

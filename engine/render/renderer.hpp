@@ -14,6 +14,10 @@ struct Statistics {
 /// Whether there is a context to draw with.
 bool Available();
 
+/// Whether a material can be drawn through the shader: it gives the function `Shade`, and where there is a context, the
+/// device compiles it. The device's answer is kept for the run.
+bool Supports(const Shader& shader);
+
 /// Whether each frame is drawn in `Phase::Draw`. It is off until switched on, and holds for later runs too.
 void SetDrawsEveryFrame(bool draws);
 bool DrawsEveryFrame();

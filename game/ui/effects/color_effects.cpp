@@ -1,5 +1,6 @@
 #include "game/ui/effects/color_effects.hpp"
 
+#include "engine/render/renderer.hpp"
 #include "engine/ui/visual.hpp"
 
 using namespace engine;
@@ -16,6 +17,10 @@ void UISpriteColorBase::OnEnable() {
 void UISpriteColorBase::CreateMaterial() {
     if (!m_Shader) {
         Log::Warning("Failed to load '{0}', {1} disabled.", "Shader", Class().Name());
+        return SetEnabled(false);
+    }
+    if (!Renderer::Supports(*m_Shader)) {
+        Log::Warning("Shader '{0}' not supported, {1} disabled.", m_Shader->Path(), Class().Name());
         return SetEnabled(false);
     }
     material.SetName("UISprite/" + Class().Name());

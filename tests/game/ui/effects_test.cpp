@@ -93,6 +93,8 @@ TEST_F(EffectsTest, AColourEffectDrawsItsPictureThroughItsShaderOrSwitchesItself
         {R"({"UIColorBlackWhite": {"m_Shader": "shaders/grey"}})", "UIColorBlackWhite",
          "'UIColorBlackWhite' without UISpriteRenderer, disabled."},
         {R"({"Picture": {}, "UIColorShine": {}})", "UIColorShine", "Failed to load 'Shader', UIColorShine disabled."},
+        {R"({"Picture": {}, "UIColorShine": {"m_Shader": "render/unshaded"}})", "UIColorShine",
+         "Shader 'render/unshaded' not supported, UIColorShine disabled."},
     };
     for (const auto& [json, effect, warning] : broken) {
         const Ref<Object> object = Build(json);
