@@ -58,7 +58,7 @@ void WeaponDialogPanel::BuyWeaponSlot(Item weaponSlot, std::function<void()> add
     const auto shop = ShopManager::Instance();
     const bool disabled = !shop->ItemAvailableForBuy(weaponSlot) || !ShopManager::EnoughMoneyToBuyItem(weaponSlot);
     const std::string message = fmt::format("Do you realy want to buy {} for {} gems?", weaponSlot->ShopVariables.Name,
-                                            weaponSlot->ShopVariables.price);
+                                            ShopManager::ShownPrice(*weaponSlot));
     const auto buy = [shop, weaponSlot, then = std::move(additionalAction)] {
         shop->Buy(weaponSlot);
         shop->UpdateDialogPanel();

@@ -74,8 +74,9 @@ int SalesManager::GetSale(int itemID) {
 }
 
 Ref<Sprite> SalesManager::BadgeOf(int percent) const {
+    // A shop with fewer badges shows none for the percents it lacks.
     const int index = IndexOf(kBadgePercents, percent);
-    return index < 0 ? nullptr : SalesSprites.at(index);
+    return index < 0 || index >= Count(SalesSprites) ? nullptr : SalesSprites[index];
 }
 
 }  // namespace Game::Shop

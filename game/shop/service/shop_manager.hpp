@@ -59,7 +59,9 @@ public:
     void Equip(Item item = {}, bool equipOnly = false);
     /// For a player who is short of the price: offers the selected item for a video.
     void OpenExchangePanel();
-    void CloseExchangePanel() const { Links.ExchangePanel->SetActive(false); }
+    void CloseExchangePanel() const {
+        if (Links.ExchangePanel) Links.ExchangePanel->SetActive(false);
+    }
     /// Buys `money` for `gems`, and then the selected item.
     void Exchange();
 

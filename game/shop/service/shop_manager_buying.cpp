@@ -23,28 +23,21 @@ using Game::Items::StuffManager;
 namespace Game::Shop {
 namespace {
 
-/// An item's price with today's sale. Its three forms round differently on purpose.
-struct SalePrice {
-    explicit SalePrice(const GameItem& item)
-        : price(static_cast<float>(item.ShopVariables.price)),
-          percent(static_cast<float>(SalesManager::GetSale(item.ID))) {}
+/// An item's price with today's sale: what the shop shows is what it asks and what it charges.
+int SalePrice(const GameItem& item) {
+    const auto price = static_cast<float>(item.ShopVariables.price);
+    return static_cast<int>(price - static_cast<float>(SalesManager::GetSale(item.ID)) * price / 100);
+}
 
-    int Shown() const { return static_cast<int>(price - percent * price / 100); }
-    int Needed() const { return static_cast<int>(price + percent / -100 * price); }
-    int Charged() const { return RoundToInt(price - percent / 100 * price); }
-
-    float price;
-    float percent;
-};
+int Wallet(const GameItem& item) {
+    return item.ShopVariables.gemPrice ? PlayerInfoManager::Gems() : PlayerInfoManager::Money();
+}
 
 }  // namespace
 
-int ShopManager::ShownPrice(const GameItem& item) { return SalePrice(item).Shown(); }
+int ShopManager::ShownPrice(const GameItem& item) { return SalePrice(item); }
 
-bool ShopManager::EnoughMoneyToBuyItem(Item item) {
-    return SalePrice(*item).Needed() <=
-           (item->ShopVariables.gemPrice ? PlayerInfoManager::Gems() : PlayerInfoManager::Money());
-}
+bool ShopManager::EnoughMoneyToBuyItem(Item item) { return SalePrice(*item) <= Wallet(*item); }
 
 bool ShopManager::ItemAvailableForBuy(Item item) const {
     const Items::ShopVariables& offer = item->ShopVariables;
@@ -69,15 +62,19 @@ bool ShopManager::CanBuyRobot() {
 void ShopManager::Buy(Item item) {
     if (!item) item = SelectedItem();
     if (ShowDebug) Log::Info("try buy item {}", item->Host().Name());
-    if (!*GuideManager::guiding) Charge(*item);
+    // The guide's purchases are free.
+    if (!*GuideManager::guiding) {
+        if (!EnoughMoneyToBuyItem(item)) return;
+        Charge(*item);
+    }
     FreeBuy(item);
 }
 
 void ShopManager::Charge(const GameItem& item) {
-    const int charge = SalePrice(item).Charged();
+    const int charge = SalePrice(item);
     if (item.ShopVariables.gemPrice) return PlayerInfoManager::SetGems(PlayerInfoManager::Gems() - charge);
     PlayerInfoManager::SetMoney(PlayerInfoManager::Money() - charge);
-    PlayerInfoManager::Instance()->AddSpendMoney(-charge);
+    PlayerInfoManager::Instance()->AddSpendMoney(charge);
 }
 
 void ShopManager::FreeBuy(Item item) {

@@ -47,6 +47,15 @@ void ShopManager::ChangeCategory(Ref<ShopCategory> category) {
 }
 
 void ShopManager::SelectItem(Ref<ShopItem> button) {
+    // A category without items leaves nothing to buy or equip.
+    if (!button) {
+        if (currentItem) MarkButton(*currentItem, false);
+        currentItem = nullptr;
+        Links.BuyPanel->SetActive(false);
+        Links.EquipButton->SetActive(false);
+        Links.LockEquipButton->SetActive(false);
+        return;
+    }
     const Item item = button->GameItem;
     const bool showOrigin = button == currentItem && selected && item.As<GameItemSkin>();
     if (currentItem) MarkButton(*currentItem, false);

@@ -1,0 +1,93 @@
+#include "engine/ui/label.hpp"
+#include "game/foundation/profile/base_profile.hpp"
+#include "game/foundation/utilities/time_manager.hpp"
+#include "game/missions/progression/player_info_manager.hpp"
+#include "game/shop/dialogs/slot_dialogs.hpp"
+#include "game/shop/items/items_manager.hpp"
+#include "game/shop/panels/shop_elements.hpp"
+#include "game/shop/service/sales_manager.hpp"
+#include "game/shop/service/shop_manager.hpp"
+#include "game/ui/dialogs/universal_yes_no_panel.hpp"
+#include "tests/support/run_test.hpp"
+
+using namespace engine;
+using namespace Game;
+using namespace Game::Shop;
+using Character::PlayerInfoManager;
+
+namespace {
+
+constexpr int kWhiteSuit = 504;  // 15 gems
+constexpr int kSlot = 1021;      // 15 gems
+constexpr int kVisor = 606;      // money
+
+/// The game, with today's sales of 10 % on the suit and the slot and 30 % on the visor.
+class BuyingTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        BaseProfile::SetSkipTraining(true);
+        BaseProfile::StoreValue(OrderedMap<int, int>{{kWhiteSuit, 10}, {kSlot, 10}, {kVisor, 30}}, "CurrentSales");
+        BaseProfile::StoreValue(TimeManager::Today(), "SalesUpdateTime");
+        run->LoadFirstScene("Game");
+        RunFrames(2);
+        shop = ShopManager::Instance();
+    }
+
+    static Ref<Items::GameItem> Item(int id) { return Items::ItemsManager::Instance()->GetItem(id); }
+
+    Ref<ShopManager> shop;
+};
+
+TEST_F(BuyingTest, TheShopChargesThePriceItShowsAndOnlyWhatTheWalletCovers) {
+    const auto suit = Item(kWhiteSuit);
+    ASSERT_EQ(ShopManager::ShownPrice(*suit), 13);
+    PlayerInfoManager::SetGems(12);
+    EXPECT_FALSE(ShopManager::EnoughMoneyToBuyItem(suit));
+    shop->Buy(suit);
+    EXPECT_FALSE(ShopManager::BoughtAlredy(suit));
+    EXPECT_EQ(PlayerInfoManager::Gems(), 12);
+
+    PlayerInfoManager::SetGems(14);
+    shop->Buy(suit);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(suit));
+    EXPECT_EQ(PlayerInfoManager::Gems(), 1);
+
+    const auto visor = Item(kVisor);
+    const int price = ShopManager::ShownPrice(*visor);
+    ASSERT_EQ(price, visor->ShopVariables.price * 7 / 10);
+    PlayerInfoManager::SetMoney(price);
+    const int spent = PlayerInfoManager::TotalSpentMoney();
+    shop->Buy(visor);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(visor));
+    EXPECT_EQ(PlayerInfoManager::Money(), 0);
+    EXPECT_EQ(PlayerInfoManager::TotalSpentMoney(), spent + price);
+}
+
+TEST_F(BuyingTest, TheSlotOfferQuotesAndChargesTheSalePrice) {
+    PlayerInfoManager::SetGems(20);
+    WeaponDialogPanel::BuyWeaponSlot(Item(kSlot));
+    const auto offer = UI::UniversalYesNoPanel::Instance();
+    EXPECT_EQ(offer->MessageText->Text(), "Do you realy want to buy Weapon slot for 13 gems?");
+    offer->YesClick();
+    EXPECT_TRUE(ShopManager::BoughtAlredy(kSlot));
+    EXPECT_EQ(PlayerInfoManager::Gems(), 7);
+}
+
+TEST_F(BuyingTest, ShopPartsThatAreMissingOrEmptyAreSkipped) {
+    // Fewer badges than sale percents, no exchange panel, and a category without items.
+    const auto sales = SalesManager::Instance();
+    sales->SalesSprites.resize(1);
+    EXPECT_FALSE(sales->BadgeOf(30));
+    EXPECT_TRUE(sales->BadgeOf(10));
+    shop->Links.ExchangePanel = nullptr;
+    shop->CloseExchangePanel();
+    shop->Enable();
+    const auto category = shop->Links.Categories->FindInChildren<ShopCategory>();
+    for (const auto& button : category->Container->FindAllInChildren<ShopItem>()) button->Host().Destroy();
+    RunFrames();
+    shop->ChangeCategory(category);
+    EXPECT_FALSE(shop->SelectedItem() || shop->Links.BuyPanel->Active() || shop->Links.EquipButton->Active());
+}
+
+}  // namespace
