@@ -59,7 +59,22 @@ void GameItemPowerUp::ResetDuration() {
 }
 
 void GameItemPowerUp::Activate() {
-    if (!std::exchange(isActive, true)) StuffManager::ActivePowerUps->emplace_back(this);
+    if (std::exchange(isActive, true)) return;
+    // The cooldown that allowed it has renewed its time, whether or not the shop has looked.
+    if (RemainingDuration < 1 && CooldownIsOver()) ResetDuration();
+    usedSeconds = 0;
+    StuffManager::ActivePowerUps->emplace_back(this);
+}
+
+void GameItemPowerUp::OnStep() {
+    if (!isActive || OffCD) return;
+    usedSeconds += Time::Step();
+    if (usedSeconds < 1) return;
+    const int whole = static_cast<int>(usedSeconds);
+    usedSeconds -= static_cast<float>(whole);
+    RemainingDuration = std::max(RemainingDuration - whole, 0);
+    BaseProfile::StoreValue(RemainingDuration, DurationKey());
+    if (RemainingDuration == 0) Deactivate();
 }
 
 void GameItemPowerUp::Deactivate() {

@@ -25,18 +25,23 @@ public:
     /// It ignores the cooldown.
     bool OffCD = false;
 
-    /// Seconds. Nothing counts the first down: an active power-up lasts until it is switched off.
+    /// Seconds of use left, counted down while it is active. One that ignores its cooldown has no end.
     int RemainingDuration = 0;
     int RemainingCooldawn = 0;
     bool isActive = false;
 
 private:
+    /// Uses up its time, and switches it off at the end.
+    void OnStep() override;
+
     std::string CooldownKey() const { return fmt::format("cdStart{}", ID); }
     std::string DurationKey() const { return fmt::format("duration{}", ID); }
     bool CooldownIsOver() const;
 
     /// A file time.
     std::int64_t cdStartTime = 0;
+    /// Of the second that is being used.
+    float usedSeconds = 0;
 };
 
 /// Another hero, who takes the default one's place while it is active.

@@ -1,5 +1,6 @@
 #include "game/shop/timers/power_up_timers.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/foundation/profile/base_profile.hpp"
 #include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/game_item_power_up.hpp"
 #include "tests/support/hero_test.hpp"
@@ -8,6 +9,7 @@ using namespace engine;
 using Game::Items::GameItemPowerUp;
 using Game::Items::StuffManager;
 using Game::Shop::PowerUpTimeStatusItem;
+using ::testing::ElementsAre;
 
 namespace {
 
@@ -57,6 +59,20 @@ TEST_F(PowerUpTimersTest, ATimerShowsWholeMinutesThenTwoDigitSecondsAndFillsAsIt
         EXPECT_EQ(timer->FindChild("Time")->Find<Label>()->Text(), c.text) << c.remaining;
         if (c.remaining == 6) EXPECT_NEAR(timer->FindChild("Spent")->Find<Picture>()->Fill(), 1 - 5.1f / 6, 0.02f);
     }
+}
+
+TEST_F(PowerUpTimersTest, AnActivePowerUpUsesUpItsTimeAndThenWaitsForItsCoolDown) {
+    const auto powerUp = PowerUp(3);
+    const auto hero = PowerUp(3, true);
+    powerUp->Activate();
+    hero->Activate();
+    RunSeconds(1.5f);
+    EXPECT_EQ(powerUp->RemainingDuration, 2);
+    EXPECT_EQ(BaseProfile::ResolveValue("duration7", 0), 2);
+    RunSeconds(2);
+    EXPECT_FALSE(powerUp->isActive || powerUp->CanBeEquiped());
+    EXPECT_THAT(*StuffManager::ActivePowerUps, ElementsAre(hero));
+    EXPECT_EQ(hero->RemainingDuration, 3);
 }
 
 TEST_F(PowerUpTimersTest, ARowShowsNoMoreThanItsMostAndNeverOneThatIgnoresItsCoolDown) {
