@@ -31,8 +31,8 @@ private:
         const int value = Preferences::GetInt(kKey, -1);
         if (value != 0 && value != 1) return;
         Audio::SetMasterVolume(static_cast<float>(value));
-        music_on->SetActive(value == 1);
-        music_off->SetActive(value == 0);
+        if (music_on) music_on->SetActive(value == 1);
+        if (music_off) music_off->SetActive(value == 0);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "game/foundation/sound/sound_settings.hpp"
 
+#include "engine/os/preferences.hpp"
+
 using namespace engine;
 
 namespace {
@@ -46,4 +48,28 @@ void LocalSoundManager::OnStart() {
     sound.SoundChanged.Add(this, "clicks", [](float value) { *Operable::SoundVolume = value; });
     SetSoundVolume(sound.GetSoundValue());
     SetMusicVolume(sound.GetMusicValue());
+}
+
+DESCRIBE(SoundSwitch) {
+    FIELDS(Switches, on, off);
+    METHODS(Switch, Audible);
+}
+
+bool SoundSwitch::Audible() const {
+    // The master switch of all that is heard, which the menu's speaker once worked on its own.
+    if (Preferences::GetInt("music", 1) == 0) return false;
+    return std::ranges::any_of(Switches, [](const Ref<SoundButtonToggle>& toggle) {
+        return SoundManager::instance().GetValueByType(toggle->Type) > 0;
+    });
+}
+
+void SoundSwitch::Switch() {
+    const bool wanted = !Audible();
+    for (const Ref<SoundButtonToggle>& toggle : Switches) toggle->ToggleAction(wanted);
+}
+
+void SoundSwitch::OnFrame() {
+    const bool audible = Audible();
+    if (on) on->SetActive(audible);
+    if (off) off->SetActive(!audible);
 }

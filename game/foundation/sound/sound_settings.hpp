@@ -45,3 +45,20 @@ public:
 private:
     void OnStart() override;
 };
+
+/// A speaker button that agrees with the settings: it shows on while the sound or the music is on, and a press
+/// switches both off, or both back on, through the settings' own switches.
+class SoundSwitch final : public engine::Component {
+public:
+    static void Describe(engine::Type<SoundSwitch>& type);
+
+    void Switch();
+    bool Audible() const;
+
+    std::vector<engine::Ref<SoundButtonToggle>> Switches;
+    engine::Ref<engine::Object> on;
+    engine::Ref<engine::Object> off;
+
+private:
+    void OnFrame() override;
+};

@@ -49,7 +49,13 @@ public:
             record->Qwest = nullptr;
             record->Host().SetActive(false);
         }
+        // A quest taken in the mission centre is not under way until the hero reaches its start, and the empty row
+        // says so rather than deny it.
+        const auto centre = Service<MissionCenter>::Registered();
+        shownChoice = centre ? centre->currentMission : nullptr;
         Records.at(0)->Host().SetActive(hub->ActiveQwests.empty());
+        if (NotBegunText) NotBegunText->SetActive(shownChoice != nullptr);
+        if (NoneText) NoneText->SetActive(shownChoice == nullptr);
         for (int row = 1; const auto& quest : hub->ActiveQwests) {
             QwestUIRecord& record = *Records.at(row++);
             record.Qwest = quest;
@@ -65,13 +71,23 @@ public:
     Ref<Sprite> defaultSprite;
     /// The first is shown when no quest is active.
     std::vector<Ref<QwestUIRecord>> Records;
+    /// The first row's texts: with nothing chosen in the mission centre, and with a quest chosen but not begun.
+    Ref<Object> NoneText;
+    Ref<Object> NotBegunText;
 
 private:
     void OnEnable() override { Refresh(); }
+    // A quest may be taken or given up while the list shows.
+    void OnFrame() override {
+        const auto centre = Service<MissionCenter>::Registered();
+        if ((centre ? centre->currentMission : nullptr) != shownChoice) Refresh();
+    }
+
+    Ref<Qwest> shownChoice;
 };
 
 DESCRIBE(QwestPanelManager) {
-    FIELDS(markSprite, defaultSprite, Records);
+    FIELDS(markSprite, defaultSprite, Records, NoneText, NotBegunText);
     METHODS(Refresh);
 }
 

@@ -1,0 +1,97 @@
+-- The screens that a newcomer meets first, in both languages, in a wide window and in a small one: what each of them
+-- says agrees with what the game does, and nothing on them covers anything else.
+local player = require "player"
+local menus = require "menus"
+local quests = require "quests"
+
+local settings = "SettingPanel/Window/Body/Rows/"
+local function on(path) return object(path):get("Checkbox").On end
+
+-- The menu's speaker and the settings' switches of the sound and the music show the same, whichever is pressed.
+local function speakerAndSettings(tag)
+  local function assertSpeaker(heard, what)
+    assertEqual(shown("SoundSwitch/On"), heard, what .. ": the speaker on")
+    assertEqual(shown("SoundSwitch/Off"), not heard, what .. ": the speaker off")
+  end
+  assertSpeaker(true, "at the start")
+  menus.press("SoundSwitch/On")
+  frames(2)
+  assertSpeaker(false, "pressed")
+  menus.press("SettingsButton")
+  wait(0.4)
+  assert(not on(settings .. "Sound/Switch") and not on(settings .. "Music/Switch"), "the speaker switched both off")
+  assertEqual(object(settings .. "Sound/Slider"):get("Slider").Value, 0, "the sound's slider")
+  screenshot("screens-menu-settings-silent_" .. tag)
+  -- The music alone is heard, and the speaker says so.
+  click(settings .. "Music/Switch")
+  assert(on(settings .. "Music/Switch") and not on(settings .. "Sound/Switch"), "the music's switch")
+  tap("Escape")
+  wait(0.4)
+  assertSpeaker(true, "with the music on")
+  -- Pressed, it silences what is heard; pressed again, it brings the sound and the music back.
+  menus.press("SoundSwitch/On")
+  menus.press("SoundSwitch/Off")
+  frames(2)
+  assertSpeaker(true, "pressed twice")
+  menus.press("SettingsButton")
+  wait(0.4)
+  assert(on(settings .. "Sound/Switch") and on(settings .. "Music/Switch"), "both back on")
+  screenshot("screens-menu-settings_" .. tag)
+  tap("Escape")
+  wait(0.4)
+  -- A profile whose master switch an earlier speaker left off is silent, and the speaker shows it.
+  store("music", 0)
+  frames(2)
+  assertSpeaker(false, "with the master switch off")
+  menus.press("SoundSwitch/Off")
+  frames(2)
+  assertSpeaker(true, "the master switch back on")
+  assertEqual(stored("music"), 1, "the master switch")
+  screenshot("screens-menu_" .. tag)
+end
+
+-- A quest taken in the mission centre is not said to be missing from the quests under way, nor said to run.
+local function takenMission(tag)
+  waitUntil(function() return shown("MissionButton") end, 10, "the mission centre to open")
+  click("MissionButton")
+  wait(0.3)
+  for _, row in ipairs(findAll("MissionItem")) do
+    if row.qwest.Name == "Special delivery" then row.host.Name = "Wanted" end
+  end
+  assert(shown("QuestPanel/Body/Records/None/Text"), "nothing taken, nothing under way")
+  scrollTo("Wanted/GetButton")
+  click("Wanted/GetButton")
+  frames(2)
+  assert(shown("QuestPanel/Body/Chosen"), "the taken mission")
+  assert(not shown("QuestPanel/Body/Records/None/Text"), "no denial under the taken mission")
+  assert(shown("QuestPanel/Body/Records/None/NotBegun"), "the taken mission waits for the hero at its start")
+  screenshot("screens-mission-taken_" .. tag)
+  click("QuestPanel/Close")
+  wait(0.3)
+  quests.walkIn()
+  quests.readDialogs()
+  wait(0.5)
+  tap("J")
+  waitUntil(function() return shown("QuestPanel/Body/Records/Record1") end, 2, "the mission under way")
+  assert(not shown("QuestPanel/Body/Records/None"), "no empty row beside the mission under way")
+  screenshot("screens-mission-under-way_" .. tag)
+  click("QuestPanel/Body/Chosen/GiveUp")
+  click("QuestPanel/Body/Question/Confirm")
+  click("QuestPanel/Close")
+  wait(0.3)
+end
+
+for _, language in ipairs({{"en", "overseas"}, {"zh", "none"}}) do
+  useChannel(language[2])
+  for _, size in ipairs({{1280, 720}, {800, 600}}) do
+    local tag = ("%s_%d"):format(language[1], size[2])
+    resize(size[1], size[2])
+    player.skipFirstStart()
+    assertEqual(stored("lang"), language[1], "the language")
+    if scene() ~= "Menu" then loadScene("Menu") end
+    menus.expectScene("Menu")
+    speakerAndSettings(tag)
+    player.startGame()
+    takenMission(tag)
+  end
+end
