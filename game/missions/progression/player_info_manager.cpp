@@ -13,7 +13,6 @@ namespace {
 
 constexpr float MoneyVipMultipler = 10;
 constexpr float ExpVipMultipler = 20;
-constexpr int kLargeSaveStep = 1000;
 constexpr const char* SavedInfoSubstring = "PlayerInfo";
 constexpr std::array NotClearedInfo{PlayerInfoType::AllReceivedGems, PlayerInfoType::TotalReceivedMoney,
                                     PlayerInfoType::TotalSpentMoney, PlayerInfoType::TotalTimeInGame};
@@ -35,11 +34,9 @@ PlayerInfoManager::InfoItem PlayerInfoManager::ItemDefaultValues(PlayerInfoType 
     switch (infoType) {
         case PlayerInfoType::VipLvL: return {.maxValue = VipLvLmaxValue};
         case PlayerInfoType::LvL: return {.minValue = 1, .maxValue = LevelMaxValue, .currentValue = 1};
-        case PlayerInfoType::Money:
-            return {.maxValue = MoneyMaxValue, .vipMultipler = MoneyVipMultipler, .changeToSave = kLargeSaveStep};
-        case PlayerInfoType::Experience: return {.vipMultipler = ExpVipMultipler, .changeToSave = kLargeSaveStep};
-        case PlayerInfoType::TotalSpentMoney:
-            return {.minValue = -UniversalMaxValue, .vipMultipler = 0, .changeToSave = kLargeSaveStep};
+        case PlayerInfoType::Money: return {.maxValue = MoneyMaxValue, .vipMultipler = MoneyVipMultipler};
+        case PlayerInfoType::Experience: return {.vipMultipler = ExpVipMultipler};
+        case PlayerInfoType::TotalSpentMoney: return {.minValue = -UniversalMaxValue, .vipMultipler = 0};
         default: return {};
     }
 }
@@ -110,10 +107,7 @@ void PlayerInfoManager::AddToTotal(PlayerInfoType total, PlayerInfoType credited
 }
 
 void PlayerInfoManager::SaveItemInfoValue(PlayerInfoType infoType) {
-    InfoItem& item = InfoItems.at(infoType);
-    if (!item.AvaibleToSave()) return;
-    BaseProfile::StoreValue(item.currentValue, KeyOf(infoType));
-    item.OnValueSave();
+    BaseProfile::StoreValue(GetInfoValue(infoType), KeyOf(infoType));
 }
 
 void PlayerInfoManager::SaveAllInfoValues() {

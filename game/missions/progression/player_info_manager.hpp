@@ -77,25 +77,22 @@ public:
     }
     void CallChangeEvents(PlayerInfoType infoType);
 
-    /// Writes a value that has risen by its save step. A fall waits for `SaveAllInfoValues`.
+    /// Writes the value. Every change goes to the store in the frame that makes it, beside whatever it paid for or was
+    /// paid for, so that a killed game never keeps the one without the other.
     void SaveItemInfoValue(PlayerInfoType infoType);
     void SaveAllInfoValues();
     void OnPausePanelOpen() { SaveAllInfoValues(); }
 
 private:
-    /// One value with its range and the record of its saving.
+    /// One value with its range.
     struct InfoItem {
         void ChangeCurrentValue(std::int64_t amount);
-        bool AvaibleToSave() const { return std::int64_t{currentValue} - lastSavedValue >= changeToSave; }
-        void OnValueSave() { lastSavedValue = currentValue; }
 
         int minValue = 0;
         int maxValue = UniversalMaxValue;
         /// Percent for each VIP level.
         float vipMultipler = 1;
-        int changeToSave = 1;
         int currentValue = 0;
-        int lastSavedValue = currentValue;
         /// As asked for, before clamping.
         std::int64_t lastValueChange = 0;
     };

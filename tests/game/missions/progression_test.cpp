@@ -50,22 +50,27 @@ TEST_F(ProgressionTest, ValuesKeepTheirRangesAndTheVipBonusIsPerLevel) {
     EXPECT_EQ(Wallet::Money(), 0);
 }
 
-TEST_F(ProgressionTest, RisesAreStoredByTheStepAndFallsAtTheFullSaves) {
+// What a frame pays or charges is in the store by its end, rises and falls alike, so a killed game loses nothing.
+TEST_F(ProgressionTest, EveryChangeIsStoredAtOnce) {
     Credit(PlayerInfoType::Money, 500);
-    EXPECT_EQ(StoredMoney(), 0);
-    Credit(PlayerInfoType::Money, 4500);
+    EXPECT_EQ(StoredMoney(), 500);
     Credit(PlayerInfoType::Money, -300);
-    EXPECT_EQ(StoredMoney(), 5000);
-    run->SetFocused(false);
-    EXPECT_EQ(StoredMoney(), 4700);
+    EXPECT_EQ(StoredMoney(), 200);
+    Credit(PlayerInfoType::Gems, 5);
+    Credit(PlayerInfoType::Gems, -2);
+    EXPECT_EQ(BaseProfile::GetValue<int>("GemsPlayerInfo"), 3);
 
-    Credit(PlayerInfoType::Money, -100);
-    LoadMenu();
-    EXPECT_EQ(StoredMoney(), 4600);
-    Credit(PlayerInfoType::Money, -100);
+    // Back to the value that the wallet started from is a change like any other.
     Restart();
     LoadMenu();
-    EXPECT_EQ(Wallet::Money(), 4500);
+    EXPECT_EQ(Wallet::Money(), 200);
+    Credit(PlayerInfoType::Money, -200);
+    EXPECT_EQ(StoredMoney(), 0);
+    Wallet::SetExperience(700);
+    LevelManager::Instance()->AddExperience(900, false);
+    EXPECT_EQ(Wallet::Level(), 2);
+    EXPECT_EQ(BaseProfile::GetValue<int>("LvLPlayerInfo"), 2);
+    EXPECT_EQ(BaseProfile::GetValue<int>("ExperiencePlayerInfo"), Wallet::Experience());
 }
 
 TEST_F(ProgressionTest, ListenersEndWithTheirSceneAndOneWalletGoesOn) {
