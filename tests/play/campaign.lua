@@ -51,11 +51,11 @@ local function enterGame()
   arms.clearStreets()
 end
 
-local function walkQuest(name, reward, lead)
+local function walkQuest(name, reward, lead, inGems)
   local before = money()
   story.begin(name, "ReachPointTask")
   while not quests.inDialog() and not shown("MissionComplete") do story.walkOn(lead) end
-  story.finish(name, before, reward)
+  story.finish(name, before, reward, nil, inGems)
 end
 
 -- The mission centre's list as it stands.
@@ -232,7 +232,7 @@ print(("the boss fight left the hero %.0f of %.0f health"):format(health.Current
 story.finish("The boss", before, 5000)
 
 -- Papers for the town hall, paid in gems.
-walkQuest("Town hall papers", 20, 15)
+walkQuest("Town hall papers", 20, 15, true)
 
 -- Halfway: a new start, from a Chinese store, brings the robot back, and the game now speaks Chinese.
 useChannel("none")

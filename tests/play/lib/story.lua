@@ -70,12 +70,13 @@ function story.begin(name, kind, shot)
   quests.assertTask(kind)
 end
 
--- The reward is announced and paid; the fallen may have dropped some cash besides.
-function story.finish(name, before, reward, shot)
+-- The reward is announced, in money or in gems, and paid; the fallen may have dropped some cash besides.
+function story.finish(name, before, reward, shot, inGems)
   waitUntil(function() return shown("MissionComplete") end, 10, name .. "'s reward")
   local banner = object("MissionComplete/Reward"):get("Label").Text
-  local money = stored("lang") == "en" and "Money +" or "金钱+"
-  assert(banner:find(money .. reward, 1, true), name .. ": " .. banner)
+  local english = stored("lang") == "en"
+  local paid = inGems and (english and "Gems +" or "钻石+") or (english and "Money +" or "金钱+")
+  assert(banner:find(paid .. reward, 1, true), name .. ": " .. banner)
   if shot then screenshot(shot) end
   quests.readDialogs()
   waitUntil(function() return not shown("MissionComplete") end, 4, "the reward panel to go")
