@@ -10,6 +10,7 @@
 #include "game/missions/tasks/base_task.hpp"
 #include "game/shop/items/game_item_weapon.hpp"
 #include "game/shop/items/items_manager.hpp"
+#include "game/shop/panels/shop_info_panel.hpp"
 #include "game/shop/service/shop_manager.hpp"
 #include "game/ui/log/in_game_log_manager.hpp"
 #include "game/weapons/ammo/ammo_manager.hpp"
@@ -87,7 +88,7 @@ void WeaponPickup::TakePickUp() {
         shop->Give(WeaponItem);
     }
     shop->Equip(WeaponItem, true);
-    Announce(MessageType::Item, WeaponItem->ShopVariables.Name);
+    Announce(MessageType::Item, Shop::ShopInfoPanel::NameOf(WeaponItem->ShopVariables));
     PointSoundManager::Instance()->PlayCustomClipAtPoint(Host().Position(),
                                                          PickUpManager::Instance()->WeaponItemPickupSound);
     if (const auto collections = CollectionPickUpsManager::Instance()) collections->ElementWasTaken(Host());

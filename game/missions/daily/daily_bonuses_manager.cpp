@@ -9,6 +9,7 @@
 #include "game/foundation/utilities/time_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/shop/items/game_item.hpp"
+#include "game/shop/panels/shop_info_panel.hpp"
 #include "game/shop/service/shop_manager.hpp"
 #include "game/ui/hud/bonus_info.hpp"
 #include "game/ui/hud/ui_game.hpp"
@@ -128,7 +129,8 @@ void DailyBonusesManager::ShowBonusInfo(int index) {
         if (bonus.Money != 0)
             lines.emplace_back(fmt::format("{}{}", zh ? "金币: " : "Money: ", bonus.Money), icons.Money);
     }
-    if (bonus.Item) lines.emplace_back(bonus.Item->ShopVariables.Name, bonus.Item->ShopVariables.ItemIcon);
+    if (bonus.Item)
+        lines.emplace_back(Shop::ShopInfoPanel::NameOf(bonus.Item->ShopVariables), bonus.Item->ShopVariables.ItemIcon);
     ShowBonusReward(lines);
 }
 

@@ -5,6 +5,7 @@
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/shop/items/game_item_weapon.hpp"
 #include "game/shop/items/items_manager.hpp"
+#include "game/shop/panels/shop_info_panel.hpp"
 #include "game/shop/service/shop_manager.hpp"
 #include "game/ui/log/in_game_log_manager.hpp"
 #include "game/weapons/ammo/ammo_manager.hpp"
@@ -26,7 +27,7 @@ std::string AmountText(PlayerInfoType type, int amount) {
 }
 
 void GiveItem(Ref<Items::GameItem> item) {
-    Tell(MessageType::Item, item->ShopVariables.Name);
+    Tell(MessageType::Item, Shop::ShopInfoPanel::NameOf(item->ShopVariables));
     const auto weapon = item.As<Items::GameItemWeapon>();
     if (weapon && Shop::ShopManager::BoughtAlredy(item)) {
         AmmoManager::Instance()->AddAmmo(weapon->Weapon->AmmoType);

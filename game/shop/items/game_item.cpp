@@ -6,7 +6,7 @@ namespace Game::Items {
 
 DESCRIBE(ShopVariables) {
     FIELDS(isDivision, HideInShop, price, gemPrice, InstantEquip, Name, ItemIcon, MaxAmount, PerStackAmount,
-           Description, playerLvl, VipLvl);
+           Description, ChineseName, ChineseDescription, playerLvl, VipLvl);
 }
 
 DESCRIBE(PreviewVariables) {

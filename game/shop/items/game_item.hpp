@@ -28,6 +28,9 @@ struct ShopVariables {
     int MaxAmount = 1;
     int PerStackAmount = 1;
     std::string Description;
+    /// The Chinese texts of an item whose name the built-in table lacks.
+    std::string ChineseName;
+    std::string ChineseDescription;
     int playerLvl = 1;
     int VipLvl = 0;
 };

@@ -1,7 +1,6 @@
 #include "game/shop/panels/shop_info_panel.hpp"
 
 #include "engine/ui/label.hpp"
-#include "game/foundation/localization/localization_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/shop/panels/shop_info_panel_manager.hpp"
 
@@ -23,9 +22,8 @@ DESCRIBE(ShopInfoPanel) { FIELDS(Type, ItemName, LvlRequirement, VipRequirement,
 
 void ShopInfoPanel::ShowInfo(Item item) {
     const Items::ShopVariables& offer = item->ShopVariables;
-    const bool chinese = StoredLanguage() == LocalizationManager::chinese;
-    ItemName->SetText(chinese ? setItemName(offer.Name) : offer.Name);
-    Description->SetText(chinese ? setDescription(offer.Name) : offer.Description);
+    ItemName->SetText(NameOf(offer));
+    Description->SetText(DescriptionOf(offer));
     ShowRequirement(*LvlRequirement, offer.playerLvl, PlayerInfoManager::Level());
     ShowRequirement(*VipRequirement, offer.VipLvl, PlayerInfoManager::VipLevel());
 }

@@ -18,6 +18,10 @@ public:
     /// The Chinese texts of the item with this English name. Both give back a name that they do not know.
     static std::string setItemName(const std::string& name);
     static std::string setDescription(const std::string& name);
+    /// The item's texts in the stored language. In Chinese the built-in table goes first, then the catalogue's own
+    /// Chinese texts; an item with neither shows its English ones.
+    static std::string NameOf(const Items::ShopVariables& offer);
+    static std::string DescriptionOf(const Items::ShopVariables& offer);
 
     virtual void ShowInfo(Item item);
 

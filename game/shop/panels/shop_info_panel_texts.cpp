@@ -1,5 +1,7 @@
 #include "game/shop/panels/shop_info_panel.hpp"
 
+#include "game/foundation/localization/localization_manager.hpp"
+
 namespace Game::Shop {
 namespace {
 
@@ -42,9 +44,21 @@ constexpr ChineseTexts kTexts[] = {
     {"BFGShoot", "高爆子弹", "子弹类型：高爆子弹"},
 };
 
-std::string Translate(const std::string& key, std::string_view ChineseTexts::*text) {
+const ChineseTexts* Find(const std::string& key) {
     const ChineseTexts* found = std::ranges::find(kTexts, key, &ChineseTexts::key);
-    return found == std::end(kTexts) ? key : std::string(found->*text);
+    return found == std::end(kTexts) ? nullptr : found;
+}
+
+std::string Translate(const std::string& key, std::string_view ChineseTexts::*text) {
+    const ChineseTexts* found = Find(key);
+    return found ? std::string(found->*text) : key;
+}
+
+std::string Shown(const Items::ShopVariables& offer, std::string_view ChineseTexts::*builtIn,
+                  const std::string& chinese, const std::string& english) {
+    if (StoredLanguage() != LocalizationManager::chinese) return english;
+    if (const ChineseTexts* found = Find(offer.Name)) return std::string(found->*builtIn);
+    return chinese.empty() ? english : chinese;
 }
 
 }  // namespace
@@ -53,6 +67,14 @@ std::string ShopInfoPanel::setItemName(const std::string& name) { return Transla
 
 std::string ShopInfoPanel::setDescription(const std::string& name) {
     return Translate(name, &ChineseTexts::description);
+}
+
+std::string ShopInfoPanel::NameOf(const Items::ShopVariables& offer) {
+    return Shown(offer, &ChineseTexts::name, offer.ChineseName, offer.Name);
+}
+
+std::string ShopInfoPanel::DescriptionOf(const Items::ShopVariables& offer) {
+    return Shown(offer, &ChineseTexts::description, offer.ChineseDescription, offer.Description);
 }
 
 }  // namespace Game::Shop

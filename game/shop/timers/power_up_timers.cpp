@@ -4,6 +4,7 @@
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/game_item_power_up.hpp"
+#include "game/shop/panels/shop_info_panel.hpp"
 #include "game/ui/dialogs/ui_descriptor.hpp"
 
 using namespace engine;
@@ -45,8 +46,8 @@ void PowerUpTimeStatusItem::OnFrame() {
 
 void PowerUpTimeStatusItem::ShowDescription() const {
     if (!ShowDescriptionOnClick) return;
-    const std::string text =
-        fmt::format("{} ({:02}:{:02})", CurrentPowerUp->ShopVariables.Description, Minutes(), Seconds());
+    const std::string text = fmt::format(
+        "{} ({:02}:{:02})", ShopInfoPanel::DescriptionOf(CurrentPowerUp->ShopVariables), Minutes(), Seconds());
     UI::UIDescriptor::Instance()->ShowInfo(Find<Box>(), text, DescriptionShowedTime);
 }
 

@@ -3,6 +3,7 @@
 #include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/items_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
+#include "game/shop/panels/shop_info_panel.hpp"
 #include "game/shop/preview/preview_manager.hpp"
 #include "game/shop/service/shop_manager.hpp"
 #include "tests/support/run_test.hpp"
@@ -80,3 +81,49 @@ TEST_F(LoadoutTest, AnItemCanBeEquippedBeforeThePreviewRoomHasLoaded) {
 }
 
 }  // namespace
+
+TEST_F(CatalogueTest, AnItemSpeaksChineseByTheBuiltInTableFirstThenByItsOwnTexts) {
+    const auto offer = [](const char* name, const char* chineseName) {
+        return ShopVariables{.Name = name,
+                             .Description = "About it.",
+                             .ChineseName = chineseName,
+                             .ChineseDescription = chineseName[0] ? "关于它。" : ""};
+    };
+    const struct {
+        ShopVariables offer;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {offer("Railgun", "电磁炮"), "轨道炮", "无敌的轨道炮！"},
+        {offer("Pipit", "小鹨"), "小鹨", "关于它。"},
+        {offer("Nameless", ""), "Nameless", "About it."},
+    };
+    for (const auto& [given, name, description] : cases) {
+        Preferences::SetString("lang", "zh");
+        EXPECT_EQ(ShopInfoPanel::NameOf(given), name);
+        EXPECT_EQ(ShopInfoPanel::DescriptionOf(given), description) << name;
+        Preferences::SetString("lang", "en");
+        EXPECT_EQ(ShopInfoPanel::NameOf(given), given.Name);
+        EXPECT_EQ(ShopInfoPanel::DescriptionOf(given), "About it.");
+    }
+}
+
+// Chinese texts keep to Chinese punctuation; only the built-in ones are as they were written.
+TEST_F(CatalogueTest, EveryItemOfTheShippedCatalogueHasItsTextsInChinese) {
+    const Ref<Object> catalogue = Build(R"({"extends": "shop/catalogue"})");
+    Preferences::SetString("lang", "zh");
+    int items = 0;
+    for (const auto& item : catalogue->FindAllInChildren<GameItem>()) {
+        const ShopVariables& offer = item->ShopVariables;
+        if (offer.isDivision || offer.HideInShop) continue;
+        ++items;
+        const std::string name = ShopInfoPanel::NameOf(offer);
+        const std::string description = ShopInfoPanel::DescriptionOf(offer);
+        const bool builtIn = ShopInfoPanel::setItemName(offer.Name) != offer.Name ||
+                             ShopInfoPanel::setDescription(offer.Name) != offer.Name;
+        EXPECT_NE(description, offer.Description) << offer.Name;
+        EXPECT_TRUE(builtIn || name != offer.Name) << offer.Name;
+        if (!builtIn) EXPECT_EQ(description.find_first_of(",.!?:;"), std::string::npos) << description;
+    }
+    EXPECT_GT(items, 80);
+}
