@@ -81,6 +81,48 @@ local function takenMission(tag)
   wait(0.3)
 end
 
+-- During play the mouse turns the view, so that every button of the display that shows has its key on it, which works
+-- it.
+local function displayKeys(tag, state)
+  local function hasKey(element)
+    local key = element:get("ControlKey")
+    if key and key.Cap and shown(key.Cap.fullPath) then return true end
+    for _, child in pairs(element.childObjects) do if hasKey(child) then return true end end
+  end
+  local count = 0
+  for _, button in ipairs(findAll("PushButton")) do
+    local path = button.host.fullPath
+    if path:find("^UI/Canvas/Game/") and reachable(path) then
+      assert(hasKey(button.host), state .. ": no key on " .. path)
+      count = count + 1
+    end
+  end
+  assert(count > 8, state .. ": the display's buttons")
+  screenshot(("screens-display-%s_%s"):format(state, tag))
+end
+
+local function displayButtons(tag)
+  statics("PlayerInfoManager").UpgradePoints = 1
+  find("LevelUpedButton").host.active = true
+  wait(0.3)
+  displayKeys(tag, "on-foot")
+  for key, page in pairs({U = "UpgradePanel", G = "UI/Popups/BonusPanel"}) do
+    tap(key)
+    waitUntil(function() return shown(page) end, 1, key .. " to open " .. page)
+    tap("Escape")
+    waitUntil(function() return not shown(page) end, 1, page .. " to close")
+    if shown("ResumeButton") then click("ResumeButton") end
+    wait(0.3)
+  end
+  local function transformed() return player.vehicle() and not player.hero():get("Transformer").transformating end
+  tap("T")
+  waitUntil(transformed, 6, "the car form")
+  wait(0.3)
+  displayKeys(tag, "car-form")
+  tap("T")
+  waitUntil(function() return not player.vehicle() end, 6, "the robot again")
+end
+
 for _, language in ipairs({{"en", "overseas"}, {"zh", "none"}}) do
   useChannel(language[2])
   for _, size in ipairs({{1280, 720}, {800, 600}}) do
@@ -92,6 +134,7 @@ for _, language in ipairs({{"en", "overseas"}, {"zh", "none"}}) do
     menus.expectScene("Menu")
     speakerAndSettings(tag)
     player.startGame()
+    displayButtons(tag)
     takenMission(tag)
   end
 end
