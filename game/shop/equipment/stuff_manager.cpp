@@ -136,7 +136,21 @@ void StuffManager::ProceedPatronContainer(Item item) {
 void StuffManager::ProceedPack(Item item) {
     const auto pack = Expect<GameItemPack>(item, "Trying to proceed unknown item as ItemPack.");
     if (!pack) return;
-    for (const Item packed : pack->PackedItems) Shop::ShopManager::Instance()->Give(packed);
+    const auto shop = Shop::ShopManager::Instance();
+    {
+        struct Packing {
+            Packing() { packing = true; }
+            ~Packing() { packing = false; }
+            Packing(const Packing&) = delete;
+            Packing& operator=(const Packing&) = delete;
+        } const handingOver;
+        for (const Item packed : pack->PackedItems) shop->Give(packed);
+    }
+    // Those that found no free slot are asked for, one after another.
+    if (!Shop::ShopManager::IsOpen()) return;
+    for (const Item packed : pack->PackedItems) {
+        if (packed.As<GameItemWeapon>() && !LoadoutKeyOf(packed)) shop->OpenDialogPanel(packed);
+    }
 }
 
 void StuffManager::ProceedBonus(Item item) {

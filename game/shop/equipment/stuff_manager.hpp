@@ -83,6 +83,9 @@ private:
     static void ProceedPowerUp(Item item);
     static void ProceedVehicle(Item item);
 
+    /// A pack is being handed over: its weapons take free slots even with the shop open.
+    static inline bool packing = false;
+
     static void DrawClothes(const GameItemClothes& clothes, Helper helper, bool shown);
     static void UpdateOneAccesory(Helper helper, const Shop::Loadout& loadout, SkinSlot slot);
 };

@@ -59,11 +59,12 @@ bool StuffManager::CanEquipInstantly(Item item, bool onBuy) {
 void StuffManager::ProceedWeapon(Item item, bool equipOnly) {
     const auto weapon = Expect<GameItemWeapon>(item, "Trying to proceed unknown item as weapon.");
     if (!weapon) return;
+    const int slot = EmptySlotFor(*weapon);
     if (const auto key = LoadoutKeyOf(item)) {
         if (!equipOnly) UnequipWeapon(*key);
-    } else if (ShopManager::IsOpen()) {
+    } else if (ShopManager::IsOpen() && !(packing && slot >= 0)) {
         ShopManager::Instance()->OpenDialogPanel(item);
-    } else if (const int slot = EmptySlotFor(*weapon); slot >= 0) {
+    } else if (slot >= 0) {
         Holder().EquipWeapon(weapon, slot);
     }
 }

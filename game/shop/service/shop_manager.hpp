@@ -83,7 +83,8 @@ public:
     void OpenDialogPanel(Item item = {});
     /// Without an item the dialog keeps its own.
     void UpdateDialogPanel(Item item = {}) const;
-    void CloseDialogPanel() const;
+    /// Then asks for the next item that waits for a dialog.
+    void CloseDialogPanel();
     void OpenGemsPanel();
     void CloseGemsPanel();
 
@@ -147,6 +148,8 @@ private:
     /// The preview shows the selected item, and not the hero's own look.
     bool selected = false;
     engine::Ref<ShopDialogPanel> currDialogPanel;
+    /// Items to ask for once the open dialog closes, in turn.
+    std::deque<Item> waitingDialogs;
     /// By the type of the category's item.
     engine::OrderedMap<Items::ItemsTypes, Shelves> ShopStuff;
 };

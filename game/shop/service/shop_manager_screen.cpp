@@ -28,6 +28,7 @@ void ShopManager::Enable() {
 }
 
 void ShopManager::Disable() {
+    waitingDialogs.clear();
     ShopCloseningEvent();
     const auto quests = GameEventManager::Instance();
     if (quests->MarkedQwest && quests->MarkedQwest->MMMarkId == Qwest::kGuidedShopMark)
@@ -115,6 +116,8 @@ void ShopManager::ShowEquipButtons(Item item, bool available) const {
 
 void ShopManager::OpenDialogPanel(Item item) {
     if (!item) item = SelectedItem();
+    // A second question waits for the answer to the first.
+    if (currDialogPanel && currDialogPanel->Host().Active()) return waitingDialogs.push_back(item);
     for (const Ref<ShopDialogPanel> dialog : Links.DialogPanelPrefabs) {
         if (Contains(dialog->DialogPanelTypes, item->Type)) return ShowDialog(dialog, item);
     }
@@ -131,9 +134,13 @@ void ShopManager::UpdateDialogPanel(Item item) const {
     if (currDialogPanel) currDialogPanel->UpdatePanel(item);
 }
 
-void ShopManager::CloseDialogPanel() const {
+void ShopManager::CloseDialogPanel() {
     if (currDialogPanel) currDialogPanel->Host().SetActive(false);
     Links.DialogPanelPlaceholder->SetActive(false);
+    if (waitingDialogs.empty()) return;
+    const Item next = waitingDialogs.front();
+    waitingDialogs.pop_front();
+    OpenDialogPanel(next);
 }
 
 void ShopManager::OpenGemsPanel() { ShowDialog(BuyGemsPanel->Find<ShopDialogPanel>(), SelectedItem()); }

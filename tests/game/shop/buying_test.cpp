@@ -1,8 +1,10 @@
+#include "engine/ui/controls.hpp"
 #include "engine/ui/label.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/utilities/time_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/shop/dialogs/slot_dialogs.hpp"
+#include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/items_manager.hpp"
 #include "game/shop/panels/shop_elements.hpp"
 #include "game/shop/service/sales_manager.hpp"
@@ -72,6 +74,24 @@ TEST_F(BuyingTest, TheSlotOfferQuotesAndChargesTheSalePrice) {
     offer->YesClick();
     EXPECT_TRUE(ShopManager::BoughtAlredy(kSlot));
     EXPECT_EQ(PlayerInfoManager::Gems(), 7);
+}
+
+TEST_F(BuyingTest, APackBoughtInTheShopFillsTheFreeSlotsAndAsksForTheRestInTurn) {
+    Scenes::FindObject("Game/Buttons/ShopButton")->Find<PushButton>()->Click();
+    ASSERT_TRUE(ShopManager::IsOpen());
+    // The rifle and the shotgun both take the main slot.
+    const auto pack = Item(903), rifle = Item(108), shotgun = Item(107);
+    PlayerInfoManager::SetMoney(pack->ShopVariables.price);
+    shop->Buy(pack);
+    EXPECT_TRUE(ShopManager::BoughtAlredy(rifle) && ShopManager::BoughtAlredy(shotgun));
+    EXPECT_TRUE(Items::StuffManager::AlredyEquiped(rifle));
+    const auto dialog = Scenes::Find<WeaponDialogPanel>();
+    ASSERT_TRUE(dialog);
+    for (const auto& slot : dialog->DialogHelpers) {
+        if (slot->SlotIndex == 3) slot->OnClick();
+    }
+    EXPECT_TRUE(Items::StuffManager::AlredyEquiped(shotgun));
+    EXPECT_FALSE(Scenes::Find<WeaponDialogPanel>());
 }
 
 TEST_F(BuyingTest, ShopPartsThatAreMissingOrEmptyAreSkipped) {
