@@ -80,7 +80,10 @@ void DrivableVehicle::Drive(Ref<Character::Player> driver) {
     AnimateGetInOut = true;
 }
 
+// The driver is gone before the controller lets go, so that nothing its de-initialisation or the quest hub hears
+// still takes him for the one at the wheel.
 void DrivableVehicle::GetOut() {
+    CurrentDriver = nullptr;
     if (controller) {
         oldController = controller;
         controller->DeInit([this] {
@@ -90,7 +93,7 @@ void DrivableVehicle::GetOut() {
         controller = nullptr;
     }
     GetVehicleStatus()->RemoveCameraIgnoreCollision();
-    ResetDriver();
+    GetVehicleStatus()->Faction = Faction::NoneFaction;
 }
 
 void DrivableVehicle::ReleaseOldController() {

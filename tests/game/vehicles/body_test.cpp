@@ -1,5 +1,8 @@
 #include "engine/render/mesh_view.hpp"
 #include "game/camera_input/director/camera_manager.hpp"
+#include "game/city/statuses/driver_status.hpp"
+#include "game/missions/achievements/achievement.hpp"
+#include "game/missions/quests/game_event_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
 #include "game/vehicles/car/car_specific.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
@@ -7,8 +10,25 @@
 
 using namespace engine;
 using namespace Game::Vehicle;
+using Game::GlobalComponent::Qwest::GameEventManager;
 
 namespace {
+
+/// Notes who still sat at the wheel when the quest hub heard that a vehicle was left.
+class ExitWitness final : public Achievement {
+public:
+    static void Describe(Type<ExitWitness>& type);
+
+    void GetOutVehicleEvent(Ref<DrivableVehicle> vehicle) override {
+        heard = true;
+        driverThen = vehicle->CurrentDriver;
+    }
+
+    bool heard = false;
+    Ref<Game::Enemy::DriverStatus> driverThen;
+};
+
+DESCRIBE(ExitWitness) {}
 
 using VehicleBodyTest = VehicleTest;
 
@@ -25,6 +45,21 @@ TEST_F(VehicleBodyTest, TheExitIsOnTheLeftElseOnTheRightElseAbove) {
     Wall({11.5f, 1, 0}, {0.5f, 2, 4});
     expectExit(true, kUp * car->ExitUpMinDistance);
     EXPECT_TRUE(car->PointOnTheLeft({12, 0, 0}));
+}
+
+// As when a wreck throws its driver out: the body is left before the player side has let go of it.
+TEST_F(VehicleBodyTest, WhoeverHearsThatAVehicleWasLeftFindsNobodyAtTheWheel) {
+    const auto witness = Build("{}")->Add<ExitWitness>();
+    GameEventManager::Instance()->activeAchievements.push_back(witness);
+    const auto bike = Take<DrivableVehicle>("vehicles/bikes/bicycle", {10, 0, 0});
+    RunFrames(2);
+    Riding().InstantEnterVehicle(bike, false);
+    ASSERT_TRUE(RunUntil([] { return Riding().IsPossibleGetOut(); }, 2));
+    ASSERT_TRUE(bike->CurrentDriver);
+    bike->GetOut();
+    EXPECT_TRUE(RunUntil([&] { return witness->heard; }, 4));
+    EXPECT_FALSE(witness->driverThen);
+    EXPECT_EQ(bike->GetVehicleStatus()->Faction, Faction::NoneFaction);
 }
 
 TEST_F(VehicleBodyTest, CannotBeEnteredAtSpeedOrWhileItsDoorBeginsToOpen) {
