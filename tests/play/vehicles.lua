@@ -22,6 +22,7 @@ local VEHICLES = {
   {kind = "DrivableMech", marker = "Airfield/Apron/Marauder", template = "mechs/marauder", guns = {"Mouse1", "Mouse2"}, walks = true},
   {kind = "DrivableMech", marker = "Airfield/Apron/Stomper", template = "mechs/stomper", guns = {"Mouse1", "Mouse2"}, walks = true},
   {kind = "DrivableMech", marker = "Airfield/Apron/Crawler", template = "mechs/crawler", guns = {"Mouse1", "Mouse2"}, walks = true},
+  {kind = "DrivableAircraft", marker = "Airfield/Apron/Kestrel", template = "craft/kestrel", guns = {"Mouse1", "Mouse2"}, jet = true},
 }
 
 local function hold(name, condition, seconds, what)
@@ -113,6 +114,13 @@ end
 for _, entry in ipairs(VEHICLES) do
   local vehicle
 
+  if entry.jet then
+    -- The jet is flown elsewhere: here its pilot climbs in on the runway and down again.
+    vehicle = takeAt(entry, RUNWAY, 90)
+    wait(1)
+    getOutSafely(vehicle)
+    goto next
+  end
   if entry.flies then
     vehicle = takeAt(entry, APRON, 270)
     hold("Space", function() return vehicle.position.y > APRON.y + 35 end, 20, "the helicopter to climb")
@@ -153,6 +161,7 @@ for _, entry in ipairs(VEHICLES) do
   end
   getOutSafely(vehicle)
   beaconShown(true, "on again")
+  ::next::
 end
 
 -- In and out, one vehicle after another, on the apron. Those left behind went back to their pools meanwhile.

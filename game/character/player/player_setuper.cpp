@@ -46,8 +46,8 @@ const std::string kRightHand = "metarig/hips/spine/chest/shoulder.R/upper_arm.R/
 const std::string kLeftHand = "metarig/hips/spine/chest/shoulder.L/upper_arm.L/forearm.L/hand.L";
 
 /// The panels that serve city vehicles and vehicle forms alike. A transformer does not get out: it transforms.
-constexpr std::array kPanelsWithGetOutButton{ControlsType::Moto, ControlsType::Car, ControlsType::Copter,
-                                             ControlsType::Mech, ControlsType::Tank};
+constexpr std::array kPanelsWithGetOutButton{ControlsType::Moto, ControlsType::Car,  ControlsType::Copter,
+                                             ControlsType::Mech, ControlsType::Tank, ControlsType::Aircraft};
 
 template <class T>
 Ref<T> PartOf(const PlayerSetuperHelper& helper) {

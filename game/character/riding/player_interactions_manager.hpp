@@ -155,6 +155,7 @@ private:
     void LeaveCar();
     void LeaveMotorbike(bool isRaggdol);
     void LeaveCopter();
+    void LeavePlane();
     void FallOutOfCar();
     void FinishExit();
 

@@ -74,6 +74,9 @@ void PlayerInteractionsManager::GetIntoVehicle() {
             if (vehicle.WaterSensor->InWater()) return;
             Unroll(vehicle.Host());
             return WalkToDoor();
+        // The pilot of a jet climbs into a cockpit that hides him, as into a tank.
+        case VehicleType::Aircraft:
+        case VehicleType::Plane:
         case VehicleType::Tank:
         case VehicleType::Mech:
             if (InteractionsAllowed()) Player()->rootModel->SetActive(false);

@@ -8,6 +8,7 @@
 #include "game/character/transformation/transformer.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/ui/map/mini_map.hpp"
+#include "game/vehicles/aircraft/drivable_aircraft.hpp"
 #include "game/vehicles/control/vehicle_controller.hpp"
 #include "game/vehicles/helicopter/drivable_helicopter.hpp"
 
@@ -62,10 +63,17 @@ void PlayerInteractionsManager::LeaveByKind(bool isRaggdol) {
         case VehicleType::Car: return LeaveCar();
         case VehicleType::Motorbike: return LeaveMotorbike(isRaggdol);
         case VehicleType::Copter: return LeaveCopter();
+        case VehicleType::Aircraft:
+        case VehicleType::Plane: return LeavePlane();
         case VehicleType::Bicycle: SwitchSkeletons(false, true); return StepOut(false);
+        // A robot in his shark or ball form leaves it by transforming; anyone else just steps out, as from a tank.
         case VehicleType::Tank:
-        case VehicleType::Mech: return StepOut(false);
-        default: return;
+        case VehicleType::Mech:
+        case VehicleType::Shark:
+        case VehicleType::Ball: return StepOut(false);
+        case VehicleType::None:
+        case VehicleType::Any:
+        case VehicleType::Boat: return;
     }
 }
 
@@ -97,6 +105,15 @@ void PlayerInteractionsManager::LeaveMotorbike(bool isRaggdol) {
 
 void PlayerInteractionsManager::LeaveCopter() {
     if (LastDrivableVehicle.As<DrivableHelicopter>()->IsGrounded()) return StepOut(false);
+    Player()->JumpOutFromVehicle(
+        {.animationTimeLength = JumpOutFromHelicopterAnimationLenght, .jumpInAir = true, .revertYRotateOnFinish = true},
+        LastDrivableVehicle);
+}
+
+// On the ground the pilot climbs down; in the air he jumps, as from a helicopter.
+void PlayerInteractionsManager::LeavePlane() {
+    const auto plane = LastDrivableVehicle.As<DrivableAircraft>();
+    if (!plane || plane->IsGrounded()) return StepOut(false);
     Player()->JumpOutFromVehicle(
         {.animationTimeLength = JumpOutFromHelicopterAnimationLenght, .jumpInAir = true, .revertYRotateOnFinish = true},
         LastDrivableVehicle);

@@ -9,6 +9,7 @@
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/vehicles/aircraft/aircraft_controller.hpp"
 #include "game/vehicles/aircraft/aircraft_gun_controller.hpp"
+#include "game/vehicles/aircraft/aircraft_specific.hpp"
 
 using namespace engine;
 
@@ -25,6 +26,8 @@ bool PlayerIsTransformed() {
 }
 
 }  // namespace
+
+DESCRIBE(AircraftSpecific) {}
 
 DESCRIBE(DrivableAircraft) {
     FIELDS(GunController, MinigunPoint, RocketsPoints, AdditionalObstacles, RigidbodyMaxDrag, EngineSound);

@@ -43,6 +43,7 @@ enum class VehicleList {
     Skylance,
     Stomper,
     Crawler,
+    Kestrel,
 };
 
 enum class VehicleDoor { LeftDoor, RightDoor };
