@@ -30,6 +30,10 @@ void StealAVehicleTask::TaskStart() {
     Search<DrivableVehicle>(countVisualMarks, markVisualType,
                             [wanted = WantedVehicle(*this)](auto& vehicle) { return wanted.Matches(vehicle); });
     BaseTask::TaskStart();
+    // A player who drives up in a vehicle that will do has taken it already, as a bought item that the player has
+    // already counts for a buying task.
+    const auto interactions = PlayerInteractionsManager::Instance();
+    if (interactions->IsDrivingAVehicle() && Matches(*interactions->LastDrivableVehicle)) MoveOn();
 }
 
 void StealAVehicleTask::GetIntoVehicleEvent(VehicleRef vehicle) {
