@@ -75,6 +75,11 @@ void GameEventManager::AddQwests(std::string_view data, const std::string& sourc
     Log::Info("遍历任务：{}", added.size());
     const QwestProfile::Status done = QwestProfile::QwestStatus();
     for (const auto& quest : added) {
+        // One quest's bad data keeps that quest out of the game, and the others play.
+        if (const auto fault = quest->DataFault()) {
+            Log::Error("{}: the quest \"{}\" is left out: {}", source, quest->Name, *fault);
+            continue;
+        }
         const auto sameName = [&](const auto& known) { return known->Name == quest->Name; };
         if (std::any_of(allQwests.begin(), allQwests.end(), sameName)) {
             Log::Warning("{}: the quest \"{}\" is known already", source, quest->Name);
@@ -141,7 +146,15 @@ void GameEventManager::Begin(QwestRef quest) {
     ActiveQwests.push_back(quest);
     RemoveFirst(availableQwests, quest);
     ToggleQwestMark(quest, false);
-    quest->Init();
+    try {
+        quest->Init();
+    } catch (const std::exception& error) {
+        // Whatever the check on loading missed leaves no half-started quest behind.
+        RemoveFirst(ActiveQwests, quest);
+        QwestTimerManager::Instance()->QwestCanceled(quest);
+        Log::Error("the quest \"{}\" cannot start: {}", quest->Name, error.what());
+        return;
+    }
     // Its first task may have ended it already.
     if (Contains(ActiveQwests, quest)) {
         MarkedQwest = quest;
@@ -193,6 +206,9 @@ void GameEventManager::QwestFailed(QwestRef quest, bool onCenter) {
 
 void GameEventManager::Offer(QwestRef quest) {
     if (!quest || quest->Name == Qwest::kOpeningName) return;
+    // A follow-up that was left out for its data.
+    const auto known = [&](const auto& kept) { return kept.get() == quest.Get(); };
+    if (std::none_of(allQwests.begin(), allQwests.end(), known)) return;
     const auto sameName = [&](const QwestRef& offered) { return offered->Name == quest->Name; };
     if (std::none_of(MissionCenterQwests.begin(), MissionCenterQwests.end(), sameName))
         MissionCenterQwests.push_back(quest);

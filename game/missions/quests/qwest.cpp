@@ -22,6 +22,28 @@ void Qwest::StartSelectedDialog(const std::string& dialog) {
     if (CodePoints(dialog).size() > MinCharDialogLength) DialogSystem::DialogManager::Instance()->StartDialog(dialog);
 }
 
+std::optional<std::string> Qwest::DialogFault(const std::string& dialog) {
+    if (CodePoints(dialog).size() <= MinCharDialogLength) return std::nullopt;
+    try {
+        if (DialogSystem::Dialog::Parse(dialog).Replics.empty()) return "a dialog without a line";
+    } catch (const std::exception& error) {
+        return fmt::format("a dialog that cannot be read ({})", error.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Qwest::DataFault() const {
+    if (TasksList.empty()) return "no task";
+    for (const std::string* dialog : {&StartDialog, &EndDialog}) {
+        if (auto fault = DialogFault(*dialog)) return fault;
+    }
+    for (int index = 0; index < Count(TasksList); ++index) {
+        if (!TasksList[index]) return fmt::format("task {} is missing", index + 1);
+        if (auto fault = TasksList[index]->DataFault()) return fmt::format("task {}: {}", index + 1, *fault);
+    }
+    return std::nullopt;
+}
+
 void Qwest::Init() {
     if (TasksList.empty()) throw Error("the quest \"{}\" has no task", Name);
     StartSelectedDialog(StartDialog);

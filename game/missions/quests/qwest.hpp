@@ -20,6 +20,11 @@ public:
 
     /// Plays a dialog record, unless the text is too short to be one.
     static void StartSelectedDialog(const std::string& dialog);
+    /// Why a dialog text that would be played cannot be, or nothing.
+    static std::optional<std::string> DialogFault(const std::string& dialog);
+
+    /// What keeps the quest from being played, or nothing when its data is sound.
+    std::optional<std::string> DataFault() const;
 
     /// Starts the quest at its first task.
     void Init();

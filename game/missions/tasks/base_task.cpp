@@ -12,6 +12,11 @@ DESCRIBE(BaseTask) {
     METHODS(TaskStatus);
 }
 
+std::optional<std::string> BaseTask::DataFault() const {
+    if (auto fault = Qwest::DialogFault(DialogData)) return fault;
+    return Qwest::DialogFault(EndDialogData);
+}
+
 void BaseTask::TaskStart() {
     Qwest::StartSelectedDialog(DialogData);
     TaskPanelManager::Instance()->ShowTaskText(shotTaskText);

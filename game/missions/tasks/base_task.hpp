@@ -17,6 +17,8 @@ public:
     virtual void Failed();
     virtual std::string TaskStatus() const { return TaskText; }
     virtual engine::Ref<engine::Object> TaskTarget() const { return Target; }
+    /// What in its data keeps it from being played, or nothing.
+    virtual std::optional<std::string> DataFault() const;
 
     std::string TaskText;
     /// Moving to no task ends the quest with success, so a kind that steps back needs its `PrevTask`.

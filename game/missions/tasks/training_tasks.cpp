@@ -14,6 +14,12 @@ namespace Game::GlobalComponent::Qwest {
 
 DESCRIBE(BuyGameItemTask) { FIELDS(ItemID, AddMoneyBeforeStartTask, InGems); }
 
+std::optional<std::string> BuyGameItemTask::DataFault() const {
+    const auto catalogue = Items::ItemsManager::Instance();
+    if (!catalogue || !catalogue->GetItem(ItemID)) return fmt::format("the item {} is not in the catalogue", ItemID);
+    return BaseTask::DataFault();
+}
+
 void BuyGameItemTask::TaskStart() {
     BaseTask::TaskStart();
     const auto targetItem = Items::ItemsManager::Instance()->GetItem(ItemID);

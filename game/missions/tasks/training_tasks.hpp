@@ -12,6 +12,7 @@ public:
 
     void TaskStart() override;
     void BuyItemEvent(engine::Ref<Items::GameItem> item) override;
+    std::optional<std::string> DataFault() const override;
 
     int ItemID = 0;
     /// The quest data carries these two; nothing reads them.

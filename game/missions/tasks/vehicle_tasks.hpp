@@ -54,6 +54,10 @@ public:
     void PointReachedByVehicleEvent(engine::Vec3 position, BaseTask* task, VehicleRef vehicle) override;
     void GetOutVehicleEvent(VehicleRef vehicle) override;
     void PlayerDeadEvent(DethType) override { StepBack(); }
+    std::optional<std::string> DataFault() const override {
+        if (auto fault = Qwest::DialogFault(AtPointDialog)) return fault;
+        return BaseTask::DataFault();
+    }
 
     float Range = 0;
     float PointRadius = 0;

@@ -182,7 +182,7 @@ TEST_F(QuestNodesTest, TheExportIsQuestDataThatTheHubOffers) {
     const Ref<QwestMaker> maker = Maker(R"("Errand": {"QwestNode": {"QwestTitle": "Errand"}, "children": {
         "Go": {"ReachPointTaskNode": {"TaskText": "go", "NextTask": "../Back"}},
         "Back": {"ReachPointTaskNode": {"TaskText": "back", "PrevTask": "../Go"}},
-        "After": {"QwestNode": {}}}})");
+        "After": {"QwestNode": {}, "children": {"There": {"ReachPointTaskNode": {}}}}}})");
     const Ref<GameEventManager> hub = maker->Host().Parent()->Find<GameEventManager>();
     maker->Export();
 

@@ -34,6 +34,7 @@ using Character::PlayerInfoManager;
 using Character::PlayerManager;
 using GlobalComponent::DailyBonusesManager;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -129,6 +130,23 @@ TEST_F(QuestTest, TheRewardPanelShowsWhatWasPaidWithItsOwnVipFactor) {
     EXPECT_EQ(PlayerInfoManager::Gems(), 20);
 }
 
+TEST_F(QuestTest, AQuestWithBadDataIsLeftOutByNameAndTheOthersPlay) {
+    const std::string mute = R"("{\"DialogName\":\"m\",\"Replics\":[]}")";
+    Play({Quest("Empty", R"("MMMarkId": 1, "TasksList": [])"),
+          Quest("Unsold", R"("MMMarkId": 1, "TasksList": [{"$type": "BuyGameItemTask", "ItemID": 9999}])"),
+          Quest("Mute", R"("MMMarkId": 1, "TasksList": [)" + Reach(R"(, "EndDialogData": )" + mute) + "]"),
+          Quest("Sound", R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]")});
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 3);
+    EXPECT_THAT(errors[0], HasSubstr("\"Empty\" is left out: no task"));
+    EXPECT_THAT(errors[1], HasSubstr("\"Unsold\" is left out: task 1: the item 9999 is not in the catalogue"));
+    EXPECT_THAT(errors[2], HasSubstr("\"Mute\" is left out: task 1: a dialog without a line"));
+    EXPECT_THAT(OfferedNames(), ElementsAre("Sound"));
+    ASSERT_TRUE(Begin(offered[0]));
+    Arrive(offered[0]);
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
+}
+
 TEST_F(QuestTest, ATimedQuestShutsOthersOutGainsTimeAndFailsAtZero) {
     Play({Quest("Plain", R"("MMMarkId": 1, "TasksList": [)" + Reach() + "]"),
           Quest("Race", R"("MMMarkId": 1, "TimerValue": 65.5, "TasksList": [)" +
@@ -157,9 +175,10 @@ TEST_F(QuestTest, ATimedQuestShutsOthersOutGainsTimeAndFailsAtZero) {
 }
 
 TEST_F(QuestTest, AQuestThatEndsAtItsStartIsNeitherMarkedNorTimed) {
-    Play({Quest("Owned", R"("MMMarkId": 1, "TimerValue": 30, "TasksList": [{"$type": "BuyGameItemTask"}])")});
+    Play({Quest("Owned",
+                R"("MMMarkId": 1, "TimerValue": 30, "TasksList": [{"$type": "BuyGameItemTask", "ItemID": 101}])")});
     const int pistol = WeaponId("Pistol");
-    dynamic_cast<BuyGameItemTask&>(*offered[0]->TasksList[0]).ItemID = pistol;
+    ASSERT_EQ(dynamic_cast<BuyGameItemTask&>(*offered[0]->TasksList[0]).ItemID, pistol);
     Shop::ShopManager::SetBIValue(pistol, 1);
     Begin(offered[0]);
     EXPECT_EQ(PlayerInfoManager::Money(), 100);
