@@ -12,8 +12,16 @@ using namespace engine;
 
 REGISTER_TYPE(DontGoTrowBuilding);
 
-// A ray that meets nothing is a failed try; when the last one meets nothing too, the hero stays where it is.
+// A ray that meets nothing is a failed try; when the last one meets nothing too, the hero stays where it is. A ray
+// that starts inside a block taller than its start meets the ground under the block, so a spot is taken only where the
+// hero's body would stand clear of every wall.
 std::optional<Vec3> DontGoTrowBuilding::FindGround(Vec3 from) {
+    const LayerMask walls = LayerMask::Of({"Terrain", "SimpleStaticObject", "ComplexStaticObject", "BigDynamic"});
+    const auto clear = [&](Vec3 landing) {
+        return Physics::InCapsule(landing + kUp * kBodyRadius, landing + kUp * (kBodyHeight - kBodyRadius), kBodyRadius,
+                                  walls, Triggers::Skip)
+            .empty();
+    };
     Vec3 p = from;
     std::optional<Hit> hit;
     for (int attempt = 0; attempt <= kAttempts; ++attempt) {
@@ -21,15 +29,18 @@ std::optional<Vec3> DontGoTrowBuilding::FindGround(Vec3 from) {
         const float angle = Random().Between(0.f, 2 * kPi);
         p += Vec3{std::cos(angle) * step, 0, std::sin(angle) * step};
         hit = Physics::CastRay({p + kUp * kRayHeight, kDown}, kInfinity, Physics::kUsualLayers, Triggers::Skip);
-        if (hit && hit->collider->Host().Layer() == kGroundLayer) break;
+        if (hit && hit->collider->Host().Layer() == kGroundLayer && clear(hit->point + kUp * kLanding)) break;
     }
     if (!hit) return std::nullopt;
     return hit->point + kUp * kLanding;
 }
 
 void DontGoTrowBuilding::OnTriggerBegin(Collider& other) {
+    // Only the hero's body gets stuck. His sensors and his shield are triggers that reach through the walls from the
+    // pavement.
+    if (other.IsTrigger() || other.Host().Tag() != "Player") return;
     const auto body = other.AttachedBody();
-    if (!body || body->Host().Tag() != "Player") return;
+    if (!body) return;
     Object& hero = body->Host();
     if (const auto ground = FindGround(hero.Position())) {
         hero.SetPosition(*ground);

@@ -28,6 +28,9 @@ private:
     /// Metres above a candidate that its ray starts from, and above the ground that the hero lands.
     static constexpr float kRayHeight = 10;
     static constexpr float kLanding = 1;
+    /// Metres of the hero's body that must stand clear of walls where it lands.
+    static constexpr float kBodyRadius = 0.4f;
+    static constexpr float kBodyHeight = 1.8f;
     /// The layer of ground that the hero may stand on.
     static constexpr int kGroundLayer = 8;
 

@@ -9,21 +9,46 @@ namespace {
 
 using WorldHelpersTest = RunTest;
 
-/// A floor of the hero's ground and, on it, a low building with the trigger inside that frees whoever gets in.
-constexpr const char* kBlock = R"({
-    "Floor": {"layer": "Terrain", "BoxCollider": {"Center": [0, -0.5, 0], "Size": [200, 1, 200]}},
-    "Building": {"layer": "SimpleStaticObject", "position": [0, 3, 0], "BoxCollider": {"Size": [30, 6, 30]},
-        "children": {"Inside": {"layer": "Zone", "DontGoTrowBuilding": {}, "BoxCollider": {"IsTrigger": true, "Size": [28, 4, 28]}}}}
-})";
+/// A floor of the hero's ground and, on it, a building of the given height with the trigger inside that frees whoever
+/// gets in.
+std::string Block(float height) {
+    return fmt::format(R"({{
+    "Floor": {{"layer": "Terrain", "BoxCollider": {{"Center": [0, -0.5, 0], "Size": [200, 1, 200]}}}},
+    "Building": {{"layer": "SimpleStaticObject", "position": [0, {}, 0], "BoxCollider": {{"Size": [30, {}, 30]}},
+        "children": {{"Inside": {{"layer": "Zone", "DontGoTrowBuilding": {{}},
+                                  "BoxCollider": {{"IsTrigger": true, "Size": [28, {}, 28]}}}}}}}}
+}})",
+                       height / 2, height, height - 2);
+}
 
-TEST_F(WorldHelpersTest, AHeroInsideABuildingIsPutOnTheGroundOutside) {
-    LoadScene(kBlock);
-    const auto hero = Build(R"({"tag": "Player", "layer": "Character", "position": [2, 1, 3],
-        "Body": {"UseGravity": false}, "CapsuleCollider": {"Radius": 0.4, "Height": 1.8, "Center": [0, 0.9, 0]}})");
-    RunFrames(3);
-    const Vec3 at = hero->Position();
-    EXPECT_TRUE(std::abs(at.x) > 15 || std::abs(at.z) > 15) << "still inside at " << at.x << ", " << at.z;
-    EXPECT_NEAR(at.y, 1, 1e-3f);
+TEST_F(WorldHelpersTest, AHeroWhoseBodyIsInsideABuildingIsPutOnTheGroundOutsideButNotOneWhoseSensorReachesIn) {
+    const struct {
+        const char* what;
+        float height;
+        Vec3 start;
+        bool inside;
+    } rows[] = {
+        {"in a low building", 6, {2, 1, 3}, true},
+        {"in a building taller than the search looks from", 14, {2, 1, 3}, true},
+        {"on the pavement, with the sensor through the wall", 14, {16.5f, 1, 0}, false},
+    };
+    for (const auto& row : rows) {
+        LoadScene(Block(row.height));
+        const auto hero = Build(fmt::format(R"({{"tag": "Player", "layer": "Character", "position": [{}, {}, {}],
+            "Body": {{"UseGravity": false}}, "CapsuleCollider": {{"Radius": 0.4, "Height": 1.8, "Center": [0, 0.9, 0]}},
+            "children": {{"Sensor": {{"layer": "CharacterSensor",
+                                      "SphereCollider": {{"Center": [0, 1, 0], "Radius": 2.5, "IsTrigger": true}}}}}}}})",
+                                            row.start.x, row.start.y, row.start.z));
+        RunFrames(3);
+        const Vec3 at = hero->Position();
+        if (row.inside) {
+            EXPECT_TRUE(std::abs(at.x) > 15.4f || std::abs(at.z) > 15.4f)
+                << row.what << ": still inside at " << at.x << ", " << at.z;
+            EXPECT_NEAR(at.y, 1, 1e-3f) << row.what;
+        } else {
+            EXPECT_NEAR(Distance(at, row.start), 0, 1e-3f) << row.what << ": thrown to " << at.x << ", " << at.z;
+        }
+    }
 }
 
 TEST_F(WorldHelpersTest, TheSearchForGroundTakesWhatItFindsLastAndNothingWhenThatIsNothing) {
