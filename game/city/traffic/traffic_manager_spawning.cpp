@@ -52,6 +52,7 @@ void TrafficManager::SpawnTick() {
 
 int TrafficManager::SpawnTraffic(int countToSpawn, const PointsBySector& sectorToPoints, SpawnAtPoint spawnAtPoint) {
     const auto sectors = SectorManager::Instance();
+    currentActiveSectors.clear();
     sectors->GetAllActiveSectorsNonAlloc(currentActiveSectors);
     const Vec3 viewer = sectors->DynamicWorldCenter();
     const float nearZone = sectors->DynamicSectorSize();

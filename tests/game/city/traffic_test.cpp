@@ -3,6 +3,7 @@
 #include "game/city/police/helicopter_police.hpp"
 #include "game/city/traffic/traffic_driver.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
+#include "game/foundation/sectors/sector_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/vehicles/autopilot/autopilot.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
@@ -69,6 +70,44 @@ TEST_F(TrafficTest, FillsItsCapsOutOfSightAfterTenSecondsAndReplacesThoseWhoLeav
     RunSeconds(0.6f);
     EXPECT_EQ(CountOf<TrafficDriver>(), 3);
     EXPECT_EQ(Pools().ItemInUseCount, inUse) << "pilots, drivers and minds go back with their owners";
+}
+
+// Each new car and person comes into a sector round the hero, however far he has gone from where the traffic began.
+TEST_F(TrafficTest, NewTrafficComesOnlyIntoTheSectorsRoundTheHeroWhereverHeHasGone) {
+    using Game::GlobalComponent::SectorManager;
+    RunSeconds(10);
+    SetCaps(10, 10);
+    RunSeconds(5);
+    for (const auto& car : Scenes::FindAll<DrivableVehicle>()) Pools().ReturnToPool(car);
+    for (const auto& npc : Scenes::FindAll<BaseNPC>()) Pools().ReturnToPool(npc);
+    Hero().Host().SetPosition({0, 0, -280});
+    RunSeconds(3);
+    const auto sectors = SectorManager::Instance();
+    ASSERT_FALSE(sectors->IsInActiveSector({20, 0, 105})) << "the hero has left the north behind";
+
+    const auto present = [] {
+        std::set<Object*> objects;
+        for (const auto& car : Scenes::FindAll<DrivableVehicle>()) objects.insert(&car->Host());
+        for (const auto& npc : Scenes::FindAll<BaseNPC>()) objects.insert(&npc->Host());
+        return objects;
+    };
+    std::set<Object*> before = present();
+    int arrivals = 0;
+    int strays = 0;
+    RunUntil(
+        [&] {
+            std::set<Object*> now = present();
+            for (Object* object : now) {
+                if (before.contains(object)) continue;
+                ++arrivals;
+                if (!sectors->IsInActiveSector(object->Position())) ++strays;
+            }
+            before = std::move(now);
+            return false;
+        },
+        6);
+    EXPECT_EQ(strays, 0) << "of " << arrivals << " arrivals";
+    EXPECT_GE(arrivals, 4);
 }
 
 TEST_F(TrafficTest, AManagerWithoutItsMapsSaysSoFindsNoPointAndPlacesNobody) {
