@@ -122,11 +122,13 @@ void SmartHumanoidController::UpdateEnemyState(float squaredRange) {
     if (WeaponController->CurrentArchetype() == WeaponArchetype::Ranged)
         attackDistance = AirAttackDistanceCounter * RangeAttackDistance;
 
+    // Close enough, one stands and fights only with a clear line of fire; behind his own car he steps round it.
+    const bool inSight = TargetInSightLine();
     const bool outOfReach = airborne && height > attackDistance;
-    attackEnemy = range < FollowDistance() || outOfReach || !FollowPathTo(enemyTargetPosition);
+    attackEnemy = (range < FollowDistance() && inSight) || outOfReach || !FollowPathTo(enemyTargetPosition);
     SwitchOnComfortWeapon(range);
 
-    const bool hasClearShot = range < attackDistance && TargetInSightLine() && !currentStatus->IsInWater;
+    const bool hasClearShot = range < attackDistance && inSight && !currentStatus->IsInWater;
     if (hasClearShot) {
         attackEnemy = airborne || IsOnLastLeg();
         if (range < FollowDistance()) moveToDestination = false;

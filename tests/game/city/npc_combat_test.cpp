@@ -61,6 +61,19 @@ TEST_F(NpcCombatTest, AGunmanClosesToTwiceHisWeaponsRangeAndShootsFromThere) {
     EXPECT_NEAR(RangeOf(officer), 2 * officer->BaseNPC->SmartController()->RangeAttackDistance - 3, 2.5f);
 }
 
+// Within his following distance a gunman stands and shoots, but only where his line of fire is clear: from behind a
+// car he steps round it first, and his shots then meet the hero, not the car.
+TEST_F(NpcCombatTest, AGunmanBehindACarStepsRoundItToShoot) {
+    const auto car = Pools().GetFromPool<Game::Vehicle::DrivableVehicle>(Assets::Template("vehicles/cars/patrol"),
+                                                                         {0, 0, 4}, FromEuler(0, 90, 0));
+    const auto carStatus = car->GetVehicleStatus();
+    const Person officer = Place("police_officer", {0.5f, 0, 6.5f}, 180);
+    RunFrames(2);
+    officer->OnStatusAlarm(Hero());
+    EXPECT_TRUE(HitsHero(officer, 12));
+    EXPECT_EQ(carStatus->Health->Current, carStatus->Health->Max);
+}
+
 TEST_F(NpcCombatTest, APersonalTargetFarOffComesBeforeAnEnemyInSight) {
     const Person gangster = Place("gangster", {0, 0, 50});
     const Person rival = Place("mobster", {0, 0, 55});
