@@ -119,11 +119,11 @@ float HelicopterPolice::GroundDistanceBelow(Vec3 point) const {
 }
 
 void HelicopterPolice::KeepHeight() {
+    currentHeight = GroundDistanceBelow(Host().Position());
     if (isDetour) {
         verticalMovementInput = 1;
         return;
     }
-    currentHeight = GroundDistanceBelow(Host().Position());
     deltaAltitude = (isSuspended ? GroundDistanceBelow(pointToAttck) : altitudeNavigation) - currentHeight;
     verticalMovementInput = Clamp(deltaAltitude, -10.f, 10.f) / 10;
 }
@@ -184,18 +184,15 @@ void HelicopterPolice::Fly() {
     Yaw();
 }
 
+// The input asks for a climbing speed, and the acceleration closes the gap to it: the machine slows as it nears its
+// height and holds it without swinging, where an acceleration that only grew with the input overshot by tens of metres.
 void HelicopterPolice::FlyVertically() {
-    const float input = verticalMovementInput;
-    float& force = verticalForce;
-    const bool along = Sign(input) == Sign(force) || Round(force * 10) == 0;
-    if (input != 0 && along)
-        force += VerticalMovementVelocity * input;
-    else
-        force = Lerp(force, 0.f, Time::Delta() * (input != 0 ? VerticalMovementBrakeForce : 1.f));
-    force = Clamp(force, -MaxVerticalVelocity, MaxVerticalVelocity);
+    const float wanted = verticalMovementInput * kFullClimbSpeed;
+    verticalForce = Clamp((wanted - MainRigidbody->Velocity().y) * VerticalMovementBrakeForce, -MaxVerticalVelocity,
+                          MaxVerticalVelocity);
     Object& body = MainRigidbody->Host();
-    if (body.Position().y >= MaximumHelicopterY) force = -MaxVerticalVelocity;
-    MainRigidbody->AddForce(body.Up() * force, Push::Acceleration);
+    if (body.Position().y >= MaximumHelicopterY) verticalForce = -MaxVerticalVelocity;
+    MainRigidbody->AddForce(body.Up() * verticalForce, Push::Acceleration);
 }
 
 void HelicopterPolice::Tilt() {

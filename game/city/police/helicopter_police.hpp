@@ -48,10 +48,12 @@ public:
     /// Degrees of tilt a step for each unit of input, and their limit.
     float TiltAngleSpeed = 1;
     float MaxTiltAngle = 30;
-    /// Metres a second squared, added a step for each unit of input, and their limit.
+    /// Metres a second squared, added a step for each unit of input. The pilot does not read it: its climb follows its
+    /// height error, as below.
     float VerticalMovementVelocity = 0.2f;
+    /// The limit of the vertical acceleration, in metres a second squared.
     float MaxVerticalVelocity = 20;
-    /// How much faster the climb or descent decays when the input turns against it.
+    /// A second's share of the gap between the wanted and the actual climbing speed that the acceleration closes.
     float VerticalMovementBrakeForce = 6;
     float SideMovementForce = 0.5f;
     float MaximumSideForce = 25;
@@ -75,6 +77,8 @@ private:
     static constexpr float kClearance = 2;
     /// Metres beyond the attack distance at which a new point is searched.
     static constexpr float kAttackSlack = 10;
+    /// Metres a second of climb or descent wanted at full vertical input, that is for 10 m or more of height error.
+    static constexpr float kFullClimbSpeed = 10;
 
     void OnStep() override;
 

@@ -21,6 +21,11 @@ protected:
         pilot->Find<Game::Traffic::HelicopterPolice>()->Init(body->MainRigidbody());
         return body->MainRigidbody();
     }
+
+    template <class T>
+    static T& StateOf(Ref<Game::Traffic::HelicopterPolice> pilot, const char* name) {
+        return *static_cast<T*>(TypeOf<Game::Traffic::HelicopterPolice>().FindField(name)->In(pilot.Get()));
+    }
 };
 
 TEST_F(PoliceHelicopterTest, AtTheCeilingItIsPushedDownWhateverItsHeight) {
@@ -40,6 +45,29 @@ TEST_F(PoliceHelicopterTest, BesideABuildingItClimbsWithoutPushingOn) {
     RunSeconds(1);
     EXPECT_GT(body->Velocity().y, 1);
     EXPECT_LT(Length(Vec2{body->Velocity().x, body->Velocity().z}), 0.5f);
+}
+
+// As the traffic puts it, 40 m above a lane: it comes down to its cruising height without diving below it, and over
+// its attack point holds that point's height, steadily.
+TEST_F(PoliceHelicopterTest, ItSettlesAtItsCruisingHeightAndThenAtItsAttackPointsWithoutSwinging) {
+    Hero().Health->Setup(1e6f, 1e6f);  // Its minigun would kill him, and the police would go home.
+    const auto body = Fly({0, 40, 60});
+    const auto pilot = body->Host().FindInChildren<Game::Traffic::HelicopterPolice>();
+    const bool& hovering = StateOf<bool>(pilot, "isSuspended");
+    const Vec3& attackPoint = StateOf<Vec3>(pilot, "pointToAttck");
+    const auto height = [&] { return body->Host().Position().y; };
+
+    float lowest = kInfinity;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            lowest = std::min(lowest, height());
+            return hovering;
+        },
+        20));
+    EXPECT_GT(lowest, 14) << "cruising at 15 m";
+    RunSeconds(15);
+    EXPECT_NEAR(height(), attackPoint.y, 0.5f);
+    EXPECT_LT(std::abs(body->Velocity().y), 0.2f);
 }
 
 }  // namespace
