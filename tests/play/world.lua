@@ -39,13 +39,23 @@ assert(not lamp:get("Body"), "the lamp post is still loose")
 assertNear(distance(lamp.position, LAMP), 0, 0.01, "metres from its place")
 assertNear(lamp.euler.x, 0, 0.01, "its tilt")
 
--- The underwater look: murky fog instead of the sky below the surface, and the sky back above it.
+-- The underwater look: murky fog instead of the sky below the surface, and the sky back above it, with the distance
+-- fog of the quality level, for every dive.
 local underwater = find("UnderwaterEffect")
-player.placeAt(vec(0, -12, -450), 180)
-waitUntil(function() return underwater.EffectEnabled end, 5, "the underwater look")
-screenshot("world-underwater")
-player.placeAt(LAMP + vec(3, 0, 6))
-waitUntil(function() return not underwater.EffectEnabled end, 5, "the sky to return")
+local atmosphere = find("Atmosphere")
+local fog = {atmosphere.Fog, atmosphere.FogStart, atmosphere.FogEnd}
+assert(fog[1], "no distance fog before the dive")
+for dive = 1, 2 do
+  player.placeAt(vec(0, -12, -450), 180)
+  waitUntil(function() return underwater.EffectEnabled end, 5, "the underwater look")
+  assert(atmosphere.FogEnd < fog[3], "the underwater fog is no closer than the distance fog")
+  if dive == 1 then screenshot("world-underwater") end
+  player.placeAt(LAMP + vec(3, 0, 6))
+  waitUntil(function() return not underwater.EffectEnabled end, 5, "the sky to return")
+  assertEqual(atmosphere.Fog, fog[1], "the distance fog after dive " .. dive)
+  assertEqual(atmosphere.FogStart, fog[2], "where the fog begins after dive " .. dive)
+  assertEqual(atmosphere.FogEnd, fog[3], "where the fog ends after dive " .. dive)
+end
 
 local function goToGarage()
   player.placeAt(player.marker("Garage") + vec(4, 0, -9), -25)

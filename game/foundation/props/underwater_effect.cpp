@@ -8,7 +8,7 @@ using namespace engine;
 
 DESCRIBE(UnderwaterEffect) {
     FIELDS(FogColor, FogDensity, FogStartDistance, depth);
-    STATE(noramalColor, gameCamera, effectEnabled);
+    STATE(noramalColor, normalFog, normalFogStart, normalFogEnd, gameCamera, effectEnabled);
     GETTERS(EffectEnabled);
     METHODS(SetDepth, EnableEffect, DisableEffect);
 }
@@ -40,6 +40,10 @@ void UnderwaterEffect::EnableEffect() {
     if (!gameCamera) TakeCamera();
     if (!gameCamera) return;
     Atmosphere& atmosphere = Atmosphere::Current();
+    noramalColor = atmosphere.FogColor;
+    normalFog = atmosphere.Fog;
+    normalFogStart = atmosphere.FogStart;
+    normalFogEnd = atmosphere.FogEnd;
     atmosphere.Fog = true;
     atmosphere.FogEnd = FogStartDistance;
     atmosphere.FogStart = FogStartDistance * kFogBegins;
@@ -49,12 +53,14 @@ void UnderwaterEffect::EnableEffect() {
     effectEnabled = true;
 }
 
-// The fog of the quality level comes back only with its next change, as the settings switch it.
+// The fog that the quality level set before the dive comes back with the sky.
 void UnderwaterEffect::DisableEffect() {
     if (!effectEnabled) return;
     Atmosphere& atmosphere = Atmosphere::Current();
     atmosphere.FogColor = noramalColor;
-    atmosphere.Fog = false;
+    atmosphere.Fog = normalFog;
+    atmosphere.FogStart = normalFogStart;
+    atmosphere.FogEnd = normalFogEnd;
     if (gameCamera) gameCamera->Clear = Backdrop::Sky;
     effectEnabled = false;
 }

@@ -35,7 +35,11 @@ private:
     void OnDisable() override { DisableEffect(); }
     void TakeCamera();
 
+    /// The fog above water, as it was when the camera went under.
     engine::Color noramalColor;
+    bool normalFog = false;
+    float normalFogStart = 0;
+    float normalFogEnd = 0;
     engine::Ref<engine::Camera> gameCamera;
     bool effectEnabled = false;
 };

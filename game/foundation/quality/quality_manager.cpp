@@ -80,13 +80,12 @@ void QualityManager::SetQuality(int index, int farClip, bool applyNow) {
     (*updateQuality)();
 }
 
+// The underwater look gives the fog back first, so that it takes the new fog when it comes back under water.
 void QualityManager::ChangeFog(bool disable) {
     Atmosphere& atmosphere = Atmosphere::Current();
+    if (const auto underwater = UnderwaterEffect::Instance()) underwater->DisableEffect();
     atmosphere.Fog = !disable && QualityLevel() != LowQualityLevelIndex;
-    if (!atmosphere.Fog) {
-        if (const auto underwater = UnderwaterEffect::Instance()) underwater->DisableEffect();
-        return;
-    }
+    if (!atmosphere.Fog) return;
     const int start = FarClipPlane() / 4;
     atmosphere.FogStart = static_cast<float>(start);
     atmosphere.FogEnd = static_cast<float>(FarClipPlane());

@@ -1,5 +1,6 @@
 #include "engine/render/quality.hpp"
 #include "engine/render/atmosphere.hpp"
+#include "game/camera_input/director/camera_manager.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/props/underwater_effect.hpp"
@@ -59,6 +60,31 @@ TEST_F(QualityTest, AboveLowTheFogRunsOverTheViewAndTheUnderwaterLookStaysOff) {
     QualityManager::ChangeQuality(QualityLvls::Low, false);
     QualityManager::ChangeFog(false);
     EXPECT_FALSE(atmosphere.Fog);
+}
+
+// Surfacing brings back the fog of the quality level, also of one chosen under water.
+TEST_F(QualityTest, TheFogAfterADiveIsTheQualityLevelsOfTheMomentOfSurfacing) {
+    const auto underwater = Build(R"({"UnderwaterEffect": {"FogStartDistance": 28}})")->Find<UnderwaterEffect>();
+    const auto dive = [&](bool under) {
+        const float camera = Game::Character::CameraManager::Instance()->ViewCamera->Host().Position().y;
+        underwater->SetDepth(under ? camera + 5 : -1000);
+        RunFrames(2);
+        ASSERT_EQ(underwater->EffectEnabled(), under);
+    };
+    const Atmosphere& atmosphere = Atmosphere::Current();
+    QualityManager::ChangeQuality(QualityLvls::High, false);
+    QualityManager::ChangeFog(false);
+    for (const QualityLvls chosenBelow : {QualityLvls::High, QualityLvls::Low}) {
+        dive(true);
+        EXPECT_EQ(atmosphere.FogEnd, 28);
+        QualityManager::ChangeQuality(chosenBelow, false);
+        QualityManager::ChangeFog(false);
+        dive(true);
+        dive(false);
+        const bool high = chosenBelow == QualityLvls::High;
+        EXPECT_EQ(atmosphere.Fog, high) << EnumName(chosenBelow);
+        if (high) EXPECT_EQ(atmosphere.FogEnd, 450);
+    }
 }
 
 }  // namespace
