@@ -29,8 +29,9 @@ void RangedWeapon::AddToReserve(int amount) {
     }
 }
 
+// The reserve is the same for every hero, so whichever plays now stores it: a hero from the shop too.
 void RangedWeapon::StoreReserve() const {
-    if (AmmoContainer && EnergyCost <= 0 && player && player == Character::PlayerManager::Instance()->DefaulPlayer)
+    if (AmmoContainer && EnergyCost <= 0 && player && player == Character::PlayerManager::Instance()->Player)
         AmmoContainer->SaveAmmo();
 }
 

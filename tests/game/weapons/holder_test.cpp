@@ -102,6 +102,27 @@ TEST_F(HolderTest, GunsShareAReserveThatIsStoredAndOutlastsTheRun) {
     EXPECT_EQ(AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(), 3);
 }
 
+TEST_F(HolderTest, TheRoundsThatAnyHeroSpendsStaySpentInTheNextRun) {
+    for (const bool fromShop : {false, true}) {
+        // The hero that the game began with waits aside while one from the shop plays.
+        if (fromShop)
+            Game::Character::PlayerManager::Instance()->DefaulPlayer =
+                Build(R"({"Player": {"enabled": false, "Faction": "Player",
+                                     "stats": {"upgradeValues": "progression/upgrades"}}})")
+                    ->Find<Game::Character::Player>();
+        const auto reserve = [] { return AmmoManager::Instance()->GetContainer(AmmoTypes::mm9)->AmmoCount(); };
+        const int before = reserve();
+        holder->EquipWeapon(Item(1, "pistol"), 2);
+        holder->ChooseSlot(2);
+        holder->currentWeapon.As<RangedWeapon>()->ChangeAmmo(-5);
+        holder->ActivateFists();
+        Restart();
+        OpenRange();
+        Stock();
+        EXPECT_EQ(reserve(), before - 5) << (fromShop ? "a hero from the shop" : "the first hero");
+    }
+}
+
 TEST_F(HolderTest, MeleeUpgradesRaiseTheDamageAndOnlyEverQuickenTheSwing) {
     const auto dummy = Dummy({0, 0, 0.6f});
     SetStat(StatsList::MeleeWeaponDamage, 3);
