@@ -36,8 +36,13 @@ DESCRIBE(Explosion) {
            ChangeHumanOnRagdoll, MaxForce, ForceMultipliers);
 }
 
+// While the hero changes form such a blast does nothing, but it goes back to its pool all the same.
 void Explosion::Init(Ref<HitEntity> initiator, const Objects& ignored) {
-    if (!PlayerIsTransforming()) Init(initiator, MaxDamage, ExplosionRange, ignored);
+    if (PlayerIsTransforming()) {
+        GlobalComponent::PoolManager::Instance()->ReturnToPool(this);
+        return;
+    }
+    Init(initiator, MaxDamage, ExplosionRange, ignored);
 }
 
 void Explosion::Init(Ref<HitEntity> initiator, float maxDamage, float range, float force, const Objects& ignored) {

@@ -1,3 +1,4 @@
+#include "game/character/transformation/transformer.hpp"
 #include "game/weapons/areas/damage_over_time_area.hpp"
 #include "game/weapons/explosions/explosion.hpp"
 #include "game/weapons/projectiles/projectile.hpp"
@@ -52,6 +53,18 @@ TEST_F(BlastsTest, ThePlayersRocketsCarryTheUpgradesAndSpareThePlayer) {
     EXPECT_NEAR(Lost(dummy), launcher->Damage + 2 * launcher->Projectile->Find<Projectile>()->ExplosionDamage, 3);
     ExplosionAt(kUp)->Init(nullptr);
     EXPECT_EQ(player->Health->Current, 100);
+}
+
+// While the hero changes form, the landing and smash blasts do nothing, and each goes back to its pool at once.
+TEST_F(BlastsTest, ABlastSetOffWhileTheHeroChangesFormHurtsNobodyAndGoesBackToItsPool) {
+    BecomePlayer();
+    const auto transformer = player->Host().Add<Game::Character::Transformer>();
+    transformer->transformating = true;
+    player->Transformer = transformer;
+    const auto dummy = Dummy({52, 0, 0});
+    for (int blast = 0; blast < 3; ++blast) ExplosionAt({50, 1, 0})->Init(nullptr);
+    EXPECT_EQ(Lost(dummy), 0);
+    EXPECT_EQ(InUse("Blast"), 0);
 }
 
 TEST_F(BlastsTest, LightBodiesAreNotPushed) {
