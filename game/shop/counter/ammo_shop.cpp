@@ -21,7 +21,10 @@ DESCRIBE(AmmoShop) {
     METHODS(InitCamera, DeInitCamera, DeInitShop, MoveWeaponImmediatly);
 }
 
+// Without a mode of its own the counter leaves the camera alone: a switch to no mode would stop the input hub too,
+// and the hero would run on with the last input it had.
 void AmmoShop::InitCamera() {
+    if (!cameraMode) return Log::Warning("{}: the counter has no camera mode", Host().Name());
     const auto director = CameraManager::Instance();
     oldCameraMode = director->GetCurrentCameraMode();
     oldCameraTarget = director->CameraTarget;
@@ -30,6 +33,7 @@ void AmmoShop::InitCamera() {
 }
 
 void AmmoShop::DeInitCamera() const {
+    if (!oldCameraMode) return;
     CameraManager::Instance()->SetCameraTarget(oldCameraTarget);
     CameraManager::Instance()->SetMode(oldCameraMode);
 }

@@ -5,6 +5,7 @@
 #include "game/camera_input/modes/developer/look_at_camera_mode.hpp"
 #include "game/camera_input/modes/developer/orbit_camera_mode.hpp"
 #include "game/camera_input/modes/third_person_camera_mode.hpp"
+#include "game/shop/counter/ammo_shop.hpp"
 #include "tests/game/camera_input/camera_rig_test.hpp"
 
 using namespace engine;
@@ -129,6 +130,26 @@ TEST_F(CameraModesTest, TheShopGlidesBesideTheItem) {
     RunSeconds(4);
     EXPECT_TRUE(Near(view->Position(), {8, 1, 3}, 0.05f));
     EXPECT_NEAR(Yaw(), 90, 1);
+}
+
+TEST_F(CameraModesTest, TheAmmunitionCounterShowsItsWeaponAndGivesTheViewBackOrLeavesItAloneWithoutAMode) {
+    const auto walking = Enter(ModeType::ThirdPerson).Host().Find<CameraMode>();
+    for (const bool withMode : {false, true}) {
+        const auto counter =
+            Build(
+                R"({"position": [10, 0, 0], "AmmoShop": {"Weapons": [{"WeaponObject": "Gun"}], "lastMovableObject": "Gun"},
+            "children": {"Gun": {"position": [0, 1, 3]}, "View": {"active": false, "ShopCameraMode": {}}}})")
+                ->Find<Game::Shop::AmmoShop>();
+        if (withMode) counter->cameraMode = counter->Host().FindChild("View")->Find<CameraMode>();
+        counter->InitCamera();
+        EXPECT_EQ(director->GetCurrentCameraMode(), withMode ? counter->cameraMode : walking);
+        EXPECT_EQ(director->CameraTarget, withMode ? counter->Weapons[0].WeaponObject : hero);
+        RunFrames();
+        counter->DeInitShop();
+        EXPECT_EQ(director->GetCurrentCameraMode(), walking);
+        EXPECT_EQ(director->CameraTarget, hero);
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(CameraModesTest, LookAtTurnsOnTheSpotAndReportsItsEndOnce) {
