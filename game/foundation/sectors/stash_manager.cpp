@@ -1,5 +1,6 @@
 #include "game/foundation/sectors/stash_manager.hpp"
 
+#include "game/foundation/pools/pool_manager.hpp"
 #include "game/foundation/sectors/sector_manager.hpp"
 
 using namespace engine;
@@ -58,8 +59,11 @@ void StashManager::UpdateObjects() {
     std::set<Ref<Object>> listed(ObjectsToManage.begin(), ObjectsToManage.end());
     int added = 0;
     int props = 0;
+    // What waits in the pools comes and goes with whoever takes it, not with a sector.
+    const auto pools = Service<PoolManager>::Registered();
     for (const auto& stashable : Scenes::FindAll<Stashable>(Inactive::Include)) {
         Object& object = stashable.As<Component>()->Host();
+        if (pools && object.IsUnder(pools->Host())) continue;
         if (stashable->IsProp() && !(RootCity && object.IsUnder(*RootCity))) continue;
         props += stashable->IsProp();
         if (!listed.insert(object).second) continue;

@@ -2,11 +2,12 @@
 
 #include "engine/physics/listeners.hpp"
 #include "game/character/damage/hit_entity.hpp"
+#include "game/foundation/sectors/stash_manager.hpp"
 
 class BaseFX;
 
-/// A trigger volume that knows what is inside it while it is active.
-class EffectArea : public engine::Component, public engine::TriggerListener {
+/// A trigger volume that knows what is inside it while it is active. One placed in the city sleeps with its sector.
+class EffectArea : public engine::Component, public engine::TriggerListener, public Game::GlobalComponent::Stashable {
 public:
     using Colliders = std::vector<engine::Ref<engine::Collider>>;
 

@@ -1,3 +1,4 @@
+#include "game/foundation/pools/pool_manager.hpp"
 #include "game/foundation/sectors/sector_manager.hpp"
 #include "game/foundation/sectors/stash_manager.hpp"
 #include "tests/support/run_test.hpp"
@@ -42,6 +43,20 @@ TEST_F(SectorTest, TheStashFollowsTheViewerAndLooksAheadAtSpeed) {
     }
     EXPECT_TRUE(!Shown("Near") && Shown("Far")) << "two sectors ahead of sector 56";
     EXPECT_EQ(SectorManager::Instance()->DynamicSectorSize(), 200);
+}
+
+TEST_F(SectorTest, AnEffectAreaInTheCitySleepsWithItsSectorButOneInThePoolsIsLeftAlone) {
+    LoadScene(R"({"Sectors": {"SectorManager": {}, "StashManager": {"UpdateOnStart": true}},
+                  "Eye": {"tag": "MainCamera", "position": [50, 0, 50], "Camera": {}},
+                  "Pools": {"PoolManager": {}},
+                  "Fire": {"position": [350, 0, 50], "BoxCollider": {"IsTrigger": true}, "EffectArea": {"TriggerCollider": "."}}})");
+    RunFrames();
+    EXPECT_FALSE(Shown("Fire"));
+    const auto pools = PoolManager::Instance();
+    const auto burning = pools->GetFromPool(Assets::Template("weapons/areas/burning_ground"), {50, 0, 50});
+    pools->ReturnToPool(burning);
+    StashManager::Instance()->UpdateObjects();
+    EXPECT_FALSE(Contains(StashManager::Instance()->ObjectsToManage, burning));
 }
 
 TEST_F(SectorTest, ADeathSwitchesEverythingOffAndThenOnAgain) {
