@@ -24,12 +24,14 @@ public:
         Store(engine::ValueOf(value), key);
     }
 
-    /// When nothing usable is stored, stores `fallback` and returns it.
+    /// When nothing is stored, stores `fallback` and returns it. A stored text that cannot be read also gives
+    /// `fallback`, but stays as it is until the value is stored anew: one damaged value never costs more than itself.
     template <class T>
     static T ResolveValue(const std::string& key, const T& fallback) {
         T value{};
-        if (Load(engine::ValueOf(value), key) == Found::Value) return value;
-        StoreValue(fallback, key);
+        const Found found = Load(engine::ValueOf(value), key);
+        if (found == Found::Value) return value;
+        if (found != Found::Unreadable) StoreValue(fallback, key);
         return fallback;
     }
 
@@ -38,7 +40,7 @@ public:
     static T ResolveValueWitoutDefault(const std::string& key) {
         T value{};
         const Found found = Load(engine::ValueOf(value), key);
-        if (found == Found::Unreadable) LogUnreadable(key);
+        if (found == Found::Unreadable || found == Found::Absent) LogUnreadable(key);
         return found == Found::Value ? value : T{};
     }
 
@@ -59,15 +61,16 @@ public:
 
     template <class T>
     static void StoreLastElementOfArray(const T& value, const std::string& key) {
-        const int length = ArrayLength(key);
+        const int length = ArrayLength(key).value_or(EntriesOf(key));
         StoreValue(length + 1, key + ArrayLengthInteline);
         StoreValue(value, key + std::to_string(length));
     }
 
-    /// An array of no elements reads back as nothing.
+    /// An array of no elements reads back as nothing. Past a length that cannot be read, the elements are read as far
+    /// as they go.
     template <class T>
     static std::optional<std::vector<T>> ResolveArray(const std::string& key) {
-        const int length = ArrayLength(key);
+        const int length = ArrayLength(key).value_or(EntriesOf(key));
         if (length == 0) return std::nullopt;
         std::vector<T> values;
         values.reserve(length);
@@ -91,10 +94,13 @@ public:
     static void SetSkipTraining(bool skip);
 
 private:
-    enum class Found { Value, Null, Unreadable };
+    enum class Found { Value, Null, Absent, Unreadable };
 
     static void Store(const engine::Value& value, const std::string& key);
     static Found Load(const engine::Value& value, const std::string& key);
     static void LogUnreadable(const std::string& key);
-    static int ArrayLength(const std::string& key);
+    /// None when the stored length cannot be read, or cannot be right.
+    static std::optional<int> ArrayLength(const std::string& key);
+    /// How many elements are stored one after the other from the first.
+    static int EntriesOf(const std::string& key);
 };

@@ -7,13 +7,19 @@ namespace {
 
 using Kind = ValueType::Kind;
 
+/// The largest doubles and floats whose texts of 15 and 7 digits do not round past the type's range.
+constexpr double kLargestDouble = 1.79769313486231e308;
+constexpr double kLargestFloat = 3.402823e38;
+
 template <class T>
 const T& Get(const void* data) {
     return *static_cast<const T*>(data);
 }
 
-std::string NumberText(double number) {
-    const std::string text = ToText(number);
+/// JSON has no infinities: they are written as the largest number that reads back as one of the type, and what is no
+/// number as 0.
+std::string NumberText(double number, double largest = kLargestDouble) {
+    const std::string text = ToText(std::isnan(number) ? 0 : std::clamp(number, -largest, largest));
     return text.find_first_of(".eE") == text.npos ? text + ".0" : text;
 }
 
@@ -79,7 +85,10 @@ private:
         switch (type.kind) {
             case Kind::Bool: return Get<bool>(data) ? "true" : "false";
             case Kind::Integer: return std::to_string(type.getInteger(data));
-            case Kind::Float: return NumberText(ParseNumber(ToText(Get<float>(data))).value_or(0));
+            case Kind::Float: {
+                const float number = std::clamp<float>(Get<float>(data), -kLargestFloat, kLargestFloat);
+                return NumberText(ParseNumber(ToText(number)).value_or(0), kLargestFloat);
+            }
             case Kind::Double: return NumberText(Get<double>(data));
             case Kind::String: return Quoted(Get<std::string>(data));
             case Kind::Json: return Get<Json>(data).Dump();

@@ -1,9 +1,12 @@
+#include <regex>
+
 #include "engine/os/preferences.hpp"
 #include "engine/ui/label.hpp"
 #include "game/character/damage/weapon_name_list.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
+#include "game/shop/service/shop_manager.hpp"
 
 using namespace engine;
 using Game::Character::PlayerInfoManager;
@@ -40,10 +43,31 @@ private:
         After(kMessageSeconds, &SyncStoredData::DisablePanel);
     }
 
+    /// Only a profile that is really old is converted, since the conversion resets the progress. One says so with
+    /// another version; one without a version that cannot be read is old unless it holds what only this version
+    /// writes, and a damaged version key stays as it is.
     bool UserHaventActualVersionKey() {
-        if (!Preferences::Has(VersionKeyHesh) || Preferences::GetString(VersionKeyHesh) != VersionKey) return true;
-        debug->SetText("User already have version actual key");
+        const std::optional<Preferences::Entry> stored = Preferences::Find(VersionKeyHesh);
+        const std::string* version = stored ? std::get_if<std::string>(&*stored) : nullptr;
+        if (version && *version == VersionKey) {
+            debug->SetText("User already have version actual key");
+            return false;
+        }
+        if (version && IsVersion(*version)) return true;
+        if (!HoldsCurrentData()) return true;
+        if (!stored) AddVersionKey();
         return false;
+    }
+
+    static bool IsVersion(const std::string& text) {
+        static const std::regex version(R"(\d+(\.\d+)*)");
+        return std::regex_match(text, version);
+    }
+
+    /// The shop's tables took the place of the old format's weapon flags, and the game scene's first start writes them.
+    static bool HoldsCurrentData() {
+        return BaseProfile::HasKey(std::string(Game::Shop::ShopManager::BIKeysArrayName) +
+                                   BaseProfile::ArrayLengthInteline);
     }
 
     bool HaveDataForSave() {

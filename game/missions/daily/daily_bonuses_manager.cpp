@@ -47,7 +47,20 @@ void DailyBonusesManager::Init() {
     const int stored = BaseProfile::ResolveValue(currentBonusIndexKey, 0);
     // A damaged save must not point past the list.
     currentBonusIndex = todayBonusIndex = stored >= 0 && stored < Count(Bonuses) ? stored : 0;
-    bonusReceivingTime = BaseProfile::ResolveValue<std::int64_t>(bonusReceivingTimeKey, 0);
+    bonusReceivingTime = StoredReceivingTime();
+}
+
+// A time that cannot be read, or that lies ahead, counts as today, so that a damaged save never pays twice.
+std::int64_t DailyBonusesManager::StoredReceivingTime() {
+    if (!BaseProfile::HasKey(bonusReceivingTimeKey))
+        return BaseProfile::ResolveValue<std::int64_t>(bonusReceivingTimeKey, 0);
+    try {
+        const auto time = BaseProfile::GetValue<std::int64_t>(bonusReceivingTimeKey);
+        if (time >= 0 && time <= TimeManager::Now()) return time;
+    } catch (const BaseProfile::NullValueStoredExeption&) {
+    }
+    BaseProfile::StoreValue(TimeManager::Today(), bonusReceivingTimeKey);
+    return TimeManager::Today();
 }
 
 void DailyBonusesManager::OnStart() {

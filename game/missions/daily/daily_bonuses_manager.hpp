@@ -84,6 +84,7 @@ private:
     void OnStart() override;
 
     engine::Ref<engine::Object> Panel() const;
+    static std::int64_t StoredReceivingTime();
 
     bool inited = false;
 };

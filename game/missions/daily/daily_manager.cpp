@@ -1,6 +1,7 @@
 #include "game/missions/daily/daily_manager.hpp"
 
 #include <ctime>
+#include <regex>
 
 #include "engine/os/preferences.hpp"
 #include "engine/ui/controls.hpp"
@@ -37,6 +38,12 @@ std::string TodayText() {
     return fmt::format("{:04}:{:02}:{:02}", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday);
 }
 
+/// Dates are written year:month:day with leading zeros, so that their order is that of their texts.
+bool ReadableDate(const std::string& date, const std::string& today) {
+    static const std::regex form(R"(\d{4}:(0[1-9]|1[0-2]):(0[1-9]|[12]\d|3[01]))");
+    return std::regex_match(date, form) && date <= today;
+}
+
 void Show(Ref<Object> button, const char* child, bool shown) {
     if (const auto part = button->FindChild(child)) part->SetActive(shown);
 }
@@ -50,8 +57,14 @@ DESCRIBE(DailyManager) {
 }
 
 void DailyManager::UpdateDailyInfo() {
-    currentDays = Preferences::GetInt(kDayKey, 0);
+    currentDays = std::max(Preferences::GetInt(kDayKey, 0), 0);
     currentDate = TodayText();
+    // A date that cannot be read, or that lies ahead, counts as today, so that a damaged save never pays twice. An
+    // empty one is none.
+    const std::optional<Preferences::Entry> stored = Preferences::Find(kDateKey);
+    const std::string* date = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (stored && !(date && (date->empty() || ReadableDate(*date, currentDate))))
+        Preferences::SetString(kDateKey, currentDate);
     isGet = currentDate == Preferences::GetString(kDateKey, "");
     if (!isGet && currentDays >= kDaysInCycle) {
         currentDays = 0;

@@ -118,10 +118,12 @@ public:
     engine::Signal<> ShopOpeningEvent;
     engine::Signal<> ShopCloseningEvent;
 
+    /// The stored array of the money table's item IDs; with "Gems" before it, the gems table's.
+    static constexpr const char* BIKeysArrayName = "BoughtItemsKeys";
+
 private:
     using Shelves = engine::OrderedMap<engine::Ref<ShopCategory>, std::vector<engine::Ref<ShopItem>>>;
 
-    static constexpr const char* BIKeysArrayName = "BoughtItemsKeys";
     static constexpr const char* BIValuesArrayName = "BoughtItemsValues";
     static constexpr const char* GemsPrefix = "Gems";
 

@@ -75,6 +75,30 @@ TEST_F(ProfileTest, ValuesAreStoredInTheFixedFormatAndReadBack) {
     EXPECT_EQ(Stored("MusicVolume"), R"({"$content":0.5,"$type":"System.Single"})");
 }
 
+// JSON has no infinities; whatever the game writes reads back, and a volume stays a volume.
+TEST_F(ProfileTest, EveryNumberWrittenReadsBack) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    for (const double wild : {kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN(), 1e300}) {
+        SCOPED_TRACE(wild);
+        BaseProfile::StoreValue(wild, "D");
+        BaseProfile::StoreValue(static_cast<float>(wild), "F");
+        const double number = BaseProfile::GetValue<double>("D");
+        const float single = BaseProfile::GetValue<float>("F");
+        EXPECT_TRUE(std::isfinite(number) && std::isfinite(single)) << Stored("D") << " " << Stored("F");
+        EXPECT_EQ(std::signbit(number), std::signbit(single));
+    }
+    EXPECT_EQ(BaseProfile::GetValue<double>("D"), 1e300);
+
+    for (const char* volume : {"1e300", "-1", "3.4e38"}) {
+        Preferences::SetString("v1_3_SoundVolume", fmt::format(R"({{"$content":{},"$type":"System.Double"}})", volume));
+        Preferences::SetString("v1_3_MusicVolume", fmt::format(R"({{"$content":{},"$type":"System.Single"}})", volume));
+        BaseProfile::SetSoundVolume(BaseProfile::SoundVolume());
+        BaseProfile::SetMusicVolume(BaseProfile::MusicVolume());
+        EXPECT_EQ(BaseProfile::SoundVolume(), volume[0] == '-' ? 0 : 1) << volume;
+        EXPECT_EQ(BaseProfile::MusicVolume(), volume[0] == '-' ? 0 : 1) << volume;
+    }
+}
+
 TEST_F(ProfileTest, RecordsKeepTheirClassesAndWhatTheyShare) {
     Crate crate{Ride::Ball, {std::make_shared<Crate::Lid>(), std::make_shared<Crate::Hinged>()}};
     crate.Lids[0]->Next = crate.Lids[1];
@@ -90,20 +114,31 @@ TEST_F(ProfileTest, RecordsKeepTheirClassesAndWhatTheyShare) {
               (std::vector<std::vector<int>>{{4}, {4}}));
 }
 
-TEST_F(ProfileTest, UnusableTextsGiveTheDefaultWhichIsWrittenBack) {
+// A damaged value is read as its default, and stays as it is until the game stores that value anew; only where
+// nothing is stored is the default written.
+TEST_F(ProfileTest, UnreadableTextsGiveTheDefaultAndStayUntilStoredAnew) {
     for (const char* text :
-         {"", "null", "{", "garbage", "[1]", R"({"$content":"many","$type":"System.String"})",
+         {"", "{", "garbage", "[1]", R"({"$content":"many","$type":"System.String"})",
           R"({"$content":3000000000,"$type":"System.Int64"})", R"({"$content":1e300,"$type":"System.Double"})",
           R"({"Carrier":"Bus","$type":"Saved.Crate"})", R"({"$content":null,"$type":"System.Int32"})"}) {
         SCOPED_TRACE(text);
         Preferences::SetString("v1_3_K", text);
         EXPECT_THROW(BaseProfile::GetValue<int>("K"), BaseProfile::NullValueStoredExeption);
         EXPECT_EQ(BaseProfile::ResolveValueWitoutDefault<int>("K"), 0);
-        EXPECT_EQ(Stored("K"), text);
         EXPECT_EQ(BaseProfile::ResolveValue("K", 7), 7);
-        EXPECT_EQ(BaseProfile::GetValue<int>("K"), 7);
+        EXPECT_EQ(Stored("K"), text);
     }
-    EXPECT_EQ(BaseProfile::ResolveValue("K", 0.0f), 7.0f) << "numbers convert";
+    Preferences::SetInt("v1_3_K", 3);
+    EXPECT_EQ(BaseProfile::ResolveValue("K", 7), 7);
+    EXPECT_EQ(Preferences::GetInt("v1_3_K"), 3) << "another kind of entry stays too";
+
+    Preferences::SetString("v1_3_K", "null");
+    EXPECT_EQ(BaseProfile::ResolveValue("K", 7), 7);
+    EXPECT_EQ(BaseProfile::GetValue<int>("K"), 7);
+    BaseProfile::ClearValue("K");
+    EXPECT_EQ(BaseProfile::ResolveValue("K", 8), 8);
+    EXPECT_EQ(BaseProfile::GetValue<int>("K"), 8);
+    EXPECT_EQ(BaseProfile::ResolveValue("K", 0.0f), 8.0f) << "numbers convert";
     Preferences::SetString("v1_3_K", R"({"$type":"engine.Camera"})");
     EXPECT_FALSE(BaseProfile::ResolveValueWitoutDefault<std::shared_ptr<Crate>>("K"));
 }
@@ -124,6 +159,22 @@ TEST_F(ProfileTest, ArraysAreALengthAndAnEntryForEachElement) {
         BaseProfile::StoreValue(damaged, "ALength");
         EXPECT_FALSE(BaseProfile::ResolveArray<int>("A"));
     }
+
+    // Past a length that cannot be read the elements are read as far as they go, and the length stays until the
+    // array is stored anew.
+    BaseProfile::StoreArray(std::vector{3, 4}, "B");
+    for (const char* damaged : {"garbage", R"({"$content":-1,"$type":"System.Int32"})",
+                                R"({"$content":2147483647,"$type":"System.Int32"})"}) {
+        SCOPED_TRACE(damaged);
+        Preferences::SetString("v1_3_BLength", damaged);
+        EXPECT_THAT(*BaseProfile::ResolveArray<int>("B"), ElementsAre(3, 4));
+        EXPECT_EQ(Stored("BLength"), damaged);
+    }
+    BaseProfile::StoreLastElementOfArray(5, "B");
+    EXPECT_THAT(*BaseProfile::ResolveArray<int>("B"), ElementsAre(3, 4, 5));
+    Preferences::SetString("v1_3_BLength", "garbage");
+    BaseProfile::ClearArray("B");
+    EXPECT_FALSE(BaseProfile::ResolveArray<int>("B") || BaseProfile::HasKey("B0"));
 }
 
 TEST_F(ProfileTest, TheProgressResetForgetsProgressButNotTheSettingsOrRawKeys) {

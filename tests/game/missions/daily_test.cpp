@@ -145,3 +145,37 @@ TEST_F(DailyTest, TheBonusCalendarPaysOneBonusADayInTurnAndDrawsItsCellsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damaged date of the last reward counts as today: neither calendar pays again for it, and the next day pays.
+TEST_F(DailyTest, ADateThatCannotBeReadCountsAsToday) {
+    OpenMenu(kMonday)->GetDailyReward(1);
+    StartGame(kMonday);
+    const int money = PlayerInfoManager::Money();
+    const int gems = PlayerInfoManager::Gems();
+    for (const char* date : {"garbage", "2026:13:40", "2999:01:01"}) {
+        SCOPED_TRACE(date);
+        Preferences::SetString("DailyDate", date);
+        EXPECT_FALSE(OpenMenu(kMonday + 0.4 * kDay)->view_Dialy->Active());
+    }
+    Preferences::SetInt("DailyDate", 7);
+    EXPECT_FALSE(OpenMenu(kMonday + 0.4 * kDay)->view_Dialy->Active());
+    for (const char* time :
+         {"garbage", R"({"$content":-1,"$type":"System.Int64"})", R"({"$content":"seven","$type":"System.String"})",
+          R"({"$content":9000000000000000000,"$type":"System.Int64"})"}) {
+        SCOPED_TRACE(time);
+        Preferences::SetString("v1_3_BonusReceiving", time);
+        EXPECT_FALSE(StartGame(kMonday + 0.4 * kDay)->SomeBonusAvailable());
+    }
+    EXPECT_EQ(PlayerInfoManager::Money(), money);
+    EXPECT_EQ(PlayerInfoManager::Gems(), gems);
+
+    const auto calendar = OpenMenu(kMonday + kDay);
+    EXPECT_TRUE(calendar->view_Dialy->Active());
+    EXPECT_EQ(calendar->currentDays, 1);
+    StartGame(kMonday + kDay);
+    EXPECT_GT(PlayerInfoManager::Money() + PlayerInfoManager::Gems(), money + gems) << "the next day's bonus";
+}
+
+}  // namespace
