@@ -55,7 +55,12 @@ function shop.buySelected()
   local name = find("ShopManager").SelectedItem.name
   if shown("BuyPanel") then click("BuyPanel/Buy") end
   if shown("AbilityInfo/Slots") then click("AbilityInfo/Slots") end
-  if shown("ShopPanel/Dialogs") then shop.chooseSlot() end
+  -- A pack's weapons that find no free slot are asked for one after another.
+  for _ = 1, 8 do
+    if not shown("ShopPanel/Dialogs") then break end
+    shop.chooseSlot()
+    frames(1)
+  end
   if shown("Info/Equip") and not shop.equipped(name) then click("Info/Equip") end
 end
 
