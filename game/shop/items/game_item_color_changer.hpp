@@ -16,6 +16,9 @@ public:
     std::vector<engine::Color> Colors;
     engine::Ref<engine::Material> SkinMaterial;
 
+    /// The character that has no colour yet keeps the material's.
+    void OnBuy() override;
+
 private:
     void OnStart() override;
 };

@@ -1,6 +1,9 @@
 #include "game/shop/paint/color_manager.hpp"
 
 #include "engine/render/material.hpp"
+#include "game/foundation/profile/base_profile.hpp"
+#include "game/shop/items/game_item_color_changer.hpp"
+#include "game/shop/items/items_manager.hpp"
 #include "game/shop/loadout/player_store_profile.hpp"
 
 using namespace engine;
@@ -9,8 +12,11 @@ namespace Game::Shop {
 namespace {
 
 constexpr const char* kPaintProperty = "Color";
+constexpr const char* kColorsKey = "PaintColors";
 
 }  // namespace
+
+DESCRIBE(TextureParameters) { FIELDS(color); }
 
 void ColorManager::EquipTexture(Color color) {
     if (*curMaterial) (*curMaterial)->SetVector(kPaintProperty, {color.r, color.g, color.b, color.a});
@@ -21,16 +27,47 @@ Color ColorManager::GetCurentParmeters() {
     return found == TextureParameterses->end() ? kClear : found->second.color;
 }
 
-void ColorManager::SaveTextureParameters() { PlayerStoreProfile::SaveLoadout(); }
+void ColorManager::SaveTextureParameters() {
+    PlayerStoreProfile::SaveLoadout();
+    OrderedMap<int, TextureParameters> colors;
+    for (const auto& [id, paint] : *TextureParameterses) colors[id] = paint;
+    BaseProfile::StoreValue(colors, kColorsKey);
+}
 
 void ColorManager::Init() {
+    // The colour items name the material that they paint.
+    if (const auto catalogue = Items::ItemsManager::Instance()) {
+        for (const auto& [id, item] : catalogue->Items()) {
+            const auto paint = item.As<Items::GameItemColorChanger>();
+            if (paint && paint->SkinMaterial) *curMaterial = paint->SkinMaterial;
+            if (*curMaterial) break;
+        }
+    }
+    TextureParameterses->clear();
+    for (const auto& [id, paint] : BaseProfile::ResolveValue(kColorsKey, OrderedMap<int, TextureParameters>()))
+        (*TextureParameterses)[id] = paint;
     *curentCharecterControlerID = PlayerStoreProfile::CurrentLoadout().CurentTransformerID;
-    if (TextureParameterses->contains(*curentCharecterControlerID)) EquipTexture(GetCurentParmeters());
+    // The material outlives the scene: a character without a colour shows the model's own.
+    Instance().initialParameters.color = GetCurentParmeters();
+    EquipTexture(GetCurentParmeters());
+    EventAdministrator::RemoveWaiting(Instance(), Items::ItemsTypes::ColorChanger);
+    EventAdministrator::AddWaiting(Instance(), Items::ItemsTypes::ColorChanger);
 }
 
 void ColorManager::BuyPainting(int id) {
-    const Vec4 paint = (*curMaterial)->Vectors.at(kPaintProperty);
-    TextureParameterses->try_emplace(id, TextureParameters{{paint.x, paint.y, paint.z, paint.w}});
+    if (!*curMaterial) return;
+    const Vec4* paint = (*curMaterial)->Vectors.Find(kPaintProperty);
+    if (!paint ||
+        !TextureParameterses->try_emplace(id, TextureParameters{{paint->x, paint->y, paint->z, paint->w}}).second)
+        return;
+    SaveTextureParameters();
+}
+
+void ColorManager::ChooseColor(Color color) {
+    EquipTexture(color);
+    (*TextureParameterses)[*curentCharecterControlerID].color = color;
+    Instance().initialParameters.color = color;
+    SaveTextureParameters();
 }
 
 void ColorManager::Notify(Items::ItemsTypes /*itemTipe*/, PanelAction action) {

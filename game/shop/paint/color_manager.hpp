@@ -10,11 +10,13 @@ class Material;
 namespace Game::Shop {
 
 struct TextureParameters {
+    static void Describe(engine::Type<TextureParameters>& type);
+
     engine::Color color = engine::kClear;
 };
 
-/// Paints the hero's material, and keeps a colour for each character until the game is quit. As a waiter of the paint's
-/// panel, it puts back its own colour when that panel closes.
+/// Paints the hero's material, every form of him that wears it, and keeps a colour for each character in the store. As
+/// a waiter of the paint's panel, it puts back the stored colour when that panel closes.
 class ColorManager final : public ::EventWaiting {
 public:
     static ColorManager& Instance() { return *instance; }
@@ -28,13 +30,16 @@ public:
     static void EquipTexture(engine::Color color);
     /// Transparent black for a character without a colour.
     static engine::Color GetCurentParmeters();
-    /// Stores the loadout, of which the colours are no part.
+    /// Stores the loadout and the colours.
     static void SaveTextureParameters();
 
-    /// Takes up the loadout's character and its colour.
+    /// Takes up the paint's material, the stored colours and the loadout's character with its colour, and waits on the
+    /// paint's panel.
     static void Init();
     /// Gives a character that has no colour the material's.
     static void BuyPainting(int id);
+    /// Paints the current character, for good.
+    static void ChooseColor(engine::Color color);
     void ReternToInitial() const { EquipTexture(initialParameters.color); }
     void Notify(Items::ItemsTypes itemTipe, PanelAction action) override;
 

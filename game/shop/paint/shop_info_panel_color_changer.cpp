@@ -61,7 +61,7 @@ DESCRIBE(ToggleSender) {
 }
 
 void ToggleSender::SendParameters() const {
-    if (const auto chosen = ColorGroup->Chosen()) ColorManager::EquipTexture(chosen->Face->Tint());
+    if (const auto chosen = ColorGroup->Chosen()) ColorManager::ChooseColor(chosen->Face->Tint());
 }
 
 }  // namespace Game::Shop

@@ -1,6 +1,7 @@
 #include "game/shop/panels/shop_info_panel_manager.hpp"
 
 #include "engine/ui/ui.hpp"
+#include "game/foundation/events/event_administrator.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/shop/items/game_item_power_up.hpp"
 
@@ -37,9 +38,18 @@ Ref<ShopInfoPanel> ShopInfoPanelManager::GetPanelByType(Item item) const {
 }
 
 void ShopInfoPanelManager::SwitchTo(Ref<ShopInfoPanel> panel) {
-    if (currInfoPanel) currInfoPanel->Host().SetActive(false);
+    // The waiters on a kind of item hear when its panel opens and closes.
+    if (currInfoPanel) {
+        currInfoPanel->Host().SetActive(false);
+        EventAdministrator::Notify(currInfoPanel->Type, PanelAction::Close);
+    }
     currInfoPanel = panel;
     panel->Host().SetActive(true);
+    EventAdministrator::Notify(panel->Type, PanelAction::Open);
+}
+
+void ShopInfoPanelManager::Closed() const {
+    if (currInfoPanel) EventAdministrator::Notify(currInfoPanel->Type, PanelAction::Close);
 }
 
 void ShopInfoPanelManager::ShowBlockedItemPanel(const Items::ShopVariables& offer, bool isAvailable) {

@@ -14,6 +14,8 @@ public:
     static engine::Ref<ShopInfoPanelManager> Instance() { return Service<ShopInfoPanelManager>::Found(); }
 
     void Init();
+    /// The shop closes on the panel that shows.
+    void Closed() const;
     /// An item that `isAvailable` is never shown as blocked.
     void ShowItemInfo(Item item, bool isAvailable);
     /// Selects the VIP level that the blocked item needs.

@@ -4,6 +4,7 @@
 #include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/game_item_bonus.hpp"
 #include "game/shop/items/items_manager.hpp"
+#include "game/shop/paint/color_manager.hpp"
 #include "game/shop/panels/shop_info_panel_manager.hpp"
 #include "game/shop/service/sales_manager.hpp"
 
@@ -29,6 +30,7 @@ void ShopManager::Init() {
     if (Links.InfoPanelManager) Scenes::LoadGradually("ShopRoom", LoadMode::Additive);
     Items::ItemsManager::Instance()->Init();
     if (const auto stuff = Items::StuffManager::Instance()) stuff->Init();
+    ColorManager::Init();
     PlayerAbilityManager::InitFields();
     PlayerAbilityManager::LoadAbilities();
     PlayerAbilityManager::EnableAbilities();

@@ -29,6 +29,7 @@ void ShopManager::Enable() {
 
 void ShopManager::Disable() {
     waitingDialogs.clear();
+    if (Links.InfoPanelManager) Links.InfoPanelManager->Closed();
     ShopCloseningEvent();
     const auto quests = GameEventManager::Instance();
     if (quests->MarkedQwest && quests->MarkedQwest->MMMarkId == Qwest::kGuidedShopMark)
