@@ -51,5 +51,6 @@ assert(not car.ActiveInScene, "the car is taken away")
 
 restart()
 player.startGame()
+assert(not find("StartPlane"), "a player who has played the opening starts on the ground, without the plane")
 assert(not quests.offered("Special delivery"), "a quest that is done is not offered again")
 assertEqual(statics("PlayerInfoManager").Money, money + 1200)
