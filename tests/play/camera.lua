@@ -85,3 +85,13 @@ assertEqual(view.position, place, "the camera's place")
 assertEqual(view.forward, forward, "the camera's direction")
 tap("Escape")
 waitUntil(mouseCaptured, 1, "the mouse to steer again")
+
+-- The big heroes stand back, with a camera of their own.
+local director = find("CameraManager")
+for _, big in ipairs({"bastion", "skylark"}) do
+  player.switchTo(big)
+  wait(1.5)
+  assertEqual(director.currMode.className, "ThirdPersonCameraModeBIG", big .. "'s camera")
+  assertEqual(director.currMode.host:get("Config"):GetCurrentMode(), "TransformerBig", big .. "'s set")
+  assert(distance(view.position, player.hero().position) > 7, big .. " is seen from farther back")
+end
