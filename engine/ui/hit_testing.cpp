@@ -69,12 +69,19 @@ std::optional<Vec2> ReachablePoint(const Object& element) {
 
 std::vector<std::string> ShownTexts() {
     std::vector<std::string> texts;
-    for (const ShownVisual& shown : ShownVisuals()) {
-        const auto* label = dynamic_cast<const Label*>(shown.visual);
-        if (label && !label->Text().empty() && label->Tint().a > 0 && Shown(label->Host()))
-            texts.push_back(label->Text());
+    for (const Ref<Label>& label : ShownLabels()) {
+        if (!label->Text().empty()) texts.push_back(label->Text());
     }
     return texts;
+}
+
+std::vector<Ref<Label>> ShownLabels() {
+    std::vector<Ref<Label>> labels;
+    for (const ShownVisual& shown : ShownVisuals()) {
+        auto* label = dynamic_cast<Label*>(shown.visual);
+        if (label && label->Tint().a > 0 && Shown(label->Host())) labels.emplace_back(label);
+    }
+    return labels;
 }
 
 }  // namespace engine::Ui

@@ -28,6 +28,7 @@ DESCRIBE(Label) {
     type.Field("outline", &Label::outline_).Field("outlineColor", &Label::outlineColor_);
     type.Field("shadow", &Label::shadow_).Field("shadowColor", &Label::shadowColor_);
     PROPERTIES(Text, TextSize);
+    GETTERS(RunsOut);
 }
 
 void Label::SetText(const std::string& text) {
@@ -51,6 +52,14 @@ Vec2 Label::Extent() {
     const Ref<Canvas> canvas = FindInParents<Canvas>(Inactive::Include);
     const float density = canvas ? canvas->PixelsPerUnit() : 1;
     return SetIn(Area().Size(), density).Size() / density;
+}
+
+bool Label::RunsOut() {
+    const Ref<Canvas> canvas = FindInParents<Canvas>(Inactive::Include);
+    const float density = canvas ? canvas->PixelsPerUnit() : 1;
+    // Half a pixel either way is rounding.
+    const Vec2 room = Area().Size() * density + Vec2(0.5f, 0.5f);
+    return !text_.empty() && !Fits(SetIn(Area().Size(), density), room);
 }
 
 void Label::Arrange() {

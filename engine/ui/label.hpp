@@ -27,6 +27,9 @@ public:
     void SetTextSize(float size);
     /// The room that the text takes as it is now set, in canvas units.
     Vec2 Extent();
+    /// Whether the text runs out of the rectangle: a word cut, or lines too wide or too many even at the smallest size
+    /// that it may shrink to.
+    bool RunsOut();
 
     void Arrange() override;
     void OnFieldsChanged() override;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Label;
+
 /// A pointer as an element hears of it. Positions are screen pixels.
 struct PointerEvent {
     /// The device's number for the mouse or finger; presses made by `Ui::Press` have numbers of their own.
@@ -62,6 +64,8 @@ std::optional<Vec2> ReachablePoint(const Object& element);
 inline bool Reachable(const Object& element) { return ReachablePoint(element).has_value(); }
 /// The texts of the labels that are shown, in drawing order.
 std::vector<std::string> ShownTexts();
+/// The labels that are shown, in drawing order, with or without a text.
+std::vector<Ref<Label>> ShownLabels();
 
 /// Where a pointer is while it is pressed on an element.
 std::optional<Vec2> PointerPosition(int id);

@@ -1,5 +1,6 @@
 #include "engine/input/devices.hpp"
 #include "engine/input/input_feed.hpp"
+#include "engine/ui/label.hpp"
 #include "engine/ui/pointers.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "tools/playtest/calls.hpp"
@@ -47,8 +48,9 @@ struct InterfaceCalls : Calls {
     static Vec2 screenPoint(const std::string& path) { return Box::ScreenAreaOf(*ObjectAt(path)).Center(); }
     static Vec2 areaSize(const std::string& path) { return Box::ScreenAreaOf(*ObjectAt(path)).Size(); }
     static std::vector<std::string> texts() { return Ui::ShownTexts(); }
+    static std::vector<Ref<Label>> labels() { return Ui::ShownLabels(); }
 };
 
-DESCRIBE(InterfaceCalls) { METHODS(click, scrollTo, shown, reachable, screenPoint, areaSize, texts); }
+DESCRIBE(InterfaceCalls) { METHODS(click, scrollTo, shown, reachable, screenPoint, areaSize, texts, labels); }
 
 }  // namespace Playtest

@@ -45,6 +45,12 @@ std::optional<std::string> LocalizationManager::GetValue(const std::string& key)
     return language == chinese ? found->second.chinese : found->second.english;
 }
 
+std::vector<std::pair<std::string, std::string>> LocalizationManager::Pairs() const {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const auto& [key, both] : texts) pairs.emplace_back(both.chinese, both.english);
+    return pairs;
+}
+
 std::string StoredLanguage() { return Preferences::GetString(LocalizationManager::kLanguageKey); }
 
 std::optional<std::string> ByLanguage(std::string chinese, std::string english) {

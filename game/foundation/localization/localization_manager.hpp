@@ -18,6 +18,8 @@ public:
     void setLang(const std::string& newLanguage);
     /// Any language but Chinese reads English. Nothing for a missing key.
     std::optional<std::string> GetValue(const std::string& key) const;
+    /// Every text of the table, as its Chinese and its English.
+    std::vector<std::pair<std::string, std::string>> Pairs() const;
 
 private:
     struct Texts {

@@ -44,8 +44,7 @@ void MissionItem::Init(const std::string& name, const std::string& dialog, int m
 
 void MissionItem::Clicked(Ref<Object> button) {
     MissionCenter::Instance()->GetMission(mission_Name->Text(), mission_Desc->Text(),
-                                          // The Chinese texts stand side by side; the English ones need a comma.
-                                          mission_Money->Text() + Spoken("", ", ") + mission_Exp->Text(), qwest);
+                                          mission_Money->Text() + Spoken("，", ", ") + mission_Exp->Text(), qwest);
     if (const auto guide = GuideManager::Instance()) guide->GuideClick(button);
 }
 

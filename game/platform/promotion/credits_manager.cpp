@@ -1,4 +1,5 @@
 #include "engine/ui/ui.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/foundation/music/background_music.hpp"
 #include "game/foundation/music/radio_manager.hpp"
 
@@ -81,7 +82,8 @@ private:
         const auto line = CopyOf(TextSample, CreditsPanel);
         line->Host().SetActive(true);
         line->Host().SetPosition(StartTextPosition->Position());
-        line->SetText(text);
+        // A line that is a key of the text table shows in the player's language.
+        line->SetText(LocalizationManager::GetInstance().GetValue(text).value_or(text));
         initedTexts.push_back({line, Time::Now()});
     }
 

@@ -22,6 +22,9 @@ public:
     /// Chinese texts; an item with neither shows its English ones.
     static std::string NameOf(const Items::ShopVariables& offer);
     static std::string DescriptionOf(const Items::ShopVariables& offer);
+    /// The Chinese ones, whatever the language.
+    static std::string ChineseNameOf(const Items::ShopVariables& offer);
+    static std::string ChineseDescriptionOf(const Items::ShopVariables& offer);
 
     virtual void ShowInfo(Item item);
 

@@ -54,12 +54,13 @@ std::string Translate(const std::string& key, std::string_view ChineseTexts::*te
     return found ? std::string(found->*text) : key;
 }
 
-std::string Shown(const Items::ShopVariables& offer, std::string_view ChineseTexts::*builtIn,
-                  const std::string& chinese, const std::string& english) {
-    if (StoredLanguage() != LocalizationManager::chinese) return english;
+std::string Chinese(const Items::ShopVariables& offer, std::string_view ChineseTexts::*builtIn,
+                    const std::string& chinese, const std::string& english) {
     if (const ChineseTexts* found = Find(offer.Name)) return std::string(found->*builtIn);
     return chinese.empty() ? english : chinese;
 }
+
+bool InChinese() { return StoredLanguage() == LocalizationManager::chinese; }
 
 }  // namespace
 
@@ -70,11 +71,19 @@ std::string ShopInfoPanel::setDescription(const std::string& name) {
 }
 
 std::string ShopInfoPanel::NameOf(const Items::ShopVariables& offer) {
-    return Shown(offer, &ChineseTexts::name, offer.ChineseName, offer.Name);
+    return InChinese() ? ChineseNameOf(offer) : offer.Name;
 }
 
 std::string ShopInfoPanel::DescriptionOf(const Items::ShopVariables& offer) {
-    return Shown(offer, &ChineseTexts::description, offer.ChineseDescription, offer.Description);
+    return InChinese() ? ChineseDescriptionOf(offer) : offer.Description;
+}
+
+std::string ShopInfoPanel::ChineseNameOf(const Items::ShopVariables& offer) {
+    return Chinese(offer, &ChineseTexts::name, offer.ChineseName, offer.Name);
+}
+
+std::string ShopInfoPanel::ChineseDescriptionOf(const Items::ShopVariables& offer) {
+    return Chinese(offer, &ChineseTexts::description, offer.ChineseDescription, offer.Description);
 }
 
 }  // namespace Game::Shop

@@ -96,4 +96,18 @@ TEST_F(UiLayout, LabelsShrinkToTheirBoxOrGrowItAndPushTheirNeighbours) {
     EXPECT_TRUE(Covers("Column/Next", {0, 635, 100, 10}));
 }
 
+TEST_F(UiLayout, ATextRunsOutOnlyWhenEvenItsSmallestSizeCannotFit) {
+    Show(R"({
+      "Shrunk": {"Box": {"size": [100, 30]}, "Label": {"text": "Transformation", "size": 24}},
+      "Spilt": {"Box": {"size": [100, 30]}, "Label": {"text": "Transformation", "size": 24, "fit": "Overflow"}},
+      "Crammed": {"Box": {"size": [60, 20]}, "Label": {"text": "Swing between the towers of the city", "size": 24}},
+      "Grown": {"Box": {"size": [120, 20]}, "Label": {"text": "Swing between towers", "size": 24, "fit": "Height"}},
+      "Blank": {"Box": {"size": [10, 10]}, "Label": {"text": "", "size": 24}}})");
+    EXPECT_FALSE(The<Label>("Shrunk").RunsOut());
+    EXPECT_TRUE(The<Label>("Spilt").RunsOut());
+    EXPECT_TRUE(The<Label>("Crammed").RunsOut());
+    EXPECT_FALSE(The<Label>("Grown").RunsOut());
+    EXPECT_FALSE(The<Label>("Blank").RunsOut());
+}
+
 }  // namespace

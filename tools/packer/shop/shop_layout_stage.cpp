@@ -36,8 +36,9 @@ Json Buttons(const Json& settings, bool chinese) {
         container["extends"] = settings.At("container");
         for (const Ref<GameItem> item : items) {
             const std::string& english = item->ShopVariables.Name;
-            container["children"]["Viewport/Content/" + item->Host().Name()] = Button(
-                settings.At("element"), *item, chinese ? Game::Shop::ShopInfoPanel::setItemName(english) : english);
+            container["children"]["Viewport/Content/" + item->Host().Name()] =
+                Button(settings.At("element"), *item,
+                       chinese ? Game::Shop::ShopInfoPanel::ChineseNameOf(item->ShopVariables) : english);
         }
     }
     return panel;

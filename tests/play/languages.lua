@@ -1,0 +1,203 @@
+-- Every panel, page and popup, in Chinese and in English: no label is empty, none runs out of its box, and none says
+-- in the other language what the text table or the catalogue has in this one. Chinese keeps Chinese punctuation.
+local menus = require "menus"
+local player = require "player"
+local shop = require "shop"
+local press = menus.press
+
+-- Chinese texts that the game's design gives as they stand, Western marks and all, as patterns.
+local GIVEN = {
+  "^火力强大 无尽弹药！但是速度很慢%.%.%.$", "^你确定要退出吗%?$", "^是否退出%?$", "^是否开始新游戏？所有存档都会消失%.$",
+  "^防御忽略: ", "^攻击类型: ", "^弹药类型: ", "^当前数量: ", "^宝石: ", "^金币: ", "' 完成!$", "' 失败!$",
+}
+
+local function given(text)
+  for _, pattern in ipairs(GIVEN) do
+    if text:find(pattern) then return true end
+  end
+  return false
+end
+
+local language, english, chinese
+
+local function learnTexts()
+  english, chinese = {}, {}
+  local both = textsInBothLanguages()
+  for i = 1, #both, 2 do
+    local zh, en = both[i], both[i + 1]
+    if zh ~= en then
+      english[en] = zh
+      chinese[zh] = en
+    end
+  end
+end
+
+local function hasChinese(text)
+  -- The UTF-8 lead bytes of the CJK ideographs and of the full-width punctuation.
+  return text:find("[\228-\233][\128-\191][\128-\191]") or text:find("\239\188[\128-\191]") or
+      text:find("\227\128[\128-\191]")
+end
+
+-- A Western mark in a Chinese text; a point between digits is a decimal point.
+local function westernMark(text)
+  local stripped = text:gsub("%d%.%d", "")
+  return stripped:match("[,!?:;]") or stripped:match("%.")
+end
+
+local checked = 0
+
+-- Fails on the first fault among the labels on show.
+local function check(what)
+  frames(2)
+  for _, label in ipairs(labels()) do
+    local text, path = label.Text, label.host.fullPath
+    local where = ("%s, %s: %s"):format(language, what, path)
+    -- A line of spaces keeps a gap, as between the parts of the credits.
+    assert(text ~= "", where .. " is empty")
+    assert(not label.RunsOut, ('%s runs out of its box: "%s"'):format(where, text))
+    if language == "en" then
+      assert(not hasChinese(text), ('%s is in Chinese: "%s"'):format(where, text))
+    else
+      assert(not english[text], ('%s is in English: "%s", for "%s"'):format(where, text, tostring(english[text])))
+      assert(not (hasChinese(text) and westernMark(text)) or given(text),
+        ('%s has Western punctuation: "%s"'):format(where, text))
+    end
+    checked = checked + 1
+  end
+end
+
+-- Each row of a list, brought into view in turn.
+local function checkRows(what, list)
+  for _, row in ipairs(object(list).childObjects) do
+    if row.active then
+      scrollTo(row.fullPath)
+      check(what .. " " .. row.name)
+    end
+  end
+end
+
+local function close(path)
+  press(path)
+  frames(3)
+end
+
+local function menu()
+  waitUntil(function() return scene() == "Menu" and stored("lang") == language end, 10, "the menu in " .. language)
+  menus.expectScene("Menu")
+  learnTexts()
+  check("main menu")
+  press("AchievementsButton")
+  checkRows("achievements", "AchievmentPanel/Window/Body/List/Viewport/Content")
+  close("AchievmentPanel/Window/Close")
+  press("SettingsButton")
+  check("settings")
+  close("SettingPanel/Window/Close")
+  press("CreditsButton")
+  wait(3)
+  check("credits")
+  screenshot("languages_credits_" .. language)
+  close("CreditsPanel/Window/Close")
+  press("NewGameButton")
+  check("new game dialog")
+  press("NoButton")
+  press("QuitButton")
+  check("quit dialog")
+  press("NoButton")
+end
+
+local function pausePages()
+  press("PauseButton")
+  check("pause")
+  for _, tab in ipairs({"MapTab", "UpgradeTab", "StatisticsTab", "SettingsTab", "AchievementTab"}) do
+    press(tab)
+    wait(0.5)
+    check(tab)
+  end
+  press("AchievementTab")
+  checkRows("achievements", "PausePanel/AchievmentPanel/Body/List/Viewport/Content")
+  press("ExitButton")
+  check("exit dialog")
+  press("NoButton")
+  press("ResumeButton")
+end
+
+local function shopItems()
+  shop.open()
+  check("shop")
+  for _, category in ipairs(object("ShopPanel/Categories").childObjects) do
+    click("Categories/" .. category.name)
+    frames(2)
+    for _, item in ipairs(object("Elements/" .. category.name .. "/Viewport/Content").childObjects) do
+      scrollTo(item.fullPath)
+      frames(1)
+      click(item.fullPath)
+      check("shop " .. item.name)
+      if item.name == "Runner" then screenshot("languages_shop_" .. language) end
+    end
+  end
+  shop.close()
+end
+
+-- The popups that a player meets when short of something, shown as the game shows them.
+local function popups()
+  find("PopupReward"):SetAmmoType("Battery")
+  for _, name in ipairs({"Revive", "Stamina", "Ammo", "Gift"}) do
+    object("PopupReward/Rewards").active = true
+    object("PopupReward/Rewards/" .. name).active = true
+    check(name .. " popup")
+    object("PopupReward/Rewards/" .. name).active = false
+    object("PopupReward/Rewards").active = false
+  end
+  tap("Tab")
+  check("weapon choice")
+  click("ChooseWeaponPanel/Window/Close")
+end
+
+local function quests()
+  -- The mission centre offers its quests a few seconds into the game.
+  waitUntil(function() return shown("MissionButton") end, 12, "the mission button")
+  check("display with the mission button")
+  press("PauseButton")
+  press("QuestTab")
+  local offered = "QuestPanel/Body/Offered/Viewport/Content"
+  wait(0.5)
+  checkRows("quests", offered)
+  local first = object(offered).childObjects[1]
+  scrollTo(first.fullPath .. "/GetButton")
+  click(first.fullPath .. "/GetButton")
+  wait(0.3)
+  check("the chosen quest")
+  screenshot("languages_quest_" .. language)
+  -- The reward's money and experience stand apart in either language.
+  local reward = object("QuestPanel/Body/Chosen/Reward"):get("Label").Text
+  assert(reward:find(language == "zh" and "，经验" or ", XP"), "the quest's reward reads " .. reward)
+  click("QuestPanel/Close")
+  wait(0.3)
+  if shown("ResumeButton") then press("ResumeButton") end
+end
+
+local function game()
+  press("PlayButton")
+  menus.expectScene("Game")
+  waitUntil(function() return not shown("WaitingPanel") and find("PopupReward") end, 2, "the game to start")
+  find("PopupReward").timer = 1e6
+  wait(1)
+  learnTexts()
+  check("display")
+  pausePages()
+  shopItems()
+  popups()
+  quests()
+end
+
+for _, case in ipairs({{"overseas", "en"}, {"oppo", "zh"}}) do
+  useChannel(case[1])
+  language = case[2]
+  player.skipFirstStart()
+  statics("QwestProfile"):MarkDone("Start with zu")
+  -- Through the channel's notice, which sets the language.
+  restart()
+  menu()
+  game()
+end
+print(("%d labels checked"):format(checked))
