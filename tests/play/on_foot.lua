@@ -113,9 +113,33 @@ local function capeTrails()
   assert(cape:get("Cloth").Enabled, "the cloth stays off")
 end
 
+-- A hero on the pavement along a building's wall walks on by it: only a body that got inside is thrown out onto the
+-- ground, and the hero's wide sensor for pick-ups reaching through the wall is no such body.
+local function alongAWall()
+  local start = player.marker("Start")
+  local inside
+  for _, trigger in ipairs(findAll("DontGoTrowBuilding")) do
+    if not inside or distance(trigger.position, start) < distance(inside.position, start) then inside = trigger end
+  end
+  assertEqual(inside.euler.y, 0, "the turn of the building by the start")
+  -- The trigger lies 1 m inside the walls; the hero walks 1 m outside the east wall.
+  local size = inside:get("BoxCollider").Size
+  local function pavement(z) return vec(inside.position.x + size.x / 2 + 2, start.y, inside.position.z + z) end
+  local from, to = pavement(-size.z / 2), pavement(size.z / 2)
+  player.placeAt(from, 0)
+  local hero, last, jump = player.hero(), from, 0
+  player.walkTo(to, 0.5, function()
+    jump = math.max(jump, distance(hero.position, last))
+    last = hero.position
+  end)
+  assert(jump < 0.5, ("the hero was thrown %.1f m from beside the wall"):format(jump))
+  assertNear(hero.position.x, to.x, 0.3, "metres from the wall's line")
+end
+
 player.startGame()
 playByKeys()
 playByFingers()
 player.switchToPlainHero()
 playByKeys()
+alongAWall()
 capeTrails()
