@@ -25,6 +25,7 @@ Activity::Answer StoreKit::Handle(std::string_view method, const Argument& argum
     if (method == "showTip") ShowToast(std::get<std::string>(argument));
     if (method == "openVideo") BeginVideo();
     if (method == "exit") Run::RequestQuit();
+    if (method == "clickYS") Part("Policy").SetActive(true);
     return {};
 }
 

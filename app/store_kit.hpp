@@ -5,7 +5,8 @@
 
 namespace App {
 
-/// Stands in for a store channel's kit on the desktop. Tips are a toast and videos a card; nothing is ever paid for.
+/// Stands in for a store channel's kit on the desktop. Tips are a toast, videos a card and its privacy page the game's
+/// own policy; nothing is ever paid for.
 class StoreKit final : public engine::Activity {
 public:
     explicit StoreKit(std::string channel) : channel_(std::move(channel)) {}

@@ -97,6 +97,12 @@ local function menu()
   check("credits")
   screenshot("languages_credits_" .. language)
   close("CreditsPanel/Window/Close")
+  if language == "zh" then
+    press("Privacy")
+    wait(0.3)
+    check("privacy policy")
+    click("Policy/Window/Close")
+  end
   press("NewGameButton")
   check("new game dialog")
   press("NoButton")

@@ -68,6 +68,21 @@ for _, case in ipairs {
   end
   assertEqual(table.concat(names, " "), case[2], "the buttons on " .. case[1])
 end
+
+-- The kit's privacy page is the game's own policy, in the game's language.
+local function readPolicy(where)
+  waitUntil(function() return shown("Policy/Window/Body/Text") end, 1, "the privacy policy " .. where)
+  local policy = object("Policy/Window/Body/Text"):get("Label").Text
+  assert(policy:find(stored("lang") == "zh" and "闪电行者只在这台设备上" or "Boltwalker keeps your progress"),
+    "the policy " .. where .. " reads " .. policy)
+  screenshot("store_kit_policy_" .. (where:gsub(" ", "_")))
+  click("Policy/Window/Close")
+  frames(2)
+  assert(not shown("Policy"), "the policy stays open " .. where)
+end
+press("Privacy")
+readPolicy("from the menu")
+
 press("Language")
 expectText("开始游戏")
 
@@ -89,3 +104,12 @@ bridge = find("Constant")
 bridge.isTest = true
 bridge:exit()
 assert(quitRequested(), "the game goes on after exit under the test switch")
+
+-- The notice's policy button shows the policy too, and the notice waits while it is read.
+useChannel("oppo")
+startIn("PrivacyPolicy")
+press("PolicyButton")
+wait(4)
+assertEqual(scene(), "PrivacyPolicy", "the scene while the policy is read")
+readPolicy("from the notice")
+waitUntil(function() return scene() == "Menu" end, 8, "the menu after the notice")

@@ -22,6 +22,8 @@ public:
 
     Ref<Object> health;
     std::string Scene = "Init";
+    /// The privacy policy in the game, while it is open.
+    Ref<Object> policyPage;
 
 private:
     static constexpr float kNoticeSeconds = 3;
@@ -35,10 +37,14 @@ private:
         shown ? After(kNoticeSeconds, &Health::DownHealth) : Scenes::Load(Scene);
     }
 
-    void DownHealth() { Scenes::LoadGradually(Scene); }
+    // The notice waits while the player reads the privacy policy that it opened.
+    void DownHealth() {
+        if (policyPage && policyPage->Active()) return void(After(kNoticeSeconds, &Health::DownHealth));
+        Scenes::LoadGradually(Scene);
+    }
 };
 
-DESCRIBE(Health) { FIELDS(health, Scene); }
+DESCRIBE(Health) { FIELDS(health, Scene, policyPage); }
 
 const PhaseWork kStartUp(Phase::FirstSceneLoaded, "health notice", Health::Initialize);
 
@@ -47,8 +53,10 @@ class PrivacyPolicyManager final : public Component {
 public:
     static void Describe(Type<PrivacyPolicyManager>& type);
 
+    /// Without a page on the web, the policy shows in the game.
     void ShowPrivatePolicyClicked() {
-        if (!policyLink.empty()) Device::OpenLink(policyLink);
+        if (!policyLink.empty()) return Device::OpenLink(policyLink);
+        if (policyPage) policyPage->SetActive(true);
     }
 
     void AcceptButtonClicked() {
@@ -67,13 +75,14 @@ public:
     std::string privacyPolicyAcceptedKey = "PrivacyPolicyAcceptedKey";
     std::string mainSceneName = "Menu";
     std::string policyLink;
+    Ref<Object> policyPage;
 
 private:
     static constexpr int kFirstVersionThatStepsBack = 26;
 };
 
 DESCRIBE(PrivacyPolicyManager) {
-    FIELDS(privacyPolicyAcceptedKey, mainSceneName, policyLink);
+    FIELDS(privacyPolicyAcceptedKey, mainSceneName, policyLink, policyPage);
     METHODS(ShowPrivatePolicyClicked, AcceptButtonClicked, CloseButtonClicked);
 }
 
