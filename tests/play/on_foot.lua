@@ -86,8 +86,8 @@ local function playByFingers()
   waitUntil(function() return speed() < 0.05 end, 1, "the hero to stop")
 end
 
--- The plain hero's cape hangs down at rest, flies out behind him as he runs, and starts still when he is back after a
--- spell away.
+-- The plain hero's cape hangs down at rest, flies out behind him as he runs but not up flat, stays out of him as he
+-- stops, and starts still when he is back after a spell away.
 local function capeTrails()
   local hero = player.hero()
   local cape, hem = object("Model/metarig/hips/spine/chest/Cape"), object("Cape/Middle/Lower/Hem")
@@ -101,9 +101,16 @@ local function capeTrails()
   local running = hemBehind()
   print(("the cape's hem hangs %.2f m behind the hero at rest and %.2f m running"):format(atRest, running))
   assert(running > atRest + 0.2, "the cape stays down as the hero runs")
+  local drop = cape.position.y - hem.position.y
+  assert(drop > 0.6, ("the cape trails and hangs, not out flat: its hem %.2f m below the shoulders"):format(drop))
   screenshot("cape")
   key("W", false)
-  waitUntil(function() return speed() < 0.05 end, 1, "the hero to stop")
+  local nearest = running
+  waitUntil(function()
+    nearest = math.min(nearest, hemBehind())
+    return speed() < 0.05
+  end, 1, "the hero to stop")
+  assert(nearest > 0.1, ("the cape swings back, not into the stopping hero: %.2f m behind him"):format(nearest))
 
   hero.host.active = false
   frames(1)
