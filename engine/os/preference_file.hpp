@@ -25,7 +25,18 @@ public:
         using Error::Error;
     };
 
-    /// Makes the file if there is none. Every member throws when it fails.
+    /// The file is damaged. What could still be read of it comes with the exception.
+    class Damaged : public Error {
+    public:
+        explicit Damaged(const std::string& message, Entries salvaged = {})
+            : Error(message), salvaged(std::move(salvaged)) {}
+
+        Entries salvaged;
+    };
+
+    /// Makes the file if there is none. Every member throws when it fails: `Damaged` when the file is, `Busy` when
+    /// another program holds it, and `Error` for any other trouble, such as a full disk or a folder that cannot be
+    /// written.
     explicit File(const std::string& path);
 
     Entries Read();
@@ -36,6 +47,7 @@ private:
     void Execute(const char* sql);
     void WriteRows(const Changes& changes);
 
+    std::string path_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
 };
 

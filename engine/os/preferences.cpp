@@ -27,6 +27,7 @@ struct Store {
     bool flushed = false;
     FolderLock lock{nullptr, &std::fclose};
     std::unique_ptr<Writer> writer;
+    std::optional<SetAsideFile> setAside;
 };
 
 Store store;
@@ -72,17 +73,28 @@ void Load(const std::string& path) {
     store.writer = std::make_unique<Writer>(std::move(file));
 }
 
+/// Only a damaged file is set aside. What could still be read of it goes into the new one at once.
 void LoadOrStartFresh(const std::string& path) {
+    const bool existed = fs::exists(path);
     try {
         Load(path);
     } catch (const File::Busy& error) {
         throw Error("cannot open {}: {}", path, error.what());
-    } catch (const Error& error) {
-        if (!fs::exists(path)) throw Error("cannot make {}: {}", path, error.what());
+    } catch (const File::Damaged& damage) {
         const std::string aside = SetAside(path);
-        Log::Warning("the saved game cannot be read ({}); it is kept as {} and the game starts fresh", error.what(),
-                     aside);
+        Log::Warning(
+            "the saved game cannot be read ({}); it is kept as {}, and the game starts fresh with the {} "
+            "values that could still be read",
+            damage.what(), aside, damage.salvaged.size());
         Load(path);
+        for (const auto& [key, entry] : damage.salvaged) Set(key, entry);
+        store.writer->Submit(std::exchange(store.unwritten, {}));
+        store.setAside = SetAsideFile{.path = aside, .kept = static_cast<int>(damage.salvaged.size())};
+    } catch (const Error& error) {
+        // What this start made is no save, and is no reason to set anything aside at the next.
+        std::error_code ignored;
+        if (!existed) fs::remove(path, ignored);
+        throw Error("cannot use the saved game {}: {}", path, error.what());
     }
 }
 
@@ -157,6 +169,8 @@ std::vector<std::string> Keys() {
     for (const auto& [key, entry] : store.entries) keys.push_back(key);
     return keys;
 }
+
+std::optional<SetAsideFile> TakeSetAside() { return std::exchange(store.setAside, std::nullopt); }
 
 void Open(const std::string& folder) {
     Close();

@@ -31,9 +31,18 @@ std::optional<Entry> Find(std::string_view key);
 /// Sorted.
 std::vector<std::string> Keys();
 
-/// Replaces the store by that of a profile folder, which is made if need be. A file that cannot be read is set aside,
-/// with a warning. Throws when the folder cannot be used, or another process has it open.
+/// A damaged file of the profile, kept under another name, and how many values it could still give to the new one.
+struct SetAsideFile {
+    std::string path;
+    int kept = 0;
+};
+
+/// Replaces the store by that of a profile folder, which is made if need be. A damaged file is set aside, with a
+/// warning, and what can still be read of it is kept. Throws when the folder or its file cannot be used for any other
+/// reason, such as a full disk, or another process has it open.
 void Open(const std::string& folder);
+/// The file that the last `Open` set aside, once.
+std::optional<SetAsideFile> TakeSetAside();
 /// Writes everything, lets go of the file and leaves an empty store in memory.
 void Close();
 

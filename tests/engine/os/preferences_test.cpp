@@ -74,20 +74,74 @@ TEST_F(PreferencesTest, ValuesComeBackWithTheirKindsAndDeletionsLast) {
     EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
 }
 
-TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
+// A damaged file is set aside and never overwritten, and what can still be read of it is in the new one, which
+// keeps it across a kill.
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndWhatCanBeReadIsKept) {
     fs::create_directories(folder);
     std::ofstream(file) << std::string(5000, 'x');
     Preferences::Open(folder);
     EXPECT_TRUE(Logged("starts fresh"));
-    for (int index = 0; index < 2000; ++index) Preferences::SetInt(std::to_string(index), index);
+    const auto first = Preferences::TakeSetAside();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->path, file + ".unreadable-1");
+    EXPECT_EQ(first->kept, 0);
+    EXPECT_FALSE(Preferences::TakeSetAside()) << "told once";
+    for (int index = 0; index < 2000; ++index) Preferences::SetInt(fmt::format("{:04}", index), index);
     Preferences::Close();
 
-    const auto cutSize = fs::file_size(file) / 2;
-    fs::resize_file(file, cutSize);
-    Preferences::Open(folder);
-    EXPECT_TRUE(Preferences::Keys().empty());
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "cut short" : "garbage over a page");
+        const auto size = fs::file_size(file);
+        if (cut) {
+            fs::resize_file(file, size - 4608);
+        } else {
+            std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(size / 2 / 4096 * 4096)
+                << std::string(4096, '\xa5');
+        }
+        Preferences::Open(folder);
+        const auto aside = Preferences::TakeSetAside();
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(fs::file_size(aside->path), cut ? size - 4608 : size);
+        EXPECT_GT(aside->kept, 1000);
+        EXPECT_LT(aside->kept, 2000);
+        EXPECT_EQ(std::ssize(Preferences::Keys()), aside->kept);
+        for (const std::string& key : Preferences::Keys())
+            ASSERT_EQ(fmt::format("{:04}", Preferences::GetInt(key, -1)), key);
+        const std::vector<std::string> kept = Preferences::Keys();
+
+        Preferences::Close();
+        Preferences::Open(folder);
+        EXPECT_FALSE(Preferences::TakeSetAside());
+        EXPECT_EQ(Preferences::Keys(), kept);
+        for (int index = 0; index < 2000; ++index) Preferences::SetInt(fmt::format("{:04}", index), index);
+        Preferences::Close();
+    }
     EXPECT_EQ(fs::file_size(file + ".unreadable-1"), 5000u);
-    EXPECT_EQ(fs::file_size(file + ".unreadable-2"), cutSize);
+}
+
+// Trouble other than damage ends the start, names the file and sets nothing aside.
+TEST_F(PreferencesTest, AFullDiskAtTheFirstStartSetsNothingAside) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        [&]() noexcept {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{0, 0};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            try {
+                Preferences::Open(folder);
+            } catch (const Error& error) {
+                _exit(std::string(error.what()).find(file) != std::string::npos ? 0 : 2);
+            }
+            _exit(1);
+        }();
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the start went on, or its message named no file";
+    EXPECT_FALSE(fs::exists(file));
+    for (const auto& entry : fs::directory_iterator(folder))
+        EXPECT_EQ(entry.path().string().find("unreadable"), std::string::npos) << entry.path();
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsLoggedAndTriedAgainWithoutUndoingNewerValues) {
