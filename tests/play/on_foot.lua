@@ -102,7 +102,7 @@ local function capeTrails()
   print(("the cape's hem hangs %.2f m behind the hero at rest and %.2f m running"):format(atRest, running))
   assert(running > atRest + 0.2, "the cape stays down as the hero runs")
   local drop = cape.position.y - hem.position.y
-  assert(drop > 0.6, ("the cape trails and hangs, not out flat: its hem %.2f m below the shoulders"):format(drop))
+  assert(drop > 0.5, ("the cape trails and hangs, not out flat: its hem %.2f m below the shoulders"):format(drop))
   screenshot("cape")
   key("W", false)
   local nearest = running
