@@ -4,6 +4,24 @@ local press, expectText = menus.press, menus.expectText
 
 require("player").skipFirstStart()
 startIn("Menu")
+
+-- The reward panels belong to the menu and live across scenes, in one set however often the menu comes back.
+local function rewardControllers() return #findAll("RewardController") end
+menus.expectScene("Menu")
+assertEqual(rewardControllers(), 1, "reward controllers in the menu")
+menus.play()
+loadScene("Menu")
+menus.expectScene("Menu")
+assertEqual(rewardControllers(), 1, "reward controllers back in the menu")
+find("RewardController"):ChangeThePanelState(4, "Gift")
+waitUntil(function() return shown("Gift") end, 1, "the gift's reward panel")
+screenshot("store_kit_reward_panel")
+-- Its close button comes after three seconds.
+wait(3)
+press("Gift/CloseBtn")
+frames(2)
+assert(not shown("Gift"), "the reward panel stays open")
+
 menus.play()
 press("PauseButton")
 press("UpgradeTab")
@@ -113,3 +131,4 @@ wait(4)
 assertEqual(scene(), "PrivacyPolicy", "the scene while the policy is read")
 readPolicy("from the notice")
 waitUntil(function() return scene() == "Menu" end, 8, "the menu after the notice")
+

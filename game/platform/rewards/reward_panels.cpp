@@ -104,9 +104,9 @@ DESCRIBE(RewardController) {
     METHODS(ChangeThePanelState);
 }
 
+// The menu makes one every time it loads; the first lives on.
 void RewardController::OnCreate() {
-    Service<RewardController>::Register(this);
-    Host().KeepAcrossScenes();
+    Service<RewardController>::RegisterFirst(this) ? Host().KeepAcrossScenes() : Host().Destroy();
 }
 
 void RewardController::OnStart() {
