@@ -169,6 +169,8 @@ void BikeController::Forget() {
 DESCRIBE(BikeAnimatorController) {
     FIELDS(TimeToSit);
     STATE(sit, isTweaking, tweakingTimer);
+    METHODS(SetSteerAnimationState, SetSpeedAnimationState, SetDirectionAnimationState, SetReversAnimationState,
+            SetSitAnimationState, SetEnterAnimationState);
 }
 
 void BikeAnimatorController::Init(Ref<Animator> anim) {
@@ -195,18 +197,28 @@ void BikeAnimatorController::OnFrame() {
         sit = true;
     }
     if (!animator) return;
-    animator->SetFloat("Steer", (bikeController->steerInput + 1) * 0.5f);
-    animator->SetInt("Direction", static_cast<int>(bikeController->MotorInput));
-    animator->SetFloat("Speed", bikeController->Speed * maxAnimatorSpid / bikeController->maxSpeed);
-    animator->SetBool("Revers", bikeController->reversing);
+    SetSteerAnimationState((bikeController->steerInput + 1) * 0.5f);
+    SetDirectionAnimationState(static_cast<int>(bikeController->MotorInput));
+    SetSpeedAnimationState(bikeController->Speed * maxAnimatorSpid / bikeController->maxSpeed);
+    SetReversAnimationState(bikeController->reversing);
+}
+
+void BikeAnimatorController::Write(const char* parameter, float value) const {
+    if (animator) animator->SetFloat(parameter, value);
+}
+void BikeAnimatorController::Write(const char* parameter, int value) const {
+    if (animator) animator->SetInt(parameter, value);
+}
+void BikeAnimatorController::Write(const char* parameter, bool value) const {
+    if (animator) animator->SetBool(parameter, value);
 }
 
 Routine BikeAnimatorController::SitDown() {
     isTweaking = true;
     co_await Seconds(tweakingTimeout + 2 * Time::Delta());
-    if (animator) animator->SetBool("Enter", true);
+    SetEnterAnimationState(true);
     co_await Seconds(TimeToSit);
-    if (animator) animator->SetBool("Sit", true);
+    SetSitAnimationState(true);
     bikeController->crashed = false;
 }
 

@@ -83,6 +83,14 @@ public:
     void Init(engine::Ref<engine::Animator> anim);
     void DeInit();
 
+    // Each writes its parameter of the rider's animator, when there is one.
+    void SetSteerAnimationState(float steer) const { Write("Steer", steer); }
+    void SetSpeedAnimationState(float speed) const { Write("Speed", speed); }
+    void SetDirectionAnimationState(int direction) const { Write("Direction", direction); }
+    void SetReversAnimationState(bool reversing) const { Write("Revers", reversing); }
+    void SetSitAnimationState(bool sitting) const { Write("Sit", sitting); }
+    void SetEnterAnimationState(bool entering) const { Write("Enter", entering); }
+
     /// Seconds from the start of mounting until pedalling.
     float TimeToSit = 1;
 
@@ -90,6 +98,9 @@ private:
     void OnFrame() override;
     void OnLateFrame() override;
     engine::Routine SitDown();
+    void Write(const char* parameter, float value) const;
+    void Write(const char* parameter, int value) const;
+    void Write(const char* parameter, bool value) const;
 
     bool sit = false;
     engine::Ref<engine::Animator> animator;

@@ -14,6 +14,8 @@ DESCRIBE(Hands::Spine) {
 }
 DESCRIBE(MotorcicleHandsPositionController) {
     FIELDS(spine, LeftArm, RightArm, SteeringWheel, MaxSteeringAngle, ZeroSteeringAngle);
+    METHODS(SetMiddlePosition, SetLeftPosition, SetRightPosition, SetCharacterMiddlePosition, SetCharacterLeftPosition,
+            SetCharacterRightPosition);
 }
 DESCRIBE(MotorcycleSpecific) { FIELDS(DriverModel, Helm, HelmAngle, FrontWheelPoint, HandsController, MaxLeanAngle); }
 
@@ -37,6 +39,18 @@ void Hands::OnFrame() {
     };
     lean(spine.spineTransform, spine.zeroSpinePosition, spine.maxSpinePosition);
     lean(spine.chestTransform, spine.zeroChestPosition, spine.maxChestPosition);
+}
+
+void Hands::Store(BoneState BoneHandler::*pose) {
+    for (BoneHandler* handler : {&LeftArm.Upperarm, &LeftArm.Forearm, &RightArm.Upperarm, &RightArm.Forearm}) {
+        if (handler->bone) ((*handler).*pose).rotation = handler->bone->LocalEuler();
+    }
+}
+
+void Hands::Apply(BoneState BoneHandler::*pose) {
+    for (BoneHandler* handler : {&LeftArm.Upperarm, &LeftArm.Forearm, &RightArm.Upperarm, &RightArm.Forearm}) {
+        if (handler->bone) handler->bone->SetLocalRotation(FromEuler(((*handler).*pose).rotation));
+    }
 }
 
 void Hands::Bend(BoneHandler& handler, float turn) {

@@ -40,6 +40,15 @@ public:
     void SetArms(engine::Ref<engine::Object> lUpperArm, engine::Ref<engine::Object> lForeArm,
                  engine::Ref<engine::Object> rUpperArm, engine::Ref<engine::Object> rForeArm);
 
+    // For authoring the poses on a seated rider: each stores the arms' present local angles as that pose, and each
+    // `SetCharacter…` puts the arms into the pose stored.
+    void SetMiddlePosition() { Store(&BoneHandler::MiddleState); }
+    void SetLeftPosition() { Store(&BoneHandler::TurnLeftState); }
+    void SetRightPosition() { Store(&BoneHandler::TurnRightState); }
+    void SetCharacterMiddlePosition() { Apply(&BoneHandler::MiddleState); }
+    void SetCharacterLeftPosition() { Apply(&BoneHandler::TurnLeftState); }
+    void SetCharacterRightPosition() { Apply(&BoneHandler::TurnRightState); }
+
     Spine spine;
     Arm LeftArm;
     Arm RightArm;
@@ -51,6 +60,8 @@ public:
 private:
     void OnFrame() override;
     static void Bend(BoneHandler& handler, float turn);
+    void Store(BoneState BoneHandler::*pose);
+    void Apply(BoneState BoneHandler::*pose);
 };
 
 /// The seat model of a motorcycle, with its handlebar.

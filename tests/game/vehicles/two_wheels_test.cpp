@@ -6,6 +6,7 @@
 #include "game/vehicles/bicycle/drivable_bike.hpp"
 #include "game/vehicles/motorcycle/drivable_motorcycle.hpp"
 #include "game/vehicles/motorcycle/motorcycle_controller.hpp"
+#include "game/vehicles/motorcycle/motorcycle_specific.hpp"
 #include "tests/support/vehicle_test.hpp"
 
 using namespace engine;
@@ -61,6 +62,26 @@ TEST_F(TwoWheelsTest, AMotorcycleStaysUpInTurnsAndReversesSlowly) {
     RunSeconds(6);
     EXPECT_GT(bike->Speed(), -12);
     EXPECT_EQ(bike->controller.As<MotorcycleController>()->RearWheel()->MotorTorque == 0, bike->Speed() < -10);
+}
+
+TEST_F(TwoWheelsTest, TheRidersArmsSwingWithTheHandlebar) {
+    const auto bike = Ride<DrivableMotorcycle>("vehicles/bikes/hornet");
+    const auto& hands = *bike->controller->VehicleSpecific.As<MotorcycleSpecific>()->HandsController;
+    const auto& arm = hands.RightArm.Upperarm;
+    const auto offBy = [&](const MotorcicleHandsPositionController::BoneState& pose) {
+        return Angle(arm.bone->LocalRotation(), FromEuler(pose.rotation));
+    };
+    RunSeconds(3.5f);
+    ASSERT_TRUE(arm.bone);
+    EXPECT_LT(offBy(arm.MiddleState), 1);
+    for (const char* side : {"D", "A"}) {
+        Hold({side});
+        RunSeconds(0.5f);
+        EXPECT_LT(offBy(*side == 'D' ? arm.TurnRightState : arm.TurnLeftState), 5) << side;
+        EXPECT_GT(offBy(arm.MiddleState), 10) << side;
+    }
+    Hold({});
+    EXPECT_TRUE(RunUntil([&] { return offBy(arm.MiddleState) < 1; }, 1));
 }
 
 // Once it has let go of its wheels the controller waits for its return, and neither steps nor steers.
