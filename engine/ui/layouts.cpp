@@ -13,7 +13,10 @@ DESCRIBE(ColumnLayout) { type.Field("stretch", &ColumnLayout::Stretch); }
 
 DESCRIBE(GridLayout) { type.Field("cell", &GridLayout::Cell).Field("columns", &GridLayout::Columns); }
 
-DESCRIBE(AspectFit) { type.Field("ratio", &AspectFit::Ratio); }
+DESCRIBE(AspectFit) {
+    type.Field("ratio", &AspectFit::Ratio);
+    type.Field("within", &AspectFit::Within);
+}
 
 std::vector<Box*> ChildLayout::Items() const {
     std::vector<Box*> items;
@@ -73,7 +76,18 @@ void GridLayout::Arrange() {
 }
 
 void AspectFit::Arrange() {
-    if (const Ref<Box> box = Find<Box>()) box->SetLength(0, box->Area().height * Ratio);
+    const Ref<Box> box = Find<Box>();
+    if (!box) return;
+    if (!Within) {
+        box->SetLength(0, box->Area().height * Ratio);
+        return;
+    }
+    if (!room_) room_ = box->Size();
+    const Vec2 parent = Host().Parent() ? Box::AreaOf(*Host().Parent()).Size() : Vec2();
+    const Vec2 room = parent * (box->HighAnchor() - box->LowAnchor()) + *room_;
+    const float width = std::min(room.x, room.y * Ratio);
+    box->SetLength(0, width);
+    box->SetLength(1, width / Ratio);
 }
 
 }  // namespace engine

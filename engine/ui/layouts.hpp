@@ -57,7 +57,7 @@ public:
     int Columns = 0;
 };
 
-/// Keeps its box's width at a multiple of its height.
+/// Keeps its box's width at a multiple of its height or, within its room, the largest box of that shape.
 class AspectFit final : public Widget {
 public:
     static void Describe(Type<AspectFit>& type);
@@ -65,6 +65,13 @@ public:
     void Arrange() override;
 
     float Ratio = 1;
+    /// Whether the box keeps within the room that its anchors and size give it, shrinking across or up about its
+    /// pivot, rather than taking its width from its height.
+    bool Within = false;
+
+private:
+    /// The size that the box was given, which sets its room.
+    std::optional<Vec2> room_;
 };
 
 }  // namespace engine

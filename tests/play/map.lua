@@ -184,7 +184,8 @@ local moved = rig.position - before
 assert(moved.x < -20 and moved.z < -10, ("dragging right and up moves the view west and south: %.1f, %.1f"):format(moved.x, moved.z))
 screenshot("map-zoomed-in")
 
--- Opened again, the map stands over the car at its first size.
+-- Opened again, the map frames the whole island at its first size, whatever was scrolled before, and the player's
+-- mark stands over the car.
 tap("Escape")
 waitUntil(function() return not map.IsFullScreen end, 1, "the mini-map again")
 assertEqual(camera.OrthographicSize, 120, "the mini-map's size")
@@ -192,7 +193,10 @@ frames(1)
 assertSmallPicture("the map closed")
 tap("M")
 waitUntil(function() return map.IsFullScreen end, 1, "the full map")
-assertNear(distance(rig.position:flat(), car.position:flat()), 0, 0.5, "the full map opens over the car")
+assertEqual(camera.OrthographicSize, 550, "the full map's size")
+assertNear(distance(rig.position:flat(), object("MapWorld").position:flat()), 0, 0.01, "the full map opens over the island's middle")
+assert(distance(car.position:flat(), object("MapWorld").position:flat()) > 150, "the car far from the island's middle")
+assertNear(distance(object("MapMarks/PlayerMark").position:flat(), car.position:flat()), 0, 0.5, "the player's mark over the car")
 
 -- A long press sets the user's mark on the nearest road or pavement, and the GPS routes to it.
 local function longPress(point)

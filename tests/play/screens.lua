@@ -123,6 +123,28 @@ local function displayButtons(tag)
   waitUntil(function() return not player.vehicle() end, 6, "the robot again")
 end
 
+-- The full map opens on the whole island, beside its legend rather than under it.
+local function fullMap(tag)
+  tap("M")
+  waitUntil(function() return find("MiniMap").IsFullScreen end, 1, "the full map")
+  wait(0.3)
+  local function rect(path)
+    local middle, size = screenPoint(path), areaSize(path)
+    return {left = middle.x - size.x / 2, right = middle.x + size.x / 2, bottom = middle.y - size.y / 2, top = middle.y + size.y / 2}
+  end
+  local island, legend = rect("PausePanel/Map/Body/Island"), rect("PausePanel/Map/Body/Legend")
+  assert(island.right <= legend.left or island.top <= legend.bottom,
+    ("the legend from %.0f covers the map up to %.0f"):format(legend.left, island.right))
+  assertNear(areaSize("PausePanel/Map/Body/Island").x, areaSize("PausePanel/Map/Body/Island").y, 1, "a square map")
+  -- The map's view holds the world's square, which the hero stands far from the middle of.
+  local map, world = find("MiniMap"), object("MapWorld")
+  assertNear(distance(map.host.position:flat(), world.position:flat()), 0, 0.01, "the view over the island's middle")
+  assert(map.MiniMapCamera.OrthographicSize >= world:get("WorldSpaceForMiniMap").Size.x / 2, "the whole island in view")
+  screenshot("screens-map_" .. tag)
+  tap("Escape")
+  waitUntil(function() return not find("MiniMap").IsFullScreen end, 1, "the mini-map again")
+end
+
 for _, language in ipairs({{"en", "overseas"}, {"zh", "none"}}) do
   useChannel(language[2])
   for _, size in ipairs({{1280, 720}, {800, 600}}) do
@@ -135,6 +157,7 @@ for _, language in ipairs({{"en", "overseas"}, {"zh", "none"}}) do
     speakerAndSettings(tag)
     player.startGame()
     displayButtons(tag)
+    fullMap(tag)
     takenMission(tag)
   end
 end

@@ -45,7 +45,7 @@ void TouchPadForUserMark::OnFrame() {
         EndHold();
     }
     if (touchTimer < TouchTime) {
-        touchTimer += kHoldStep;
+        touchTimer += kHoldStep * Time::UnscaledDelta() / Time::Step();
     } else {
         if (miniMap) miniMap->LocateUserMark(lastMarkPosition);
         EndHold();

@@ -13,7 +13,8 @@ public:
     static void Describe(engine::Type<TouchPadForUserMark>& type);
     /// Pixels that a pointer may stray before the hold ends.
     static constexpr float DraggingTolerance = 10;
-    /// What the hold timer grows by in each frame.
+    /// What the hold timer grows by in a frame as long as a physics step. A longer frame counts for more, so that the
+    /// hold lasts as long on a slow machine as on a fast one.
     static constexpr float kHoldStep = 0.01f;
 
     void OnPress(const engine::PointerEvent& pointer) override;

@@ -30,8 +30,8 @@ float Heading(const Object& object) { return object.Euler().y; }
 DESCRIBE(MiniMap) {
     type.RunOrder(kMapRunOrder);
     FIELDS(Target, GameCamera, MiniMapCamera, WorldSpace, PlayerIcon, VisibleAreaImage, MapPlaneShader,
-           MiniMapOrthographicSize, FullMapOrthographicSize, m_HighLightPrefab, ScrollSpeed, ZoomSpeed,
-           MinOrthographicSize, UserMark, PlayerMark, MapTexture, tintColor, specularColor, emessiveColor);
+           MiniMapOrthographicSize, FullMapOrthographicSize, FullMapOverWorld, m_HighLightPrefab, ScrollSpeed,
+           ZoomSpeed, MinOrthographicSize, UserMark, PlayerMark, MapTexture, tintColor, specularColor, emessiveColor);
     STATE(IsFullScreen);
     METHODS(SetTarget, ResetTarget, ChangeMapSize, LocateUserMark, MarkOnClick, FindClosestTrafficPoint);
 }
@@ -158,6 +158,10 @@ void MiniMap::ChangeMapSize(bool fullScreen) {
     IsFullScreen = fullScreen;
     FitPicture();
     if (MiniMapCamera) MiniMapCamera->OrthographicSize = fullScreen ? FullMapOrthographicSize : MiniMapOrthographicSize;
+    if (fullScreen && FullMapOverWorld && WorldSpace) {
+        const Vec3 middle = WorldSpace->Position();
+        Host().SetPosition({middle.x, 0, middle.z});
+    }
     if (fullScreen && PlayerMark && Target) {
         PlayerMark->Host().SetPosition(Target->Position());
         PlayerMark->RotateIcon(Target->Euler());

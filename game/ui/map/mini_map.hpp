@@ -56,6 +56,9 @@ public:
     engine::Ref<engine::Shader> MapPlaneShader;
     float MiniMapOrthographicSize = 120;
     float FullMapOrthographicSize = 550;
+    /// Whether the full map opens over the middle of the world, so that its first size frames the whole of it, rather
+    /// than over the target, whose mark shows where that is.
+    bool FullMapOverWorld = false;
     engine::Ref<CircleHighlight> m_HighLightPrefab;
     float ScrollSpeed = 2;
     float ZoomSpeed = 10;

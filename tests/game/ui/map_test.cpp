@@ -4,6 +4,7 @@
 #include "engine/render/texture.hpp"
 #include "engine/ui/box.hpp"
 #include "game/ui/map/map_marks.hpp"
+#include "game/ui/map/map_touch.hpp"
 #include "game/ui/map/mini_map.hpp"
 #include "tests/support/run_test.hpp"
 
@@ -47,6 +48,24 @@ TEST_F(MapTest, ALongPressWithin64MetresOfTheMarkRemovesItAndFurtherMovesIt) {
 
     map->LocateUserMark({900, 0, 900});
     EXPECT_TRUE(Near(mark->Position(), {64, -2, 0})) << "nothing under the point: no change";
+}
+
+TEST_F(MapTest, AHoldSetsTheMarkAfterTheSameRealTimeAtAnyFrameRate) {
+    const Ref<TouchPadForUserMark> pad =
+        Build(R"({"TouchPadForUserMark": {"TouchTime": 0.6}})")->Find<TouchPadForUserMark>();
+    RunFrames();
+    for (const float frame : {1 / 60.0f, 1 / 15.0f}) {
+        map->UserMark->SetActive(false);
+        pad->OnPress({.id = 1});
+        const auto holdFor = [&](float seconds) {
+            for (int frames = RoundToInt(seconds / frame); frames > 0; --frames) run->Frame(frame);
+        };
+        holdFor(0.9f);
+        EXPECT_FALSE(map->UserMark->Active()) << "frames of " << frame << " s: too short a hold";
+        holdFor(0.3f);
+        EXPECT_TRUE(map->UserMark->Active()) << "frames of " << frame << " s: a hold of 1.2 s";
+        pad->OnRelease({.id = 1});
+    }
 }
 
 TEST_F(MapTest, ZoomingOutAtTheBorderPullsTheViewTowardTheCentreUntilTheWidest) {
