@@ -7,6 +7,15 @@ local quests = require "quests"
 local settings = "SettingPanel/Window/Body/Rows/"
 local function on(path) return object(path):get("Checkbox").On end
 
+local function rowNames(path)
+  local names = {}
+  for _, row in pairs(object(path).childObjects) do
+    if row.active then table.insert(names, row.name) end
+  end
+  table.sort(names)
+  return table.concat(names, ", ")
+end
+
 -- The menu's speaker and the settings' switches of the sound and the music show the same, whichever is pressed.
 local function speakerAndSettings(tag)
   local function assertSpeaker(heard, what)
@@ -36,7 +45,12 @@ local function speakerAndSettings(tag)
   menus.press("SettingsButton")
   wait(0.4)
   assert(on(settings .. "Sound/Switch") and on(settings .. "Music/Switch"), "both back on")
+  -- The game's choices are made here as well: auto-aim goes off for the game to find.
+  assert(on(settings .. "AutoAim/Switch"), "auto-aim on at first")
+  click(settings .. "AutoAim/Switch")
+  assert(not on(settings .. "AutoAim/Switch"), "auto-aim switched off")
   screenshot("screens-menu-settings_" .. tag)
+  local rows = rowNames("SettingPanel/Window/Body/Rows")
   tap("Escape")
   wait(0.4)
   -- A profile whose master switch an earlier speaker left off is silent, and the speaker shows it.
@@ -48,6 +62,7 @@ local function speakerAndSettings(tag)
   assertSpeaker(true, "the master switch back on")
   assertEqual(stored("music"), 1, "the master switch")
   screenshot("screens-menu_" .. tag)
+  return rows
 end
 
 -- A quest taken in the mission centre is not said to be missing from the quests under way, nor said to run.
@@ -74,6 +89,7 @@ local function takenMission(tag)
   tap("J")
   waitUntil(function() return shown("QuestPanel/Body/Records/Record1") end, 2, "the mission under way")
   assert(not shown("QuestPanel/Body/Records/None"), "no empty row beside the mission under way")
+  wait(0.4)
   screenshot("screens-mission-under-way_" .. tag)
   click("QuestPanel/Body/Chosen/GiveUp")
   click("QuestPanel/Body/Question/Confirm")
@@ -145,6 +161,21 @@ local function fullMap(tag)
   waitUntil(function() return not find("MiniMap").IsFullScreen end, 1, "the mini-map again")
 end
 
+-- The menu's settings and the pause menu's are the same rows, and a choice made in one shows in the other.
+local function pauseSettings(tag, menuRows)
+  tap("Escape")
+  menus.press("SettingsTab")
+  wait(0.4)
+  local rows = "PausePanel/Settings/Body/Rows"
+  assertEqual(menuRows, rowNames(rows), "the menu's settings and the pause menu's")
+  assert(not find("TargetManager").UseAutoAim and not on(rows .. "/AutoAim/Switch"), "auto-aim off, as chosen in the menu")
+  click(rows .. "/AutoAim/Switch")
+  assert(find("TargetManager").UseAutoAim, "auto-aim on again")
+  screenshot("screens-pause-settings_" .. tag)
+  click("ResumeButton")
+  wait(0.3)
+end
+
 for _, language in ipairs({{"en", "overseas"}, {"zh", "none"}}) do
   useChannel(language[2])
   for _, size in ipairs({{1280, 720}, {800, 600}}) do
@@ -154,8 +185,9 @@ for _, language in ipairs({{"en", "overseas"}, {"zh", "none"}}) do
     assertEqual(stored("lang"), language[1], "the language")
     if scene() ~= "Menu" then loadScene("Menu") end
     menus.expectScene("Menu")
-    speakerAndSettings(tag)
+    local menuRows = speakerAndSettings(tag)
     player.startGame()
+    pauseSettings(tag, menuRows)
     displayButtons(tag)
     fullMap(tag)
     takenMission(tag)

@@ -66,7 +66,8 @@ public:
 
     void Toggle(bool shown) {
         QwestProfile::SetQwestArrow(shown);
-        GameEventManager::Instance()->RefreshQwestArrow();
+        // The menu's settings have it too, without quests.
+        if (const auto hub = Service<GameEventManager>::Registered()) hub->RefreshQwestArrow();
     }
 
 private:

@@ -120,4 +120,18 @@ void TargetManager::ShowOnToggle() {
 
 void TargetManager::SaveAutoAim() const { BaseProfile::StoreValue(UseAutoAim, AutoAimKey); }
 
+DESCRIBE(AutoAimSetting) { METHODS(Toggle); }
+
+void AutoAimSetting::OnEnable() {
+    const Ref<Checkbox> checkbox = Find<Checkbox>();
+    if (!checkbox) return;
+    showing = true;
+    checkbox->SetOn(BaseProfile::ResolveValue(TargetManager::AutoAimKey, true));
+    showing = false;
+}
+
+void AutoAimSetting::Toggle(bool on) {
+    if (!showing) BaseProfile::StoreValue(on, TargetManager::AutoAimKey);
+}
+
 }  // namespace Game::Character

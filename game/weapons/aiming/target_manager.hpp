@@ -63,6 +63,9 @@ public:
     engine::Ref<engine::Camera> Camera;
     engine::Vec3 HumanoidWeaponHoldPosition{0, 1, 0};
 
+    /// The profile's key of the player's choice of auto-aim.
+    static constexpr const char* AutoAimKey = "AutoAim";
+
     bool UseAutoAim = false;
     bool HideCrosshair = false;
     bool MoveCrosshair = true;
@@ -74,8 +77,6 @@ public:
 private:
     /// Metres beyond a vehicle's skin in which a shot still finds a person.
     static constexpr float VehiclePierceRange = 4;
-    static constexpr const char* AutoAimKey = "AutoAim";
-
     void OnCreate() override { Service<TargetManager>::Register(this); }
     void OnStart() override;
     void OnFrame() override;
@@ -93,6 +94,20 @@ private:
     engine::Vec2 ropeAimPosition;
     engine::Vec3 autoAimOffset;
     bool settingToggle = false;
+};
+
+/// The auto-aim switch of the menu's settings, where there is no `TargetManager`: it shows and stores the choice
+/// that the game's reads when it starts.
+class AutoAimSetting final : public engine::Component {
+public:
+    static void Describe(engine::Type<AutoAimSetting>& type);
+
+    void Toggle(bool on);
+
+private:
+    void OnEnable() override;
+
+    bool showing = false;
 };
 
 }  // namespace Game::Character
