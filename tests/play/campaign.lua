@@ -257,6 +257,23 @@ story.finish("Clinic run", before, 800, "reward_zh")
 assert(shop.owned("Medicine") > kits, "the kit is given")
 player.getOut()
 
+-- Eleven quests in, the story has made the player level 5 and paid for his flight, which the shop now sells him.
+local info = statics("PlayerInfoManager")
+print(("after the clinic run the player is level %d with %d money"):format(info.Level, info.Money))
+assert(info.Level >= 5, "level 5 after eleven quests: " .. info.Level)
+buy("Fly")
+waitUntil(function() return player.hero().animController.AnimOnGround end, 3, "the hero to stand")
+player.hero().stats.stamina.Current = player.hero().stats.stamina.Max
+tap("F")
+waitUntil(function() return player.hero().animController.IsSuperFlying end, 2, "the flight")
+wait(1)
+screenshot("campaign_flight")
+tap("F")
+waitUntil(function()
+  local moves = player.hero().animController
+  return not moves.IsSuperFlying and moves.AnimOnGround
+end, 8, "the landing")
+
 walkQuest("Precinct favour", 900, 15)
 walkQuest("Harbour lights", 1000, 15)
 walkQuest("Tower tour", 1100, 15)
