@@ -206,6 +206,12 @@ std::vector<std::string> PickListNamed(std::string_view name) {
     return found->second();
 }
 
+std::vector<std::pair<const TypeInfo*, std::string>> MarkedFields() {
+    std::vector<std::pair<const TypeInfo*, std::string>> fields;
+    for (const auto& [key, marks] : AllMarks()) fields.emplace_back(&TypeInfo::For(*key.first), key.second);
+    return fields;
+}
+
 const InspectorMarks* MarksOf(const TypeInfo& type, std::string_view field) {
     for (const auto& [key, marks] : AllMarks()) {
         if (key.second == field && type.IsA(TypeInfo::For(*key.first))) return &marks;

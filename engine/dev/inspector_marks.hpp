@@ -41,6 +41,10 @@ struct SeparatorAttribute {
     std::string title;
 };
 
+/// Marks that the inspector knows and no field bears.
+struct SkillStatusAttribute {};
+struct UniqueIdentifierAttribute {};
+
 /// How the developer overlay's inspector shows one described field.
 struct InspectorMarks {
     std::optional<InspectorButtonAttribute> button;
@@ -66,5 +70,8 @@ std::vector<std::string> PickListNamed(std::string_view name);
 
 /// None for a field without marks.
 const InspectorMarks* MarksOf(const TypeInfo& type, std::string_view field);
+
+/// Every marked field, as its class and its name.
+std::vector<std::pair<const TypeInfo*, std::string>> MarkedFields();
 
 }  // namespace engine::DevGui

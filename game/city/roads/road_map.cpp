@@ -9,6 +9,6 @@ DESCRIBE(RoadMapPoint) {
     STATE(DijkstraDistQwest, DijkstraDistUser, NextPointToQwest, NextPointToUserpoint);
 }
 
-DESCRIBE(RoadMap) { FIELDS(m_Details); }
+DESCRIBE(RoadMap) { DescribeList(type); }
 
 }  // namespace Game::Traffic

@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace Game::Traffic {
 
-DESCRIBE(CarList) { FIELDS(m_Details); }
+DESCRIBE(CarList) { DescribeList(type); }
 DESCRIBE(SpawnVehicleList) { FIELDS(m_AutoPilotPrefab, m_VehicleList); }
 DESCRIBE(CopsSpawnLists) { FIELDS(m_Details); }
 DESCRIBE(VehicleDriversWeight::VehicleDistribution) { FIELDS(name, Vehicle, Distribution); }

@@ -43,7 +43,7 @@ void MissionConfigBase::IncreaseComleteCount() {
 
 REGISTER_TYPE(SimpleMission);
 
-DESCRIBE(MissionList) { FIELDS(m_Details, SaveJson, LoadJson); }
+DESCRIBE(MissionList) { DescribeList(type); }
 
 Ref<MissionConfigBase> MissionList::GetDefinition(const std::string& id) const {
     for (const auto& mission : m_Details)

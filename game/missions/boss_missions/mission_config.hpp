@@ -80,9 +80,6 @@ public:
 
     /// None for an unknown id.
     engine::Ref<MissionConfigBase> GetDefinition(const std::string& id) const;
-
-    bool SaveJson = false;
-    bool LoadJson = false;
 };
 
 /// A mission with its start point and its mark in the city.

@@ -4,7 +4,7 @@ namespace Game::Character::Stats {
 
 DESCRIBE(StatIcon) { FIELDS(icon, statType, statShowName); }
 
-DESCRIBE(StatIconList) { FIELDS(m_Details); }
+DESCRIBE(StatIconList) { DescribeList(type); }
 
 StatIcon StatIconList::GetDefinition(StatsList stat) const {
     const auto found = std::ranges::find(m_Details, stat, &StatIcon::statType);

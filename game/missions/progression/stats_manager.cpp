@@ -12,7 +12,8 @@ DESCRIBE(StatsMas) {
 }
 
 DESCRIBE(UpgradeList) {
-    FIELDS(m_Details);
+    DescribeList(type);
+    FIELDS(ResetValues);
     METHODS(Reset, ResetBonusValues);
 }
 

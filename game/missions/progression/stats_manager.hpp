@@ -29,6 +29,9 @@ public:
     /// Appends a row of zeros for every statistic.
     void Reset();
     void ResetBonusValues();
+
+    /// The inspector's button for `Reset`.
+    bool ResetValues = false;
 };
 
 /// The player's upgradable statistics and stamina.

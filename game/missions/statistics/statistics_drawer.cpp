@@ -37,7 +37,10 @@ void PieChartStatisticsElement::OnDestroy() {
 
 DESCRIBE(TransformerStatColor::ColorList) { FIELDS(type, color); }
 
-DESCRIBE(TransformerStatColor) { FIELDS(Transformers); }
+DESCRIBE(TransformerStatColor) {
+    FIELDS(Transformers, saveColors);
+    METHODS(SaveColors);
+}
 
 void TransformerStatColor::StoreColors() const {
     for (const auto& [form, color] : Transformers) {

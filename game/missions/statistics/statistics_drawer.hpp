@@ -43,8 +43,11 @@ public:
     static void Describe(engine::Type<TransformerStatColor>& type);
 
     void StoreColors() const;
+    /// The inspector's button for `StoreColors`.
+    void SaveColors() const { StoreColors(); }
 
     std::vector<ColorList> Transformers;
+    bool saveColors = true;
 
 private:
     void OnEnable() override { StoreColors(); }

@@ -7,7 +7,8 @@ using namespace engine;
 namespace Game::Items {
 
 DESCRIBE(GameItemWeapon) {
-    FIELDS(Weapon);
+    FIELDS(Weapon, CreatePrevMod);
+    METHODS(AutoCreatePreviewModel);
     STATE(maxDamage, minAttackDelay);
 }
 
@@ -18,6 +19,11 @@ void GameItemWeapon::Init() {
 
 bool GameItemWeapon::SameParametrWithOther(const ItemParameters& parametrs) const {
     return std::get<AnyRef>(parametrs.at(0)) == Weapon;
+}
+
+void GameItemWeapon::AutoCreatePreviewModel() {
+    if (!Weapon || PreviewVariables.PreviewModel) return;
+    PreviewVariables.PreviewModel = Ref<Object>(&Weapon->Host());
 }
 
 }  // namespace Game::Items

@@ -21,8 +21,13 @@ public:
     void Init() override;
     bool SameParametrWithOther(const ItemParameters& parametrs) const override;
 
+    /// The weapon's template becomes the preview room's model of it, unless the item has one already.
+    void AutoCreatePreviewModel();
+
     /// A template.
     engine::Ref<Weapons::Weapon> Weapon;
+    /// The inspector's button for `AutoCreatePreviewModel`.
+    bool CreatePrevMod = false;
 };
 
 }  // namespace Game::Items

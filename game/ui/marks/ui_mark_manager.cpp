@@ -51,7 +51,7 @@ void UIMarkView::OnFrame() { SetIconColor(Lerp(m_ColorA, m_ColorB, Clamp01(m_Cur
 
 DESCRIBE(MarkDetails) { FIELDS(markType, icon, color, scale, offset, hideDistance); }
 
-DESCRIBE(MarkListBase) { FIELDS(m_Details); }
+DESCRIBE(MarkListBase) { DescribeList(type); }
 
 int MarkListBase::GetIndexByType(const std::string& type) const {
     for (int i = 0; i < Count(); ++i) {
