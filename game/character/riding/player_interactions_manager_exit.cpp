@@ -110,13 +110,13 @@ void PlayerInteractionsManager::LeaveCopter() {
         LastDrivableVehicle);
 }
 
-// On the ground the pilot climbs down; in the air he jumps, as from a helicopter.
+// On the ground the pilot climbs down; in the air he drops out of the cockpit at once, and falls.
 void PlayerInteractionsManager::LeavePlane() {
     const auto plane = LastDrivableVehicle.As<DrivableAircraft>();
     if (!plane || plane->IsGrounded()) return StepOut(false);
-    Player()->JumpOutFromVehicle(
-        {.animationTimeLength = JumpOutFromHelicopterAnimationLenght, .jumpInAir = true, .revertYRotateOnFinish = true},
-        LastDrivableVehicle);
+    Player()->Host().SetParent(nullptr);
+    StepOut(true);
+    Player()->ResetRotation();
 }
 
 void PlayerInteractionsManager::InstantExitVehicle() {

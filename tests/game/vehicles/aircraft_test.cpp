@@ -47,6 +47,23 @@ TEST_F(AircraftTest, HangsWithoutThrustPullsWithItAndSinksAboveTheCeiling) {
 }
 
 // Water stops the plane and hurts its pilot; a plane without one merely lies in it.
+TEST_F(AircraftTest, APilotClimbsDownOnTheGroundAndDropsOutInTheAir) {
+    for (const float height : {0.f, 40.f}) {
+        const auto plane = Fly({10, height, 0});
+        ASSERT_TRUE(RunUntil([] { return Riding().IsPossibleGetOut(); }, 2)) << height;
+        ASSERT_EQ(plane->IsGrounded(), height == 0);
+        Riding().GetOutFromVehicle(false);
+        RunSeconds(height == 0 ? 3 : 0.5f);
+        EXPECT_FALSE(Riding().inVehicle) << height;
+        EXPECT_FALSE(Hero().Host().IsUnder(plane->Host())) << height;
+        if (height == 0) EXPECT_LT(Distance(Hero().Host().Position(), plane->Host().Position()), 4);
+        if (height > 0) EXPECT_LT(Hero().Host().Position().y, height - 0.5f) << "he falls";
+        Pools().ReturnToPool(plane);
+        Hero().Host().SetPosition(kZero);
+        RunSeconds(1);
+    }
+}
+
 TEST_F(AircraftTest, WaterStopsAPilotedPlaneAndLeavesAnEmptyOneAlone) {
     Build(
         R"({"layer": "Water", "position": [0, 2, 0], "BoxCollider": {"IsTrigger": true, "Center": [0, -2, 0], "Size": [99, 4, 99]}})");
