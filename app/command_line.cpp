@@ -40,7 +40,8 @@ void AddSessionOptions(CLI::App& command, SessionOptions& session, ScreenSize& s
         ->option_text("WxH");
 }
 
-int RunCommand(CLI::App& command, int argc, char** argv, const std::function<void()>& work) {
+int RunCommand(CLI::App& command, int argc, char** argv, const std::function<void()>& work,
+               const std::function<void(const std::string&)>& report) {
     try {
         command.parse(argc, argv);
         work();
@@ -51,7 +52,10 @@ int RunCommand(CLI::App& command, int argc, char** argv, const std::function<voi
         fmt::print(stderr, "{}: {} (see --help)\n", command.get_name(), error.what());
         return kUsageStatus;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", command.get_name(), error.what());
+        // On a full disk the error stream may be a file that cannot grow, which must not keep the report back.
+        std::fputs(fmt::format("{}: {}\n", command.get_name(), error.what()).c_str(), stderr);
+        std::fflush(stderr);
+        if (report) report(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -49,7 +49,10 @@ int main(int argc, char** argv) try {
         ->option_text("N")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     command.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file")->option_text("FILE");
-    return App::RunCommand(command, argc, argv, [&] { Play(options); });
+    // A player who started the game from a desktop sees no error stream.
+    const auto report = [](const std::string& failure) { ShowMessageWindow("Boltwalker cannot go on", failure); };
+    return App::RunCommand(
+        command, argc, argv, [&] { Play(options); }, report);
 } catch (const std::exception& error) {
     // Only the setting up of the options is left here to fail; what runs after has its faults reported above.
     fmt::print(stderr, "boltwalker: {}\n", error.what());

@@ -197,4 +197,11 @@ void Window::Resize(ScreenSize size) {
     native_->Measure();
 }
 
+void ShowMessageWindow(const std::string& title, const std::string& message) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "offscreen") return;
+    if (!InEnvironment("DISPLAY") && !InEnvironment("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 }  // namespace engine

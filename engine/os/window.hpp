@@ -41,4 +41,8 @@ private:
     std::unique_ptr<Native> native_;
 };
 
+/// Shows a message in a window of its own, and returns once the person has closed it. Does nothing where no window can
+/// open, or where the game is drawn offscreen.
+void ShowMessageWindow(const std::string& title, const std::string& message);
+
 }  // namespace engine
