@@ -3,6 +3,7 @@
 local menus = require "menus"
 local player = require "player"
 local shop = require "shop"
+local quests = require "quests"
 local press = menus.press
 
 -- Chinese texts that the game's design gives as they stand, Western marks and all, as patterns.
@@ -10,6 +11,16 @@ local GIVEN = {
   "^火力强大 无尽弹药！但是速度很慢%.%.%.$", "^你确定要退出吗%?$", "^是否退出%?$", "^是否开始新游戏？所有存档都会消失%.$",
   "^防御忽略: ", "^攻击类型: ", "^弹药类型: ", "^当前数量: ", "^宝石: ", "^金币: ", "' 完成!$", "' 失败!$",
 }
+
+-- Labels that stay empty by design: a gem pack's price is the store's, which no purchase sets.
+local BLANK = {"GemsDialog/Body/Pack%d+/Price$"}
+
+local function blankByDesign(path)
+  for _, pattern in ipairs(BLANK) do
+    if path:find(pattern) then return true end
+  end
+  return false
+end
 
 local function given(text)
   for _, pattern in ipairs(GIVEN) do
@@ -51,9 +62,9 @@ local function check(what)
   frames(2)
   for _, label in ipairs(labels()) do
     local text, path = label.Text, label.host.fullPath
-    local where = ("%s, %s: %s"):format(language, what, path)
+    local where = ("%s at %dx%d, %s: %s"):format(language, screenSize().x, screenSize().y, what, path)
     -- A line of spaces keeps a gap, as between the parts of the credits.
-    assert(text ~= "", where .. " is empty")
+    assert(text ~= "" or blankByDesign(path), where .. " is empty")
     assert(not label.RunsOut, ('%s runs out of its box: "%s"'):format(where, text))
     if language == "en" then
       assert(not hasChinese(text), ('%s is in Chinese: "%s"'):format(where, text))
@@ -85,6 +96,10 @@ local function menu()
   waitUntil(function() return scene() == "Menu" and stored("lang") == language end, 10, "the menu in " .. language)
   menus.expectScene("Menu")
   learnTexts()
+  waitUntil(function() return shown("PrivacyPanel/Window/Body/AcceptButton") end, 2, "the privacy terms")
+  check("privacy terms")
+  press("PrivacyPanel/Window/Body/AcceptButton")
+  wait(1.5)
   check("main menu")
   press("AchievementsButton")
   checkRows("achievements", "AchievmentPanel/Window/Body/List/Viewport/Content")
@@ -145,6 +160,10 @@ local function shopItems()
       if item.name == "Runner" then screenshot("languages_shop_" .. language) end
     end
   end
+  click("GemsButton")
+  wait(0.3)
+  check("gems dialog")
+  click("GemsDialog/Close")
   shop.close()
 end
 
@@ -161,9 +180,14 @@ local function popups()
   tap("Tab")
   check("weapon choice")
   click("ChooseWeaponPanel/Window/Close")
+  click("BonusButton")
+  wait(0.3)
+  check("bonus calendar")
+  click("BonusPanel/Close")
+  wait(0.2)
 end
 
-local function quests()
+local function questPages()
   -- The mission centre offers its quests a few seconds into the game.
   waitUntil(function() return shown("MissionButton") end, 12, "the mission button")
   check("display with the mission button")
@@ -184,6 +208,11 @@ local function quests()
   click("QuestPanel/Close")
   wait(0.3)
   if shown("ResumeButton") then press("ResumeButton") end
+  -- The quest's first words, at its start point.
+  quests.walkIn()
+  wait(1)
+  check("dialog")
+  screenshot("languages_dialog_" .. language)
 end
 
 local function game()
@@ -197,16 +226,26 @@ local function game()
   pausePages()
   shopItems()
   popups()
-  quests()
+  questPages()
 end
 
-for _, case in ipairs({{"overseas", "en"}, {"oppo", "zh"}}) do
+-- Both languages at the usual size, then at the smallest that the game is laid out for.
+for _, case in ipairs({{"overseas", "en", 1280, 720}, {"oppo", "zh", 1280, 720}, {"overseas", "en", 800, 600},
+                       {"oppo", "zh", 800, 600}}) do
   useChannel(case[1])
+  resize(case[3], case[4])
   language = case[2]
   player.skipFirstStart()
   statics("QwestProfile"):MarkDone("Start with zu")
+  -- The privacy terms are yet to be accepted.
+  store("v1_3_PPConfirmed", '{"$content":false,"$type":"System.Boolean"}')
   -- Through the channel's notice, which sets the language.
   restart()
+  if language == "zh" then
+    waitUntil(function() return shown("Notice") end, 2, "the health notice")
+    learnTexts()
+    check("health notice")
+  end
   menu()
   game()
 end
