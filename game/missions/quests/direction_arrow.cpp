@@ -11,7 +11,8 @@ using Game::Character::PlayerInteractionsManager;
 
 namespace Game::GlobalComponent::Qwest {
 
-/// An arrow that bobs above the player and points at the marked quest's target. Without one it switches itself off.
+/// An arrow that bobs above the player and points at the marked quest's target, or at the start point of the quest
+/// chosen to come. Without either it switches itself off.
 class DirectionArrow final : public Component {
 public:
     static void Describe(Type<DirectionArrow>& type);
@@ -29,7 +30,9 @@ private:
     void OnStart() override { RefreshShift(PlayerInteractionsManager::Instance()->Player()->NPCShootVectorOffset()); }
 
     void OnStep() override {
-        const Ref<Object> target = GameEventManager::Instance()->MarkedTarget();
+        // Before the chosen quest has begun, it points the way to its start, as the task panel says.
+        const auto hub = GameEventManager::Instance();
+        const Ref<Object> target = hub->MarkedTarget() ? hub->MarkedTarget() : hub->WaitingStart();
         if (!target) return Host().SetActive(false);
         Follow(Host().Forward() * (std::cos(animValue) * AmpValue));
         Host().Face(target->Position());

@@ -41,6 +41,8 @@ public:
     void RefreshQwestArrow();
     /// The marked quest's current target, or none.
     engine::Ref<engine::Object> MarkedTarget() const { return MarkedQwest ? MarkedQwest->GetQwestTarget() : nullptr; }
+    /// The start point of a quest chosen in the mission centre and not yet begun, or none.
+    engine::Ref<engine::Object> WaitingStart() const;
 
     void SaveAchievements();
     void LoadAchievements();

@@ -29,9 +29,15 @@ void GameEventManager::GenerateQwestStartPoint(QwestRef quest) {
     start->Host().SetParent(Host());
     start->Host().SetLocalScale(Vec3(quest->AdditionalStartPointRadius + 1));
     ToggleQwestMark(quest, true);
+    if (Arrow) Arrow->SetActive(true);
 }
 
 void GameEventManager::ClearQwestStartPoint() { PoolManager::Instance()->ReturnToPool(qwestStart); }
+
+Ref<Object> GameEventManager::WaitingStart() const {
+    return qwestStart && qwestStart->qwest && qwestStart->Host().ActiveInScene() ? Ref<Object>(&qwestStart->Host())
+                                                                                 : nullptr;
+}
 
 Ref<Object> GameEventManager::StartMarkOf(QwestRef quest) const {
     return quest->MMMarkId == -1 || !MapMarksListTransform ? nullptr : MapMarksListTransform->Child(quest->MMMarkId);
@@ -84,8 +90,8 @@ void GameEventManager::UpdateTargetMarks() {
     } else {
         if (icon) icon->HideIcon();
         // A quest chosen in the mission centre but not yet begun: the driver is shown the way to its start point.
-        if (gps && qwestStart && qwestStart->qwest)
-            gps->SetQwestPointPosition(qwestStart->Host().Position());
+        if (const Ref<Object> start = WaitingStart(); gps && start)
+            gps->SetQwestPointPosition(start->Position());
         else if (gps)
             gps->DeleteQwestPoint();
     }
