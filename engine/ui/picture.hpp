@@ -24,6 +24,11 @@ public:
     /// How much of it is shown, 0..1.
     float Fill() const { return fill_; }
     void SetFill(float fill) { Change(fill_, Clamp01(fill)); }
+    /// The rounding of a shape's corners; a large one makes a square round.
+    float Radius() const { return radius_; }
+    void SetRadius(float radius) { Change(radius_, radius); }
+    float Slant() const { return slant_; }
+    void SetSlant(float slant) { Change(slant_, slant); }
 
 protected:
     void Paint(Painter& painter) override;

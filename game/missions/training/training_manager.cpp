@@ -102,6 +102,10 @@ DESCRIBE(TrainingManager) {
 void TrainingManager::OnCreate() {
     Service<TrainingManager>::Register(this);
     if (!Pointers.empty()) pointerImage = Pointers.front()->Find<Picture>();
+    for (const auto& pointer : Pointers) {
+        const auto look = pointer->Find<Picture>();
+        pointerRadii.push_back(look ? look->Radius() : 0);
+    }
     trainingSkipped = BaseProfile::SkipTraining();
     if (auto stored = BaseProfile::ResolveArray<std::string>(CompletedTrainingsArrayName)) {
         completedTrainings = std::move(*stored);
@@ -165,7 +169,14 @@ void TrainingManager::PlacePointers(const Object& element) {
     EmptyHelper->SetLocalScale(Vec3(1));
     Box::PlaceTree(*EmptyHelper);
     const float scale = 1 + currentTraining->AdditionalPointerScalling;
-    for (const auto& pointer : Pointers) {
+    const auto picture = element.Find<Picture>();
+    for (std::size_t index = 0; index < Pointers.size(); ++index) {
+        const auto& pointer = Pointers[index];
+        // The frames take the element's shape, so that a round control is lit and ringed round.
+        if (const auto look = pointer->Find<Picture>()) {
+            look->SetRadius(picture ? picture->Radius() * scale : pointerRadii.at(index));
+            look->SetSlant(picture ? picture->Slant() : 0);
+        }
         const auto frame = pointer->Find<Box>();
         if (!frame) continue;
         EmptyHelper->SetParent(pointer->Parent(), Keep::World);
@@ -177,7 +188,6 @@ void TrainingManager::PlacePointers(const Object& element) {
         pointer->SetPosition(pointer->Position() + Vec3(shift, 0));
     }
     if (!pointerImage) return;
-    const auto picture = element.Find<Picture>();
     pointerImage->SetArt(picture ? picture->Art() : nullptr);
     pointerImage->SetStretch(picture && picture->Stretch());
 }

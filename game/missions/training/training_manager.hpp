@@ -130,6 +130,8 @@ private:
 
     engine::OrderedMap<engine::Ref<engine::Object>, engine::Ref<TrainingBase>> trackedObjects;
     engine::Ref<engine::Picture> pointerImage;
+    /// The frames' own rounding, for an element without a picture of its own.
+    std::vector<float> pointerRadii;
 };
 
 /// The settings' switch for the hints.

@@ -27,6 +27,17 @@ function hints.answer(how, shot)
   assert(shown(PANEL .. "/Text/Message"), "the hint " .. name .. " shows its text")
   assert(not statics("BackButton").BackButtonsActive, "the back buttons are off while the hint " .. name .. " shows")
   assertNear(screenPoint(PANEL .. "/Ring"), screenPoint(element.fullPath), 2, "the middle of the frame round " .. name)
+  -- The frames take the element's shape: a round control is lit and ringed round, not boxed.
+  local function round(path, look)
+    local size = areaSize(path)
+    return look and look.radius * 2 >= math.min(size.x, size.y)
+  end
+  if round(element.fullPath, element:get("Picture")) then
+    for _, frame in ipairs({"Pointer", "Ring"}) do
+      local path = PANEL .. "/" .. frame
+      assert(round(path, object(path):get("Picture")), "the round " .. name .. " in a round " .. frame)
+    end
+  end
   if shot then screenshot(shot .. name) end
   if hint.className == "TrainingInput" then
     -- It asks for the stick, which lies under the hint: forwards and sideways at once, as it says. The view stays as
