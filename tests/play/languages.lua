@@ -22,6 +22,17 @@ local function blankByDesign(path)
   return false
 end
 
+-- Texts without Chinese that stand in a Chinese screen: names, and texts that the game's design gives as they are.
+-- Key caps name their keys.
+local LATIN = {"^VIP%d$", "^FREE!$", "^%a+ : %d+%%$", "^Kills: %d+$"}
+
+local function latinByDesign(text)
+  for _, pattern in ipairs(LATIN) do
+    if text:find(pattern) then return true end
+  end
+  return false
+end
+
 local function given(text)
   for _, pattern in ipairs(GIVEN) do
     if text:find(pattern) then return true end
@@ -70,6 +81,9 @@ local function check(what)
       assert(not hasChinese(text), ('%s is in Chinese: "%s"'):format(where, text))
     else
       assert(not english[text], ('%s is in English: "%s", for "%s"'):format(where, text, tostring(english[text])))
+      assert(hasChinese(text) or not text:find("%a%a%a") or path:find("/Key/") or path:find("/Cap/") or
+          latinByDesign(text),
+        ('%s is not in Chinese: "%s"'):format(where, text))
       assert(not (hasChinese(text) and westernMark(text)) or given(text),
         ('%s has Western punctuation: "%s"'):format(where, text))
     end
@@ -164,6 +178,23 @@ local function shopItems()
   wait(0.3)
   check("gems dialog")
   click("GemsDialog/Close")
+  -- A weapon goes into a slot of the player's choice, and a locked slot is offered for sale.
+  shop.wallet().Money = shop.wallet().Money + shop.item("Bat").ShopVariables.price
+  shop.select("Bat")
+  if shown("BuyPanel/Buy") then
+    click("BuyPanel/Buy")
+  else
+    -- Bought in an earlier pass: taken off, and put on again.
+    if shop.equipped("Bat") then click("Info/Equip") end
+    click("Info/Equip")
+  end
+  wait(0.3)
+  check("weapon slots")
+  click("WeaponDialog/Body/Spare1")
+  wait(0.3)
+  check("slot offer")
+  click("NoButton")
+  click("WeaponDialog/Body/Melee")
   shop.close()
 end
 

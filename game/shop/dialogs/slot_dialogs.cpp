@@ -2,9 +2,11 @@
 
 #include "engine/ui/sprite.hpp"
 #include "game/character/player/player_manager.hpp"
+#include "game/foundation/localization/localization_manager.hpp"
 #include "game/shop/equipment/stuff_manager.hpp"
 #include "game/shop/items/game_item_ability.hpp"
 #include "game/shop/items/game_item_weapon.hpp"
+#include "game/shop/panels/shop_info_panel.hpp"
 #include "game/shop/service/shop_manager.hpp"
 #include "game/ui/dialogs/universal_yes_no_panel.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
@@ -57,14 +59,16 @@ void WeaponDialogPanel::BuySlot(DialogSlotHelper& slot) {
 void WeaponDialogPanel::BuyWeaponSlot(Item weaponSlot, std::function<void()> additionalAction) {
     const auto shop = ShopManager::Instance();
     const bool disabled = !shop->ItemAvailableForBuy(weaponSlot) || !ShopManager::EnoughMoneyToBuyItem(weaponSlot);
-    const std::string message = fmt::format("Do you realy want to buy {} for {} gems?", weaponSlot->ShopVariables.Name,
-                                            ShopManager::ShownPrice(*weaponSlot));
+    const int price = ShopManager::ShownPrice(*weaponSlot);
+    const std::string name = ShopInfoPanel::NameOf(weaponSlot->ShopVariables);
+    const std::string message = fmt::format(
+        fmt::runtime(Spoken("确定要花{1}宝石购买{0}吗？", "Do you realy want to buy {} for {} gems?")), name, price);
     const auto buy = [shop, weaponSlot, then = std::move(additionalAction)] {
         shop->Buy(weaponSlot);
         shop->UpdateDialogPanel();
         if (then) then();
     };
-    UI::UniversalYesNoPanel::Instance()->DisplayOffer("Buy slot?", message, buy, {}, disabled);
+    UI::UniversalYesNoPanel::Instance()->DisplayOffer(Spoken("购买插槽？", "Buy slot?"), message, buy, {}, disabled);
 }
 
 DESCRIBE(DialogSuperpowerSlotHelper) { FIELDS(AbilityTypePanel); }
