@@ -19,6 +19,15 @@ constexpr std::array NotClearedInfo{PlayerInfoType::AllReceivedGems, PlayerInfoT
 
 std::string KeyOf(PlayerInfoType infoType) { return EnumName(infoType) + SavedInfoSubstring; }
 
+bool Readable(const std::string& key) {
+    try {
+        BaseProfile::GetValue<std::int64_t>(key);
+        return true;
+    } catch (const BaseProfile::NullValueStoredExeption&) {
+        return false;
+    }
+}
+
 bool IsGame(const std::string& scene) { return scene == EnumName(Constants::Scenes::Game); }
 bool IsGameOrMenu(const std::string& scene) { return IsGame(scene) || scene == EnumName(Constants::Scenes::Menu); }
 
@@ -59,6 +68,7 @@ void PlayerInfoManager::InitInfoDictionary() {
         InfoItem& item = InfoItems[infoType] = ItemDefaultValues(infoType);
         const std::int64_t stored = BaseProfile::ResolveValue(KeyOf(infoType), item.currentValue);
         item.ChangeCurrentValue(stored - item.currentValue);
+        item.unreadable = !Readable(KeyOf(infoType));
     }
 }
 
@@ -92,7 +102,9 @@ void PlayerInfoManager::ChangeInfoValue(PlayerInfoType infoType, int amount, boo
 }
 
 void PlayerInfoManager::Change(PlayerInfoType infoType, std::int64_t amount) {
-    InfoItems.at(infoType).ChangeCurrentValue(amount);
+    InfoItem& item = InfoItems.at(infoType);
+    item.ChangeCurrentValue(amount);
+    item.unreadable = false;
     CallChangeEvents(infoType);
 }
 
@@ -111,7 +123,9 @@ void PlayerInfoManager::SaveItemInfoValue(PlayerInfoType infoType) {
 }
 
 void PlayerInfoManager::SaveAllInfoValues() {
-    for (const auto& [infoType, item] : InfoItems) BaseProfile::StoreValue(item.currentValue, KeyOf(infoType));
+    for (const auto& [infoType, item] : InfoItems) {
+        if (!item.unreadable) BaseProfile::StoreValue(item.currentValue, KeyOf(infoType));
+    }
 }
 
 void PlayerInfoManager::OnSceneLoaded(const std::string& scene, LoadMode /*mode*/) {

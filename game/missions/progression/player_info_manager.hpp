@@ -95,6 +95,8 @@ private:
         int currentValue = 0;
         /// As asked for, before clamping.
         std::int64_t lastValueChange = 0;
+        /// The stored text could not be read: the full saves leave it as it is until the value changes.
+        bool unreadable = false;
     };
 
     static InfoItem ItemDefaultValues(PlayerInfoType infoType);

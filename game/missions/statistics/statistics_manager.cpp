@@ -27,15 +27,14 @@ void StatisticsManager::OnStart() {
     for (const std::string& name : StoredNames(keyPrefix)) values[name] = BaseProfile::ResolveValue(name, 0);
 }
 
-void StatisticsManager::OnDestroy() {
-    // One that never started has loaded nothing, and would store an empty list over the real one.
+// A count that could not be read stays as it is in the store until it changes.
+void StatisticsManager::SetStatisticsValue(const std::string& name, int value) {
+    const bool known = values.contains(name);
+    values[name] = value;
+    // One that has not started has loaded nothing, and would store a list of names over the real one.
     if (Instance() != AnyRef(this)) return;
-    std::vector<std::string> names;
-    for (const auto& [name, value] : values) {
-        BaseProfile::StoreValue(value, name);
-        names.push_back(name);
-    }
-    BaseProfile::StoreArray(names, NameListKey(keyPrefix));
+    BaseProfile::StoreValue(value, name);
+    if (!known) BaseProfile::StoreLastElementOfArray(name, NameListKey(keyPrefix));
 }
 
 void StatisticsManager::ClearStatistics() {

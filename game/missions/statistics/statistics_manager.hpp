@@ -2,7 +2,7 @@
 
 #include "game/foundation/services/service.hpp"
 
-/// Counts kills and the use of forms by name. The counts reach the profile when the scene ends.
+/// Counts kills and the use of forms by name. Each count reaches the profile in the frame that changes it.
 class StatisticsManager final : public engine::Component {
 public:
     /// The name of a member is the ending of its statistics' names.
@@ -24,8 +24,10 @@ public:
 
     int GetStatistics(const std::string& name) const;
     void AddOneStatisticsValue(const std::string& name) { AddStatisticsValue(name, 1); }
-    void AddStatisticsValue(const std::string& name, int amount) { values[name] += amount; }
-    void SetStatisticsValue(const std::string& name, int value) { values[name] = value; }
+    void AddStatisticsValue(const std::string& name, int amount) {
+        SetStatisticsValue(name, GetStatistics(name) + amount);
+    }
+    void SetStatisticsValue(const std::string& name, int value);
     /// Moves the use counter of the player's form into its statistic.
     void UpdateLovelyTransformers();
 
@@ -35,7 +37,6 @@ private:
     static constexpr const char* kDefaultKeyPrefix = "Statistic";
 
     void OnStart() override;
-    void OnDestroy() override;
 
     engine::OrderedMap<std::string, int> values;
 };

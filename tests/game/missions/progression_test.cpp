@@ -1,3 +1,4 @@
+#include "engine/os/preferences.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/missions/progression/level_manager.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
@@ -71,6 +72,23 @@ TEST_F(ProgressionTest, EveryChangeIsStoredAtOnce) {
     EXPECT_EQ(Wallet::Level(), 2);
     EXPECT_EQ(BaseProfile::GetValue<int>("LvLPlayerInfo"), 2);
     EXPECT_EQ(BaseProfile::GetValue<int>("ExperiencePlayerInfo"), Wallet::Experience());
+}
+
+// A damaged value plays as its start value, and only a change of it writes over the stored text.
+TEST_F(ProgressionTest, AnUnreadableValueStaysUntilItChanges) {
+    const std::string damaged = R"({"$content":"seven","$type":"System.String"})";
+    Credit(PlayerInfoType::Money, 10);
+    Restart();
+    Preferences::SetString("v1_3_GemsPlayerInfo", damaged);
+    LoadMenu();
+    EXPECT_EQ(Wallet::Gems(), 0);
+    Wallet::Instance()->SaveAllInfoValues();
+    LoadMenu();
+    run->SetFocused(false);
+    EXPECT_EQ(Preferences::GetString("v1_3_GemsPlayerInfo"), damaged);
+    EXPECT_EQ(StoredMoney(), 10);
+    Credit(PlayerInfoType::Gems, 2);
+    EXPECT_EQ(BaseProfile::GetValue<int>("GemsPlayerInfo"), 2);
 }
 
 TEST_F(ProgressionTest, ListenersEndWithTheirSceneAndOneWalletGoesOn) {

@@ -1,3 +1,4 @@
+#include "engine/os/preferences.hpp"
 #include "engine/ui/pointers.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/missions/statistics/statistics_drawer.hpp"
@@ -49,6 +50,26 @@ TEST_F(StatisticsTest, CountsOutlastTheSceneButNotTheResetWithOrWithoutAManager)
     BaseProfile::ClearBaseProfileWithoutSystemSettings();
     EXPECT_FALSE(BaseProfile::HasKey("GangFactionsKills"));
     EXPECT_FALSE(BaseProfile::ResolveArray<std::string>("KeysStatistic")) << "the stored list of names";
+}
+
+// A count is stored as it changes, so a killed game keeps it; one that cannot be read stays until it changes.
+TEST_F(StatisticsTest, CountsAreStoredAsTheyChange) {
+    Count("GangFactionsKills", 3);
+    EXPECT_EQ(BaseProfile::GetValue<int>("GangFactionsKills"), 3);
+    EXPECT_THAT(*BaseProfile::ResolveArray<std::string>("KeysStatistic"), testing::ElementsAre("GangFactionsKills"));
+    Count("GangFactionsKills", 1);
+    EXPECT_EQ(BaseProfile::GetValue<int>("GangFactionsKills"), 4);
+
+    Preferences::SetString("v1_3_GangFactionsKills", "garbage");
+    NextScene();
+    EXPECT_EQ(Counted("GangFactionsKills"), 0);
+    Count("PoliceFactionsKills", 1);
+    NextScene();
+    EXPECT_EQ(Preferences::GetString("v1_3_GangFactionsKills"), "garbage");
+    EXPECT_EQ(Counted("PoliceFactionsKills"), 1);
+    Count("GangFactionsKills", 2);
+    EXPECT_EQ(BaseProfile::GetValue<int>("GangFactionsKills"), 2);
+    EXPECT_EQ(BaseProfile::ResolveArray<std::string>("KeysStatistic")->size(), 2u);
 }
 
 TEST_F(StatisticsTest, ATableListsTheFiveBestAndNoZeros) {
