@@ -65,6 +65,41 @@ local function speakerAndSettings(tag)
   return rows
 end
 
+local function rect(path)
+  local middle, size = screenPoint(path), areaSize(path)
+  return {left = middle.x - size.x / 2, right = middle.x + size.x / 2, bottom = middle.y - size.y / 2, top = middle.y + size.y / 2}
+end
+local function overlap(a, b) return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top end
+
+-- Whichever way the hero turns from the quest's start, its mark and distance keep clear of every button of the
+-- display, the abilities' too.
+local function questMarkClear(tag)
+  local controls = "UI/Canvas/Game/Controls/Character/OnGroundControls/"
+  for _, ability in ipairs({"RopeButton", "FlyButton", "SuperKickButton"}) do object(controls .. ability).active = true end
+  wait(0.2)
+  local start = find("QwestStart").position
+  local mark = "UI/Canvas/Game/WorldMarks/Static"
+  for turn = 0, 330, 30 do
+    local away = (player.hero().position - start):flat()
+    local c, s = math.cos(math.rad(turn)), math.sin(math.rad(turn))
+    player.lookAlong(vec(away.x * c - away.z * s, 0, away.x * s + away.z * c))
+    wait(0.3)
+    if shown(mark) then
+      local icon, label = rect(mark), rect(mark .. "/Distance")
+      for _, button in ipairs(findAll("PushButton")) do
+        local path = button.host.fullPath
+        if path:find("^UI/Canvas/Game/") and not path:find("WorldMarks") and shown(path) then
+          local area = rect(path)
+          assert(not overlap(icon, area) and not overlap(label, area),
+            ("turned by %d, the quest's mark at (%.0f, %.0f) covers %s"):format(turn, screenPoint(mark).x, screenPoint(mark).y, path))
+        end
+      end
+      if turn == 90 then screenshot("screens-quest-mark_" .. tag) end
+    end
+  end
+  for _, ability in ipairs({"RopeButton", "FlyButton", "SuperKickButton"}) do object(controls .. ability).active = false end
+end
+
 -- A quest taken in the mission centre is not said to be missing from the quests under way, nor said to run.
 local function takenMission(tag)
   waitUntil(function() return shown("MissionButton") end, 10, "the mission centre to open")
@@ -83,6 +118,7 @@ local function takenMission(tag)
   screenshot("screens-mission-taken_" .. tag)
   click("QuestPanel/Close")
   wait(0.3)
+  questMarkClear(tag)
   quests.walkIn()
   quests.readDialogs()
   wait(0.5)
