@@ -218,6 +218,24 @@ local function popups()
   wait(0.2)
 end
 
+-- A lethal hit: the offer to come back, then the death message.
+local function death()
+  local standing = player.hero().position
+  player.hero():OnHit("Bullet", nil, 1000, vec(0, 0, 0), vec(0, 0, 1), 0)
+  waitUntil(function() return shown("Rewards/Revive") end, 2, "the revive offer")
+  check("revive offer")
+  click("Rewards/Revive/Close")
+  -- It is typed out letter by letter.
+  local message = find("PlayerDieManager").DeadMessage
+  waitUntil(function() return shown("DeadPanel/Message") and object("DeadPanel/Message"):get("Label").Text == message end,
+    8, "the death message")
+  check("death message")
+  waitUntil(function() return not player.hero().Dead and not shown("DeadPanel") end, 15, "the hero back")
+  player.hero().Health.Current = player.hero().Health.Max
+  -- Back where the hero fell, from the hospital.
+  player.placeAt(standing)
+end
+
 local function questPages()
   -- The mission centre offers its quests a few seconds into the game.
   waitUntil(function() return shown("MissionButton") end, 12, "the mission button")
@@ -257,6 +275,7 @@ local function game()
   pausePages()
   shopItems()
   popups()
+  death()
   questPages()
 end
 
