@@ -76,6 +76,17 @@ TEST_F(UiLayout, RowsShareSpareRoomAndGridsWrapAndFit) {
     EXPECT_TRUE(Covers("Grid/C", {0, 670, 100, 50}));
 }
 
+TEST_F(UiLayout, ASquareWithinItsRoomKeepsInsideItOnAWideScreenAndATallOne) {
+    // A room of 780 x 680 on the reference screen, and of 780 x 920 on a 4:3 one, where the height would overflow it.
+    Show(R"({"Map": {"Box": {"margin": [0, 0, 500, 40], "pivot": 0.5}, "AspectFit": {"ratio": 1, "within": true}},
+             "Row": {"Box": {"at": "top-left", "size": [10, 40]}, "AspectFit": {"ratio": 2.5}}})");
+    EXPECT_TRUE(Covers("Map", {50, 40, 680, 680}));
+    EXPECT_TRUE(Covers("Row", {0, 680, 100, 40})) << "without it, the width follows the height";
+    Screen::SetSize({1280, 960});
+    RunFrames();
+    EXPECT_TRUE(Covers("Map", {0, 110, 780, 780}));
+}
+
 TEST_F(UiLayout, TextWrapsByWordOrCharacterAndKeepsPunctuationOffLineStarts) {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(LinesOf("swing between towers", 5), (Lines{"swing", "between", "towers"}));
