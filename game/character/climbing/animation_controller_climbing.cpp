@@ -34,8 +34,7 @@ bool AnimationController::IsClimbAngle(Vec3 normal) const { return std::abs(norm
 void AnimationController::WallClimbCheck() {
     if (AnimOnGround) {
         SetHasWall(false);
-    } else if (climbingSensors && !SurfaceSensor->AboveGround()) {
-        // Taking hold any lower would end a jump at the foot of a wall before it had left the ground.
+    } else if (climbingSensors) {
         CheckClimbingSensors();
     }
 

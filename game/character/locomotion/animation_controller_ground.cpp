@@ -23,6 +23,7 @@ constexpr float kCeilingProbeReach = 0.7f;
 
 /// Metres a second.
 constexpr float kLeastStickSpeed = 0.1f;
+constexpr float kClimbingDownSpeed = 0.1f;
 constexpr float kJumpSpeedPerCharge = 35;
 /// Added in every step in the air; it also carries a jump onto a wall.
 constexpr float kAirborneNudge = 0.1f;
@@ -50,7 +51,9 @@ void AnimationController::GroundCheck() {
     }
 
     const bool wasOnGround = AnimOnGround;
-    const bool takingOff = velocity.y >= jumpPower * 0.5f;
+    // A hero on a wall is not on the ground while he holds on or climbs up, though the ground is still under his feet
+    // when he takes hold in the step of his jump; he reaches it by climbing down.
+    const bool takingOff = velocity.y >= jumpPower * 0.5f || (IsWallClimbing() && velocity.y > -kClimbingDownSpeed);
     if (!takingOff) rbody->UseGravity = !IsSuperFlying && !IsSwimming();
     if (!takingOff || IsSuperFlying) {
         AnimOnGround = SurfaceSensor->AboveGround();

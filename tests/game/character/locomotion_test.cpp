@@ -125,6 +125,19 @@ TEST_F(LocomotionTest, ClimbsAWallJumpsOffItAndPullsUpOntoItsTop) {
         HoldJump(0.1f);
         return RunUntil([&] { return controller->IsWallClimbing(); }, 1);
     };
+    // It takes hold in the step of the jump, with its feet still by the ground, and keeps hold as it climbs.
+    ASSERT_TRUE(getOnTheWall());
+    EXPECT_LT(hero->Position().y, 0.05f);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(controller->IsWallClimbing());
+    EXPECT_GT(hero->Position().y, 0.6f);
+    Steer(kBack);
+    ASSERT_TRUE(RunUntil([&] { return controller->AnimOnGround; }, 3));
+    EXPECT_EQ(controller->CurAnimState(), AnimState::Move);
+    EXPECT_FALSE(controller->HasWall());
+    RunSeconds(0.5f);
+    EXPECT_NEAR(hero->Position().y, 0, 0.02f);
+
     ASSERT_TRUE(getOnTheWall());
     RunSeconds(1);
     Steer(kZero);
