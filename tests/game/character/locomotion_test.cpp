@@ -2,6 +2,7 @@
 #include "engine/physics/physics.hpp"
 #include "game/character/climbing/tweener.hpp"
 #include "game/character/locomotion/animation_controller.hpp"
+#include "game/weapons/aiming/target_manager.hpp"
 #include "tests/support/run_test.hpp"
 
 using namespace engine;
@@ -206,6 +207,64 @@ TEST_F(LocomotionTest, TweenOfADestroyedObjectIsDroppedWithoutItsCallback) {
     RunSeconds(0.3f);
     EXPECT_EQ(kept->Position(), kUp);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(LocomotionTest, TheAnimatorIsToldWhetherTheHeroMovesAndHowItAims) {
+    struct Case {
+        Vec3 stick;
+        bool aim;
+        bool moving;
+    };
+    const Animator& animator = *controller->MainAnimator;
+    input.sprint = true;
+    input.AttackState.MeleeAttackState = MeleeAttackState::None;
+    for (const Case& each :
+         {Case{{0, 0.05f, 0}, true, false}, Case{{0, 0.11f, 0}, true, true}, Case{{0, -0.11f, 0}, true, true},
+          Case{{0.3f, 0, 0}, true, true}, Case{{0, 0, 0}, false, false}}) {
+        SCOPED_TRACE(testing::Message() << each.stick.x << " " << each.stick.y << " " << each.aim);
+        input.AttackState.Aim = each.aim;
+        input.inputMove = each.stick;
+        RunFrames();
+        EXPECT_EQ(animator.Bool("IsMoving"), each.moving);
+        EXPECT_EQ(animator.Bool("Strafe"), each.aim);
+        EXPECT_FLOAT_EQ(animator.Float("StrafeDir"), each.aim ? each.stick.x : 0);
+        EXPECT_TRUE(animator.Bool("Sprint"));
+        EXPECT_TRUE(animator.Bool("OnGround"));
+    }
+}
+
+TEST_F(LocomotionTest, ABlowIsPlayedForItsStepsAndTheCrosshairComesBackAStepLater) {
+    const auto aiming = Build(R"({"TargetManager": {}})")->Find<TargetManager>();
+    const Animator& animator = *controller->MainAnimator;
+    input.AttackState.MeleeWeaponType = Game::Weapons::MeleeWeaponType{};
+    const auto step = [&](MeleeAttackState state) {
+        input.AttackState.MeleeAttackState = state;
+        RunFrames();
+    };
+    struct Case {
+        bool smash;
+        MeleeAttackState state;
+        bool melee;
+        bool smashing;
+        bool looks;
+        bool hidden;
+    };
+    const Ref<Object> blast = Build(R"({"active": false})");
+    for (const Case& each : {Case{false, MeleeAttackState::HighKickRight1, true, false, true, true},
+                             Case{false, MeleeAttackState::None, false, false, true, true},
+                             Case{false, MeleeAttackState::None, false, false, true, false},
+                             Case{false, MeleeAttackState::Idle, true, false, true, true},
+                             Case{true, MeleeAttackState::GroundSmash, false, true, false, true},
+                             Case{true, MeleeAttackState::None, false, false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << each.smash << " " << static_cast<int>(each.state));
+        controller->SmashPrefab = each.smash ? blast : nullptr;
+        step(each.state);
+        EXPECT_EQ(animator.Bool("DoMelee"), each.melee);
+        EXPECT_EQ(animator.Bool("DoSmash"), each.smashing);
+        EXPECT_EQ(controller->useIKLook, each.looks);
+        EXPECT_EQ(aiming->HideCrosshair, each.hidden);
+        if (each.melee) EXPECT_EQ(animator.Int("Melee"), static_cast<int>(each.state));
+    }
 }
 
 }  // namespace
