@@ -3,11 +3,13 @@
 #include "game/character/combos/combo_manager.hpp"
 #include "game/character/damage/entity_manager.hpp"
 #include "game/character/player/player.hpp"
+#include "game/character/player/player_die_manager.hpp"
 #include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/bosses/boss_respawner.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/foundation/collections/collection_pickups_manager.hpp"
+#include "game/foundation/pools/pool_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/utilities/time_manager.hpp"
 #include "game/missions/achievements/achievement.hpp"
@@ -21,9 +23,12 @@
 #include "game/missions/quests/qwest_timer_manager.hpp"
 #include "game/missions/quests/qwest_zones.hpp"
 #include "game/missions/tasks/training_tasks.hpp"
+#include "game/platform/bridge/constant.hpp"
 #include "game/shop/items/game_item_weapon.hpp"
 #include "game/shop/service/shop_manager.hpp"
 #include "game/ui/marks/ui_mark_manager.hpp"
+#include "game/vehicles/body/drivable_vehicle.hpp"
+#include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
 #include "tests/support/run_test.hpp"
 
@@ -451,6 +456,105 @@ TEST_F(QuestTest, ACollectionAchievementShowsTheFindsOfItsKindThoughTheCollectio
     hub->Event().PickUpCollectionEvent("Wheel");
     EXPECT_TRUE(progress().isDone);
     EXPECT_EQ(PlayerInfoManager::Money(), 2500);
+}
+
+class AchievementTest : public QuestTest {
+protected:
+    AchievementTest() { Play({}); }
+
+    static Achievement& Named(const char* name) { return *Scenes::FindObject(name)->Find<Achievement>(); }
+    static Ref<Vehicle::DrivableVehicle> Vehicle(const std::string& path) {
+        return GlobalComponent::PoolManager::Instance()->GetFromPool<Vehicle::DrivableVehicle>(
+            Assets::Template(path), {0, 0, 300}, kNoRotation);
+    }
+};
+
+TEST_F(AchievementTest, OnlyThePlayersKillsOfPeopleCountAndTheHundredthCompletes) {
+    Achievement& sweeper = Named("Sweeper");
+    const Ref<HitEntity> hero = PlayerManager::Instance()->Player;
+    const auto person = Build(R"({"HitEntity": {}})")->Find<HitEntity>();
+    const Ref<HitEntity> car = Vehicle("vehicles/cars/meridian")->GetVehicleStatus();
+    const auto kill = [&](Ref<HitEntity> victim, Ref<HitEntity> killer) {
+        hub->Event().NpcKilledEvent(kZero, Faction::Civilian, victim, killer);
+    };
+    kill(car, hero);
+    kill(person, person);
+    kill(person, nullptr);
+    EXPECT_EQ(sweeper.achiveParams.achiveCounter, 0);
+    for (int killed = 0; killed < 99; ++killed) kill(person, hero);
+    EXPECT_FALSE(sweeper.achiveParams.isDone);
+    kill(person, hero);
+    EXPECT_TRUE(sweeper.achiveParams.isDone);
+    EXPECT_EQ(PlayerInfoManager::Money(), 5000);
+}
+
+TEST_F(AchievementTest, TenMinutesInATaxiAddUpAcrossRidesAndOtherCarsAndDeathsStopTheClock) {
+    Achievement& driver = Named("TaxiDriver");
+    BaseProfile::StoreValue(Achievement::SaveLoadAchievmentStruct{.achiveCounter = 597, .achiveTarget = 600},
+                            "TaxiDriver");
+    driver.LoadAchiev();
+    const auto taxi = Vehicle("vehicles/cars/taxi");
+    const auto other = Vehicle("vehicles/cars/meridian");
+
+    hub->Event().GetIntoVehicleEvent(taxi);
+    RunSeconds(1);
+    hub->Event().GetOutVehicleEvent(taxi);
+    hub->Event().GetIntoVehicleEvent(other);
+    RunSeconds(3);
+    hub->Event().GetIntoVehicleEvent(taxi);
+    RunSeconds(1);
+    hub->Event().PlayerDeadEvent(DethType::Falling);
+    RunSeconds(3);
+    EXPECT_FALSE(driver.achiveParams.isDone);
+    driver.SaveAchiev();
+    EXPECT_EQ(driver.achiveParams.achiveCounter, 599);
+
+    hub->Event().GetIntoVehicleEvent(taxi);
+    RunSeconds(1.1f);
+    EXPECT_TRUE(driver.achiveParams.isDone);
+}
+
+TEST_F(AchievementTest, EachCarToStealCountsOnceAndADrownedTankButNoOtherCarCompletes) {
+    Achievement& thief = Named("CarThief");
+    for (const auto& [path, counted] : std::vector<std::pair<const char*, int>>{{"vehicles/cars/ridgeback", 1},
+                                                                                {"vehicles/cars/meridian", 1},
+                                                                                {"vehicles/cars/ridgeback", 1},
+                                                                                {"vehicles/cars/taxi", 2}}) {
+        hub->Event().GetIntoVehicleEvent(Vehicle(path));
+        EXPECT_EQ(thief.achiveParams.achiveCounter, counted) << path;
+    }
+    EXPECT_FALSE(thief.achiveParams.isDone);
+    hub->Event().GetIntoVehicleEvent(Vehicle("vehicles/cars/parcel"));
+    EXPECT_TRUE(thief.achiveParams.isDone);
+
+    Achievement& submarine = Named("Submarine");
+    hub->Event().VehicleDrawingEvent(Vehicle("vehicles/cars/meridian"));
+    EXPECT_FALSE(submarine.achiveParams.isDone);
+    hub->Event().VehicleDrawingEvent(Vehicle("vehicles/tanks/bulwark"));
+    EXPECT_TRUE(submarine.achiveParams.isDone);
+}
+
+TEST_F(AchievementTest, EachDeathIsReportedByItsKindOnceTheHeroIsBack) {
+    auto& deaths = *Character::PlayerDieManager::Instance();
+    deaths.BlackScreenLevel = 0;
+    deaths.DeadMessage.clear();
+    // No rewarded revive is offered.
+    Constant::Instance()->bReward = false;
+    struct Case {
+        DamageType damage;
+        const char* kind;
+    };
+    // The crash test hears every kind until it has the four it wants.
+    for (const Case& each : {Case{DamageType::Instant, "None"}, Case{DamageType::Water, "Drowing"},
+                             Case{DamageType::Explosion, "Explosion"}, Case{DamageType::Collision, "Falling"},
+                             Case{DamageType::Bullet, "Shooting"}}) {
+        SCOPED_TRACE(each.kind);
+        PlayerInfoManager::SetMoney(5000);
+        const auto reported = [&] { return Logged(fmt::format("deth = {}", each.kind)); };
+        PlayerManager::Instance()->Player->OnHit(each.damage, {}, 10000, kZero, kZero);
+        EXPECT_FALSE(reported());
+        EXPECT_TRUE(RunUntil(reported, 15));
+    }
 }
 
 }  // namespace
