@@ -1,3 +1,4 @@
+#include "engine/os/preferences.hpp"
 #include "engine/ui/controls.hpp"
 #include "engine/ui/label.hpp"
 #include "game/foundation/profile/base_profile.hpp"
@@ -68,8 +69,13 @@ TEST_F(BuyingTest, TheShopChargesThePriceItShowsAndOnlyWhatTheWalletCovers) {
 
 TEST_F(BuyingTest, TheSlotOfferQuotesAndChargesTheSalePrice) {
     PlayerInfoManager::SetGems(20);
-    WeaponDialogPanel::BuyWeaponSlot(Item(kSlot));
     const auto offer = UI::UniversalYesNoPanel::Instance();
+    Preferences::SetString("lang", "zh");
+    WeaponDialogPanel::BuyWeaponSlot(Item(kSlot));
+    EXPECT_EQ(offer->MessageText->Text(), "确定要花13宝石购买武器插槽吗？");
+    offer->NoClick();
+    Preferences::SetString("lang", "en");
+    WeaponDialogPanel::BuyWeaponSlot(Item(kSlot));
     EXPECT_EQ(offer->MessageText->Text(), "Do you realy want to buy Weapon slot for 13 gems?");
     offer->YesClick();
     EXPECT_TRUE(ShopManager::BoughtAlredy(kSlot));
