@@ -19,7 +19,21 @@ DESCRIBE(Achievement) {
 
 void Achievement::SaveAchiev() { BaseProfile::StoreValue(achiveParams, achievementName); }
 
-void Achievement::LoadAchiev() { achiveParams = BaseProfile::ResolveValue(achievementName, achiveParams); }
+void Achievement::LoadAchiev() {
+    achiveParams = BaseProfile::ResolveValue(achievementName, achiveParams);
+    unreadable.reset();
+    try {
+        BaseProfile::GetValue<SaveLoadAchievmentStruct>(achievementName);
+    } catch (const BaseProfile::NullValueStoredExeption&) {
+        unreadable = achiveParams;
+    }
+}
+
+void Achievement::SaveIfKnown() {
+    if (unreadable == achiveParams) return;
+    unreadable.reset();
+    SaveAchiev();
+}
 
 void Achievement::CountOne() {
     if (!TargetReached()) ++achiveParams.achiveCounter;

@@ -14,6 +14,8 @@ public:
     struct SaveLoadAchievmentStruct {
         static void Describe(engine::Type<SaveLoadAchievmentStruct>& type);
 
+        bool operator==(const SaveLoadAchievmentStruct&) const = default;
+
         bool isDone = false;
         int achiveCounter = 0;
         int achiveTarget = 0;
@@ -25,6 +27,9 @@ public:
     virtual void Init() { achiveParams = {}; }
     virtual void SaveAchiev();
     virtual void LoadAchiev();
+    /// Stores the progress unless it is still what a stored text that could not be read gave: that text stays until
+    /// the progress moves.
+    void SaveIfKnown();
     virtual void AchievComplite();
 
     /// Its English title and its key in the profile.
@@ -42,4 +47,7 @@ protected:
 
 private:
     void ShowBanner() const;
+
+    /// The progress that a stored text that could not be read gave.
+    std::optional<SaveLoadAchievmentStruct> unreadable;
 };

@@ -102,7 +102,7 @@ void GameEventManager::SetUpAchievements() {
 }
 
 void GameEventManager::SaveAchievements() {
-    for (const auto& achievement : allAchievements) achievement->SaveAchiev();
+    for (const auto& achievement : allAchievements) achievement->SaveIfKnown();
     if (const auto collections = Game::GlobalComponent::CollectionPickUpsManager::Instance())
         collections->SaveCollections();
 }

@@ -51,10 +51,13 @@ private:
         }
     }
 
-    /// To the achievements.
+    /// To the achievements. Progress is stored in the frame that makes it.
     void ByByPass(auto event, const auto&... arguments) {
         for (const Ref<Achievement>& achievement : std::vector(hub_.activeAchievements)) {
-            if (Contains(hub_.activeAchievements, achievement)) ((*achievement).*event)(arguments...);
+            if (!Contains(hub_.activeAchievements, achievement)) continue;
+            const Achievement::SaveLoadAchievmentStruct before = achievement->achiveParams;
+            ((*achievement).*event)(arguments...);
+            if (achievement && achievement->achiveParams != before) achievement->SaveIfKnown();
         }
     }
 

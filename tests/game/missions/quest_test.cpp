@@ -424,6 +424,28 @@ TEST_F(QuestTest, AchievementsCountAcrossRunsAndPayOnce) {
     EXPECT_EQ(progress("CrashTest").achiveCounter, 2) << "each way counts once";
 }
 
+// Progress is in the store in the frame that makes it; a record that cannot be read stays until the progress moves.
+TEST_F(QuestTest, AchievementProgressIsStoredAsItIsMade) {
+    Play({});
+    auto regular = Scenes::FindObject("Regular")->Find<Achievement>();
+    const auto stored = [&] {
+        return BaseProfile::GetValue<Achievement::SaveLoadAchievmentStruct>(regular->achievementName).achiveCounter;
+    };
+    for (int death = 0; death < 3; ++death) hub->Event().PlayerDeadEvent(DethType::Falling);
+    EXPECT_EQ(stored(), 3);
+
+    const std::string key = "v1_3_" + regular->achievementName;
+    Restart();
+    Preferences::SetString(key, "garbage");
+    Play({});
+    regular = Scenes::FindObject("Regular")->Find<Achievement>();
+    EXPECT_EQ(regular->achiveParams.achiveCounter, 0);
+    hub->SaveAchievements();
+    EXPECT_EQ(Preferences::GetString(key), "garbage");
+    hub->Event().PlayerDeadEvent(DethType::Falling);
+    EXPECT_EQ(stored(), 1);
+}
+
 TEST_F(QuestTest, EveryAchievementHasItsTextsInChinese) {
     Play({});
     Preferences::SetString("lang", "zh");
