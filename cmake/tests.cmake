@@ -17,15 +17,42 @@ function(test_each kind pattern)
     endforeach()
 endfunction()
 
-test_each(play *.lua playtest)
-# The damaged keys take long, most of all under the sanitizers: four runs share them.
-set_tests_properties(play.profile_damage PROPERTIES ENVIRONMENT "BUILD=${CMAKE_BINARY_DIR};PROFILE_DAMAGE_SHARE=1/4")
-foreach(share 2 3 4)
-    add_test(NAME play.profile_damage_${share} COMMAND playtest ${CMAKE_SOURCE_DIR}/tests/play/profile_damage.lua
-        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-    set_tests_properties(play.profile_damage_${share} PROPERTIES TIMEOUT ${TEST_SECONDS} COST 10
-        ENVIRONMENT "BUILD=${CMAKE_BINARY_DIR};PROFILE_DAMAGE_SHARE=${share}/4")
+# Each playtest plays on seed 1 as "play.NAME", and on the seeds of seeds.cmake.in as "play.NAME@SEED".
+set(playtests "")
+function(add_playtest name script)
+    set(environment BUILD=${CMAKE_BINARY_DIR} ${ARGN})
+    add_test(NAME ${name} COMMAND playtest ${script} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    # These are the long ones, so they start first.
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${TEST_SECONDS} COST 10 ENVIRONMENT "${environment}")
+    list(JOIN environment " " environment)
+    set(playtests "${playtests}add_playtest(${name} ${script} ${environment})\n" PARENT_SCOPE)
+endfunction()
+
+file(GLOB scripts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/play/*.lua)
+foreach(script IN LISTS scripts)
+    cmake_path(GET script STEM name)
+    if(name STREQUAL "profile_damage")
+        # The damaged keys take long, most of all under the sanitizers: four runs share them.
+        foreach(share 1 2 3 4)
+            set(suffix _${share})
+            if(share EQUAL 1)
+                set(suffix "")
+            endif()
+            add_playtest(play.${name}${suffix} ${script} PROFILE_DAMAGE_SHARE=${share}/4)
+        endforeach()
+    else()
+        add_playtest(play.${name} ${script})
+    endif()
 endforeach()
+# A plain build plays them on a second fixed seed as well; the sanitizers' build, which is slow, on the first only.
+set(SECOND_SEEDS 4177)
+if(SANITIZE)
+    set(SECOND_SEEDS "")
+endif()
+set(PLAYTESTS "${playtests}")
+configure_file(cmake/seeds.cmake.in seeds.cmake @ONLY)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/seeds.cmake)
+
 test_each(program *_test.sh bash)
 if(NOT SANITIZE)
     test_each(checks *.sh bash)

@@ -85,7 +85,9 @@ local function axeAt()
     if distance(item.position, AXE) < 0.5 then return item end
   end
 end
-player.placeAt(AXE + vec(0, 0, 6), 180)
+-- Across the road to it, as a player would come: its block stands just north of it, and a lamp post and a hydrant
+-- stand along the pavement on either side.
+player.placeAt(AXE + vec(0, 0, -6), 0)
 local axe = waitUntil(axeAt, 5, "the axe at its place")
 player.walkTo(AXE, 0.3)
 waitUntil(function() return not axe.active end, 3, "the axe to be taken")

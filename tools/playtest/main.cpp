@@ -26,8 +26,11 @@ void Play(const Playtest::Options& options, const std::string& script) {
         driver.Launch();
         driver.CheckErrors();
     } catch (const std::exception& error) {
-        if (!driver.Running()) throw;
-        throw Error("{}\n{}", error.what(), PictureOfFailure(driver, script));
+        // The seed replays the run: the same script on the same seed plays the same game.
+        const std::string replay =
+            fmt::format("seed {}: build/playtest --seed {} {}", options.session.seed, options.session.seed, script);
+        if (!driver.Running()) throw Error("{}\n{}", error.what(), replay);
+        throw Error("{}\n{}\n{}", error.what(), PictureOfFailure(driver, script), replay);
     }
     driver.Quit();
     driver.CheckErrors();

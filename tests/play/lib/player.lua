@@ -188,14 +188,20 @@ end
 -- Lets the store kit's video play to its end.
 function player.watchVideo() wait(3.3) end
 
--- Buys and equips an item of the catalogue in the shop, after granting the levels and the price that it needs.
+-- Buys and equips an item of the catalogue in the shop, after granting the levels that it needs and the price that the
+-- shop shows for it, which is less than the list price while the item is on sale: as a player who looks the item up,
+-- saves up what it costs, and comes back for it.
 function player.buy(name)
   local shop = require "shop"
   local offer, wallet = shop.item(name).ShopVariables, shop.wallet()
-  local currency = offer.gemPrice and "Gems" or "Money"
-  wallet[currency] = wallet[currency] + offer.price
   wallet.Level = math.max(wallet.Level, offer.playerLvl)
   wallet.VipLevel = math.max(wallet.VipLevel, offer.VipLvl)
+  shop.open()
+  shop.select(name)
+  local price = math.tointeger(tonumber(object("BuyPanel/Price/Label"):get("Label").Text))
+  shop.close()
+  local currency = offer.gemPrice and "Gems" or "Money"
+  wallet[currency] = wallet[currency] + price
   shop.open()
   shop.select(name)
   shop.buySelected()
