@@ -48,6 +48,8 @@ struct Measurement {
     double driverSeconds = 0;
     std::map<int, double> threadSeconds;
     double peakMegabytes = 0;
+    /// The first measured frame of each minute that the script has begun.
+    std::vector<std::size_t> minuteStarts;
     /// What making the window took.
     double windowSeconds = 0;
     std::map<std::string, double> figures;
@@ -110,6 +112,8 @@ struct BenchCalls : Playtest::Calls {
     /// Waits for the last pixel of what was drawn.
     static void finishDrawing() { Renderer::Finish(); }
     static void report(const std::string& key, double value) { measurement->figures[key] = value; }
+    /// Marks the next measured frame as the first of a minute of play.
+    static void beginMinute() { measurement->minuteStarts.push_back(measurement->frameMilliseconds.size()); }
 
     /// Times each frame from now on, and returns how many seconds of play to measure.
     static float startMeasuring() {
@@ -150,7 +154,7 @@ struct BenchCalls : Playtest::Calls {
     }
 };
 
-DESCRIBE(BenchCalls) { METHODS(wallClock, finishDrawing, report, startMeasuring, stopMeasuring); }
+DESCRIBE(BenchCalls) { METHODS(wallClock, finishDrawing, report, beginMinute, startMeasuring, stopMeasuring); }
 
 /// Plays a script of bench/ on a fresh profile, offscreen at 1280x720 when it draws.
 Measurement Play(const std::string& script, float seconds, Drawing drawing, std::vector<std::string> packs = {},
@@ -393,6 +397,40 @@ void ChaseDrawn(benchmark::State& state) {
     state.counters["mid_triangles"] = played.triangles[played.triangles.size() / 2];
 }
 BENCHMARK(ChaseDrawn)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The frames of the minute that begins at the given mark, to the next mark or the end.
+std::vector<double> MinuteFrames(const Measurement& played, const std::vector<double>& frames, std::size_t minute) {
+    const std::size_t first = played.minuteStarts.at(minute);
+    const std::size_t end = minute + 1 < played.minuteStarts.size() ? played.minuteStarts[minute + 1] : frames.size();
+    return {frames.begin() + static_cast<std::ptrdiff_t>(first), frames.begin() + static_cast<std::ptrdiff_t>(end)};
+}
+
+/// An hour of play without drawing, in minutes that are each played alike (bench/hour.lua): what grows with the time
+/// played. `hour_frame_ratio` is the median frame of the last minute over that of the second, whose first has warmed
+/// the game up; the budget is 1.1. `hour_heap_growth_mb` is what the heap holds at the end of the last over the end of
+/// the second; the budget is 16 MB. A shared machine changes speed over the minutes between the two, so the main
+/// thread's own CPU time per frame, which others' work changes less, gives its ratio beside it.
+void HourOfPlay(benchmark::State& state) {
+    Measurement played;
+    for ([[maybe_unused]] auto iteration : state) {
+        played = Play("hour.lua", 0, Drawing::None);
+        Report(state, played);
+    }
+    const std::size_t last = played.minuteStarts.size() - 1;
+    if (last < 1) {
+        state.SkipWithError("the hour played fewer than two minutes");
+        return;
+    }
+    const auto ratio = [&](const std::vector<double>& frames) {
+        return Percentile(MinuteFrames(played, frames, last), 0.5) / Percentile(MinuteFrames(played, frames, 1), 0.5);
+    };
+    state.counters["hour_frame_ratio"] = ratio(played.frameMilliseconds);
+    state.counters["hour_cpu_ratio"] = ratio(played.mainMilliseconds);
+    state.counters["hour_sim_ms_p50"] = Percentile(MinuteFrames(played, played.frameMilliseconds, last), 0.5);
+    state.counters["hour_heap_growth_mb"] = played.figures.at("heap_mb_last") - played.figures.at("heap_mb_second");
+    state.counters["hour_minutes"] = static_cast<double>(last + 1);
+}
+BENCHMARK(HourOfPlay)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// From launch to the menu, and from the menu to playing, drawing every frame. The budgets are 1 s and 1.5 s. The
 /// launch is the window's and the game's, not the process's.

@@ -70,6 +70,8 @@ key("Mouse2", false)
 assert(parked, "a car to blow up")
 assertNoneOnSight("a blast")
 
+-- A hero knocked down by the blast or the police gets up first: one who lies as a ragdoll is not carried off.
+waitUntil(function() return not player.hero().currentRagdoll end, 10, "the hero to get up")
 player.placeAt(vec(0, -12, -450), 180)
 waitUntil(function() return find("UnderwaterEffect").EffectEnabled end, 5, "the underwater look")
 screenshot("first_sight_underwater")
