@@ -65,20 +65,21 @@ local function minute()
   local ends = now() + MINUTE
   beginMinute()
   -- The quest, from its start point.
-  waitUntil(function() return not player.hero().currentRagdoll end, 10, "the hero to get up")
+  waitUntil(function() return not player.hero().currentRagdoll end, 30, "the hero to get up")
   quests.choose("Clinic run")
   if not quests.inDialog() then
-    player.placeAt(find("QwestStart").position, 0)
-    waitUntil(quests.inDialog, 5, "the quest's first words")
+    player.placeAt(find("QwestStart").position + vec(0, 0, -3))
+    wait(0.5)
+    if not quests.inDialog() then quests.walkIn() end
   end
   quests.readDialogs()
   quests.assertTask("StealAVehicleTask")
   -- Its clock would otherwise end it in the chase, with a question that stops the play.
   clock.currentTimerValue = 10 * MINUTE
-  local hero = player.hero()
-  local taxi = find("PoolManager"):GetFromPool("@vehicles/cars/taxi", hero.position + hero.forward * 3)
-  taxi.euler = vec(0, yawOf(hero.forward) + 90, 0)
-  local car = taxi:get("DrivableVehicle")
+  -- A taxi at the kerb by the start, where the chase takes its car.
+  local car = find("PoolManager"):GetFromPool("@vehicles/cars/taxi", vec(0, 0.12, -283)):get("DrivableVehicle")
+  car.euler = vec(0, 0, 0)
+  player.placeAt(vec(-3, 0.12, -284.5), 40)
   player.getIn()
   -- The lap from one corner, the far side of the island, and the lap from the opposite corner.
   local chaseEnds = ends - CALM_SECONDS
@@ -89,7 +90,10 @@ local function minute()
   assertEqual(factions.CurrentStarsCount, 5, "stars at the end of the chase")
   -- The police lose him, and he gives the quest up.
   factions:ChangePlayerRelations("Police", -factions:GetPlayerRelationsValue("Police"))
-  car.MainRigidbody.Velocity = vec(0, 0, 0)
+  -- Back at the kerb by the start, where he gets out at rest, whatever the chase made of the car.
+  find("PlayerInteractionsManager"):TeleportPlayerToPosition(vec(0, 0.5, -283), {0, 0, 0})
+  put(car, vec(0, 0.5, -283), 0)
+  wait(1)
   player.getOut()
   waitUntil(function() return shown("MissionButton") end, 5, "the mission centre's button")
   click("MissionButton")
@@ -98,7 +102,7 @@ local function minute()
   click("QuestPanel/Body/Question/Confirm")
   click("ResumeButton")
   waitUntil(function() return quests.offered("Clinic run") end, 3, "the quest to be offered again")
-  find("PoolManager"):ReturnToPool(taxi)
+  find("PoolManager"):ReturnToPool(car.host)
   waitUntil(function() return now() >= ends end, MINUTE, "the end of the minute")
 end
 

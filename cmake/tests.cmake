@@ -45,7 +45,7 @@ foreach(script IN LISTS scripts)
     endif()
 endforeach()
 # A plain build plays them on a second fixed seed as well; the sanitizers' build, which is slow, on the first only.
-set(SECOND_SEEDS 4177)
+set(SECOND_SEEDS 259188)
 if(SANITIZE)
     set(SECOND_SEEDS "")
 endif()

@@ -110,9 +110,6 @@ whileWanted(5, helicopter, 90, "the next helicopter")
 assertEqual(copterGuns(), 1, "helicopter guns on the next one")
 
 -- A hero at the wheel draws rockets instead, which leave from one pod and then the other.
-pilot = whileWanted(5, helicopter, 10, "the helicopter")
-copter = pilot.parentObject
-status = copter:getInChildren("VehicleStatus")
 player.switchToPlainHero()
 hero = player.hero()
 hero.Health.Max, hero.Health.Current = 1e5, 1e5
@@ -121,11 +118,29 @@ local ride = find("PoolManager"):GetFromPool("@vehicles/cars/pipit", spot):get("
 wait(0.5)
 player.placeAt(ride.position - ride.host.Right * 3, 0)
 assert(player.getIn() == ride, "the hero sits in the car")
-local launcher = pilot.launcherInstance
-local pods, rockets, loaded = {pilot.currentLauncherPointIndex}, 0, launcher.AmmoInCartridgeCount
-hero.LastHitOwner = nil
+-- The helicopter that chases him now: while he changed and got in, the one before may have gone, far off.
+pilot = whileWanted(5, helicopter, 90, "the helicopter")
+copter = pilot.parentObject
+status = copter:getInChildren("VehicleStatus")
+local launcher, pods, rockets, loaded, away
+local function countAfresh()
+  launcher = pilot.launcherInstance
+  pods, rockets, loaded = {pilot.currentLauncherPointIndex}, 0, launcher.AmmoInCartridgeCount
+  hero.LastHitOwner = nil
+end
+countAfresh()
 -- The car passes what hits it on to its driver.
 whileWanted(5, function()
+  -- A helicopter that flies off goes back to its pool, and may come back as the same pilot with new weapons: the count
+  -- starts again with it.
+  if not pilot.IsInitialized then
+    away = true
+    return false
+  end
+  if away then
+    away = false
+    countAfresh()
+  end
   if launcher.AmmoInCartridgeCount < loaded then rockets = rockets + 1 end
   loaded = launcher.AmmoInCartridgeCount
   if pilot.currentLauncherPointIndex ~= pods[#pods] then pods[#pods + 1] = pilot.currentLauncherPointIndex end
