@@ -2,6 +2,7 @@
 #include "game/character/combos/special_weapon_combo_controller.hpp"
 #include "game/character/damage/entity_manager.hpp"
 #include "game/character/locomotion/animation_controller.hpp"
+#include "game/missions/progression/player_info_manager.hpp"
 #include "game/missions/progression/stats_manager.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
 #include "game/weapons/weapon.hpp"
@@ -157,6 +158,35 @@ TEST_F(ComboTest, AnEndedSceneLeavesNothingOnTheRunsLists) {
             hero->PlayerGetInOutVehicleEvent.Has(controller, Tag(&SpecialWeaponComboController::OnPlayerEnterVehicle)));
     kills(Victim());
     EXPECT_TRUE(TakeErrors().empty());
+}
+
+class ShippedComboTest : public HeroTest {
+protected:
+    ShippedComboTest() {
+        Scenes::Load("ComboYard");
+        RunFrames(5);
+        SetVideos(false);
+    }
+};
+
+TEST_F(ShippedComboTest, FromTheSecondKillARunHealsAndFromTheThirdItPaysExperienceByItsLength) {
+    // The kills come within one step, so that no regeneration tops the bar up or brings it back to its full mark.
+    Hero().Health->Current = 10;
+    PlayerInfoManager::SetExperience(0);
+    const float max = Hero().Health->Max;
+    float health = 10;
+    int experience = 0;
+    for (int kill = 1; kill <= 12; ++kill) {
+        SCOPED_TRACE(kill);
+        const auto victim = Build(R"({"HitEntity": {"ExperienceForAKill": 100}})")->Find<HitEntity>();
+        EntityManager::Instance()->PlayerKillEvent(victim);
+        // A twentieth of the health a kill, up to half, and a twentieth of the victim's worth, up to all of it.
+        if (kill >= 2) health += std::min(0.05f * kill, 0.5f) * max;
+        if (kill >= 3) experience += static_cast<int>(std::min(0.05f * kill, 1.0f) * 100);
+        EXPECT_NEAR(Hero().Health->Current, health, 0.01f);
+        EXPECT_EQ(PlayerInfoManager::Experience(), experience);
+    }
+    EXPECT_GT(Hero().Health->Current, max);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/character/powers/super_kick.hpp"
 #include "game/character/rope/rope.hpp"
 #include "game/foundation/props/pseudo_dynamic_object.hpp"
+#include "game/missions/progression/stats_manager.hpp"
 #include "tests/support/people_test.hpp"
 
 using namespace engine;
@@ -149,6 +150,79 @@ TEST_F(PowersTest, LoosePropGoesBackToItsPlaceWithItsSector) {
     RunFrames();
     EXPECT_FALSE(prop->Find<Body>());
     EXPECT_EQ(prop->Position(), Vec3(0, 3, 6));
+}
+
+TEST_F(PowersTest, FlightSpeedsGrowWithTheUpgradeAndASprintFliesAtItsOwn) {
+    using Stats::StatsList;
+    struct Case {
+        int spentPoints;
+        float multiplier;
+    };
+    VirtualAxis stick = VirtualAxis::Find("Vertical");
+    for (const Case& each : {Case{0, 1}, Case{4, 1.48f}}) {
+        SCOPED_TRACE(each.spentPoints);
+        Stats::StatsManager::SaveStat(StatsList::SuperFlySpeedMult, each.spentPoints);
+        moves->UpdatePlayerStats();
+        // The hero's own base speeds are 16 cruising and 34 sprinting.
+        EXPECT_FLOAT_EQ(moves->SuperFlySpeed, 16 * each.multiplier);
+        EXPECT_FLOAT_EQ(moves->SuperFlyBackwardsSpeed, 8 * each.multiplier);
+        EXPECT_FLOAT_EQ(moves->SuperFlyStrafeSpeed, 8 * each.multiplier);
+        EXPECT_FLOAT_EQ(moves->SuperFlySprintSpeed, 34 * each.multiplier);
+
+        Hero().Host().SetPosition({0, 30, 0});
+        Tap("Fly");
+        ASSERT_TRUE(moves->IsSuperFlying);
+        stick.Set(1);
+        VirtualControls::Press("Sprint");
+        RunSeconds(1);
+        EXPECT_NEAR(Length(Hero().Find<Body>()->Velocity()), moves->SuperFlySprintSpeed, 1);
+        VirtualControls::Release("Sprint");
+        stick.Set(0);
+        Tap("Fly");
+        ASSERT_FALSE(Hero().IsFlying());
+        Hero().Host().SetPosition(kZero);
+        RunSeconds(2);
+    }
+}
+
+TEST_F(PowersTest, HoldingFlyTogglesFlightAtMostEveryThirdOfASecondAndEachStateHasItsView) {
+    const auto view = [] {
+        return CameraManager::Instance()->GetCurrentCameraMode()->Configuration()->GetCurrentMode();
+    };
+    std::vector<float> toggles;
+    bool flying = Hero().IsFlying();
+    VirtualControls::Press("Fly");
+    for (float time = 0; time < 1.2f; time += Time::Step()) {
+        RunFrames();
+        if (Hero().IsFlying() != flying) toggles.push_back(time);
+        flying = Hero().IsFlying();
+    }
+    VirtualControls::Release("Fly");
+    ASSERT_GE(toggles.size(), 3u);
+    for (std::size_t each = 1; each < toggles.size(); ++each) {
+        // Eighteen steps make 0.3 s give or take the clock's rounding.
+        EXPECT_GT(toggles[each] - toggles[each - 1], 0.299f);
+        EXPECT_LT(toggles[each] - toggles[each - 1], 0.34f);
+    }
+    if (!Hero().IsFlying()) Tap("Fly");
+    ASSERT_TRUE(Hero().IsFlying());
+    RunFrames(3);
+    EXPECT_EQ(view(), "SuperFly");
+    VirtualControls::Press("Sprint");
+    RunFrames(3);
+    EXPECT_EQ(view(), "SuperFlySprint");
+    EXPECT_TRUE(Hero().IsSprinting());
+    VirtualControls::Release("Sprint");
+    RunSeconds(0.4f);
+    Tap("Fly");
+    ASSERT_FALSE(Hero().IsFlying());
+    ASSERT_TRUE(RunUntil([&] { return moves->AnimOnGround; }, 10));
+    RunFrames(3);
+    EXPECT_EQ(view(), "Default");
+    VirtualControls::Press("Crouch");
+    RunFrames(3);
+    EXPECT_EQ(view(), "Crouch");
+    VirtualControls::Release("Crouch");
 }
 
 }  // namespace
