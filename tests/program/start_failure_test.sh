@@ -1,5 +1,5 @@
 # What stops the game is also told in a window of its own, which says what is wrong and where: a profile folder that
-# cannot be written, a full disk at the first start, and a damaged picture of the pack. Nothing is set aside.
+# cannot be written, a full disk at the first start, and a damaged scene of the pack. Nothing is set aside.
 source tests/program/support.sh
 use_own_display
 
@@ -34,7 +34,8 @@ expect_window "cannot use the saved game $full/preferences.sqlite" \
 [[ ! -e $full/preferences.sqlite ]] || fail "the failed first start left a saved game behind"
 if compgen -G "$full/*unreadable*" >/dev/null; then fail "a file was set aside"; fi
 
+# The first scene, cut short.
 damaged=$scratch/damaged
-mkdir -p "$damaged/ui/sprites"
-head -c 300 "$BUILD/pack/ui/sprites/gem.png" >"$damaged/ui/sprites/gem.png"
-expect_window "ui/sprites/gem: the picture is damaged" "${game[@]}" --pack "$damaged" --pack "$BUILD/pack"
+mkdir -p "$damaged/scenes"
+head -c 300 "$BUILD/pack/scenes/PrivacyPolicy.json" >"$damaged/scenes/PrivacyPolicy.json"
+expect_window "scenes/PrivacyPolicy" "${game[@]}" --pack "$damaged" --pack "$BUILD/pack"
