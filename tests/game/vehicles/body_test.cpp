@@ -1,6 +1,7 @@
 #include "engine/render/mesh_view.hpp"
 #include "game/camera_input/director/camera_manager.hpp"
 #include "game/city/statuses/driver_status.hpp"
+#include "game/foundation/sound/point_sound_manager.hpp"
 #include "game/missions/achievements/achievement.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/vehicles/car/car_controller.hpp"
@@ -150,6 +151,97 @@ TEST_F(VehicleBodyTest, ADrivenCarThatGlancesOffAWallThrowsSparksAndOneThatMeets
     car->Host().SetPose({-20, 0, -9}, FromEuler(0, 110, 0));
     car->MainRigidbody()->SetVelocity(car->Host().Forward() * 12.0f);
     EXPECT_TRUE(RunUntil([&] { return InUse(sparks) > 0; }, 1.5f));
+}
+
+TEST_F(VehicleBodyTest, EachKindOfImpactMakesItsOwnSound) {
+    const auto car = TakeCar({0, 0, 30});
+    RunFrames(2);
+    const auto sounds = PointSoundManager::Instance();
+    const auto allClips = sounds->AudioClips;
+    struct Case {
+        const char* layer;
+        float mass;
+        float speed;
+        TypeOfSound sound;
+    };
+    // A mass of 0 is an object without a body.
+    for (const Case& each :
+         {Case{"Character", 50, 8, TypeOfSound::CarHitHuman}, Case{"Character", 50, 6, TypeOfSound::None},
+          Case{"SimpleStaticObject", 0, 1, TypeOfSound::CarHit},
+          Case{"ComplexStaticObject", 0, 30, TypeOfSound::StrongCarHit},
+          Case{"BigDynamic", 1000, 8, TypeOfSound::CarHitCar}, Case{"BigDynamic", 1000, 6, TypeOfSound::None},
+          Case{"BigDynamic", 1000, 31, TypeOfSound::StrongCarHit}, Case{"Default", 0, 1, TypeOfSound::CarHitCar},
+          Case{"SmallDynamic", 0, 3, TypeOfSound::CarHit}, Case{"SmallDynamic", 2, 3, TypeOfSound::CarHitHuman},
+          Case{"SmallDynamic", 10, 3, TypeOfSound::None}, Case{"SmallDynamic", 0, 1.5f, TypeOfSound::None},
+          Case{"Terrain", 0, 50, TypeOfSound::None}}) {
+        SCOPED_TRACE(testing::Message() << each.layer << " " << each.mass << " " << each.speed);
+        const auto other =
+            Build(fmt::format(R"({{"layer": "{}", "position": [0, 0, 40], "BoxCollider": {{}}}})", each.layer));
+        const Ref<Body> body = each.mass > 0 ? other->Add<Body>() : nullptr;
+        if (body) body->Mass = each.mass;
+        // Only clips of the expected kind are left, so that any other kind is an error.
+        sounds->AudioClips = allClips;
+        std::erase_if(sounds->AudioClips, [&](const auto& entry) { return entry.type != each.sound; });
+        RunSeconds(0.6f);
+        const int playing = Pools().ItemInUseCount;
+        car->OnCollisionBegin({.object = other,
+                               .collider = other->Find<Collider>(),
+                               .body = body,
+                               .contacts = {{car->Host().Position(), kForward}},
+                               .relativeVelocity = kForward * -each.speed});
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        EXPECT_EQ(Pools().ItemInUseCount - playing, each.sound == TypeOfSound::None ? 0 : 1);
+        other->DestroyNow();
+    }
+
+    // Small things hit within half a second of each other make one sound.
+    sounds->AudioClips = allClips;
+    const auto pebble = Build(R"({"layer": "SmallDynamic", "BoxCollider": {}})");
+    std::vector<int> played;
+    for (int hit = 0; hit < 2; ++hit) {
+        const int playing = Pools().ItemInUseCount;
+        car->OnCollisionBegin({.object = pebble,
+                               .collider = pebble->Find<Collider>(),
+                               .contacts = {{car->Host().Position(), kForward}},
+                               .relativeVelocity = kForward * 3.0f});
+        played.push_back(Pools().ItemInUseCount - playing);
+        RunSeconds(0.2f);
+    }
+    EXPECT_EQ(played, (std::vector{1, 0}));
+}
+
+TEST_F(VehicleBodyTest, TheDriversSeatSetsTheViewOfItsKindAndRestoresHealthAndStamina) {
+    using Game::Character::CameraManager;
+    using Game::Character::Modes::Type;
+    struct Case {
+        const char* vehicle;
+        Type mode;
+        const char* set;
+    };
+    for (const Case& each : {Case{"vehicles/cars/meridian", Type::ThirdPersonVehicle, "Default"},
+                             Case{"vehicles/cars/parcel", Type::ThirdPersonVehicle, "Truck"},
+                             Case{"vehicles/bikes/bicycle", Type::ThirdPersonVehicle, "Bike"},
+                             Case{"vehicles/tanks/bulwark", Type::ThirdPersonVehicle, "Tank"}}) {
+        SCOPED_TRACE(each.vehicle);
+        const auto vehicle = Take<DrivableVehicle>(each.vehicle, {10, 0, 0});
+        Hero().Health->Current = 50;
+        Hero().Stamina().Current = 10;
+        RunFrames(2);
+        Riding().InstantEnterVehicle(vehicle, false);
+        ASSERT_TRUE(RunUntil([] { return Riding().IsPossibleGetOut(); }, 2));
+        const auto director = CameraManager::Instance();
+        EXPECT_EQ(director->GetCurrentCameraMode()->Type(), each.mode);
+        EXPECT_EQ(director->GetCurrentCameraMode()->Configuration()->GetCurrentMode(), each.set);
+        EXPECT_EQ(director->CameraTarget.Get(), &vehicle->Host());
+        const float health = Hero().Health->Current, stamina = Hero().Stamina().Current;
+        RunSeconds(1);
+        EXPECT_GT(Hero().Health->Current, health);
+        EXPECT_GT(Hero().Stamina().Current, stamina);
+        Riding().InstantExitVehicle();
+        RunFrames(5);
+        Pools().ReturnToPool(vehicle);
+        RunFrames(2);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/audio/speaker.hpp"
+#include "engine/navigation/navigation.hpp"
 #include "game/character/transformation/transformer.hpp"
 #include "game/city/factions/factions_manager.hpp"
 #include "game/city/npcs/base_npc.hpp"
@@ -209,6 +210,42 @@ TEST_F(AutopilotTest, LetsGoOnceThePlayerTakesTheWheel) {
     RunSeconds(2);
     EXPECT_NEAR(car->Speed(), 0, 0.5f);
     pilot->ChangeDropedCopKillEvent();
+}
+
+TEST_F(AutopilotTest, APoliceCarThatCatchesASlowTargetLetsItsDriverOutButAFastOneOrATankKeepsGoing) {
+    // The driver gets out only onto ground that people can walk.
+    WalkMapBaker baker;
+    baker.AddQuad({-70, 0, -70}, {-70, 0, 70}, {70, 0, 70}, {70, 0, -70});
+    Pack::Provide("yard.walk", baker.Bake());
+    Build(R"({"WalkMap": {"File": "yard"}})");
+    struct Case {
+        const char* vehicle;
+        float targetSpeed;
+        bool dropped;
+    };
+    for (const Case& each : {Case{"vehicles/cars/patrol", 0.5f, true}, Case{"vehicles/cars/patrol", 2, false},
+                             Case{"vehicles/tanks/police_tank", 0.5f, false}}) {
+        SCOPED_TRACE(testing::Message() << each.vehicle << " " << each.targetSpeed);
+        const auto chased = SitIn(TakeCar({0, 0, 0}));
+        const auto police = Take<DrivableVehicle>(each.vehicle, {0, 0, -14});
+        if (police.As<DrivableCar>()) Seat(police.As<DrivableCar>());
+        const auto pilot = Take<Autopilot>("vehicles/autopilot");
+        Mount(pilot->Host(), police->VehiclePoints.TrafficDriverPosition);
+        pilot->InitChase(police->MainRigidbody());
+        police->MainRigidbody()->SetVelocity(kZero);
+        bool dropped = false;
+        for (float time = 0; time < 4 && !dropped; time += Time::Step()) {
+            chased->MainRigidbody()->SetVelocity(kRight * each.targetSpeed);
+            RunFrames();
+            dropped = pilot->DriverExit;
+        }
+        EXPECT_EQ(dropped, each.dropped);
+        Riding().InstantExitVehicle();
+        RunFrames(2);
+        Pools().ReturnToPool(police);
+        Pools().ReturnToPool(chased);
+        RunFrames(2);
+    }
 }
 
 }  // namespace
