@@ -491,6 +491,8 @@ void PopId() {
     if (Framed()) ImGui::PopID();
 }
 
+Rect FromTop(Vec2 topLeft, Vec2 size) { return {topLeft.x, Screen::Size().y - topLeft.y - size.y, size.x, size.y}; }
+
 void Label(Rect area, std::string_view text) {
     Overlay* open = Framed();
     if (!open) return;

@@ -79,6 +79,9 @@ void Banner(std::string_view label, float height);
 void PushId(const void* id);
 void PopId();
 
+/// A spot given from the top left of the screen, in pixels from its bottom left.
+Rect FromTop(Vec2 topLeft, Vec2 size);
+
 /// Plain text in a spot of the screen, in pixels from the bottom left, cut at its edges.
 void Label(Rect area, std::string_view text);
 

@@ -39,12 +39,10 @@ constexpr float kLookAtLowest = 2;
 constexpr float kLookAtHighest = 6;
 constexpr float kLookAtSeconds = 1;
 
-Rect FromTop(Vec2 topLeft, Vec2 size) { return {topLeft.x, Screen::Size().y - topLeft.y - size.y, size.x, size.y}; }
-
 /// The spot of the column's button `index`, below its toggle.
 Rect ColumnButton(Vec2 toggle, int index, float width) {
-    return FromTop({toggle.x, toggle.y + kToggleSize.y + kColumnGap + kButtonStep * static_cast<float>(index)},
-                   {width, kButtonHeight});
+    return DevGui::FromTop({toggle.x, toggle.y + kToggleSize.y + kColumnGap + kButtonStep * static_cast<float>(index)},
+                           {width, kButtonHeight});
 }
 
 /// Draws the column's buttons and gives the label of the one that was clicked, or none.
@@ -195,11 +193,11 @@ void DemoMain::OnStart() {
 
 void DemoMain::DrawGui() {
     DevGui::PushId(this);
-    DevGui::Toggle(FromTop(effectsGUIPos, kToggleSize), "Camera effects", displayEffects);
+    DevGui::Toggle(DevGui::FromTop(effectsGUIPos, kToggleSize), "Camera effects", displayEffects);
     if (displayEffects) {
         if (const auto effect = Column(effectsGUIPos, kMainEffects, kMainButtonWidth)) PlayEffect(*effect);
     }
-    DevGui::Toggle(FromTop(gameModesGUIPos, kToggleSize), "Game modes", showGameModes);
+    DevGui::Toggle(DevGui::FromTop(gameModesGUIPos, kToggleSize), "Game modes", showGameModes);
     const auto mode = showGameModes ? Column(gameModesGUIPos, kMainModes, kMainButtonWidth) : std::nullopt;
     DevGui::PopId();
     if (!mode) return;
@@ -237,12 +235,12 @@ void DummyDemo::OnCreate() { SeedFromClock(); }
 void DummyDemo::DrawGui() {
     DevGui::PushId(this);
     if (showEffects) {
-        DevGui::Toggle(FromTop(effectsGUIPos, kToggleSize), "Camera effects", displayEffects);
+        DevGui::Toggle(DevGui::FromTop(effectsGUIPos, kToggleSize), "Camera effects", displayEffects);
         if (displayEffects) {
             if (const auto effect = Column(effectsGUIPos, kDummyEffects, kButtonWidth)) PlayEffect(*effect);
         }
     }
-    DevGui::Toggle(FromTop(gameModesGUIPos, kToggleSize), "Camera modes", showGameModes);
+    DevGui::Toggle(DevGui::FromTop(gameModesGUIPos, kToggleSize), "Camera modes", showGameModes);
     const auto mode = showGameModes ? Column(gameModesGUIPos, kDummyModes, kButtonWidth) : std::nullopt;
     DevGui::PopId();
     if (mode) PressDummyMode(*mode, player);
@@ -295,20 +293,21 @@ void MultiplayerDemo::SelectPlayer(int index) {
 
 void MultiplayerDemo::DrawGui() {
     DevGui::PushId(this);
-    DevGui::Toggle(FromTop(effectsGUIPos, kToggleSize), "Switch players", switchPlayers);
+    DevGui::Toggle(DevGui::FromTop(effectsGUIPos, kToggleSize), "Switch players", switchPlayers);
     std::optional<int> chosen;
     bool none = false;
     if (switchPlayers) {
-        none =
-            DevGui::Button(FromTop(effectsGUIPos + Vec2(0, kButtonStep), {kButtonWidth, kButtonHeight}), "Select None");
+        none = DevGui::Button(DevGui::FromTop(effectsGUIPos + Vec2(0, kButtonStep), {kButtonWidth, kButtonHeight}),
+                              "Select None");
         for (int i = 0; i < Count(players); ++i) {
             const Vec2 spot =
                 effectsGUIPos + Vec2(0, kToggleSize.y + kColumnGap + kButtonStep * static_cast<float>(i + 1));
-            if (DevGui::Button(FromTop(spot, {kButtonWidth, kButtonHeight}), fmt::format("Select Player {}", i + 1)))
+            if (DevGui::Button(DevGui::FromTop(spot, {kButtonWidth, kButtonHeight}),
+                               fmt::format("Select Player {}", i + 1)))
                 chosen = i;
         }
     }
-    DevGui::Toggle(FromTop(gameModesGUIPos, kToggleSize), "Camera modes", showGameModes);
+    DevGui::Toggle(DevGui::FromTop(gameModesGUIPos, kToggleSize), "Camera modes", showGameModes);
     const auto mode = showGameModes ? Column(gameModesGUIPos, kMultiplayerModes, kButtonWidth) : std::nullopt;
     DevGui::PopId();
     if (none) SelectNone();
@@ -360,19 +359,19 @@ std::string HelpScreen::HelpText() {
 
 void HelpScreen::DrawGui() {
     DevGui::PushId(this);
-    DevGui::Toggle(FromTop(guiPos, {100, 30}), "Help", show);
-    DevGui::Toggle(FromTop(showLiveGUIPos, kToggleSize), "Live configuration", showLiveGUI);
+    DevGui::Toggle(DevGui::FromTop(guiPos, {100, 30}), "Help", show);
+    DevGui::Toggle(DevGui::FromTop(showLiveGUIPos, kToggleSize), "Live configuration", showLiveGUI);
     DevGui::PopId();
     const auto director = CameraManager::Instance();
     const auto mode = director ? director->GetCurrentCameraMode() : nullptr;
     if (mode) mode->EnableLiveGUI = showLiveGUI;
     const Vec2 boxTop = guiPos + Vec2(0, 30);
     constexpr float kHelpFont = 12;
-    if (show) DevGui::Box(FromTop(boxTop, {300, 200}), HelpText(), kHelpFont);
+    if (show) DevGui::Box(DevGui::FromTop(boxTop, {300, 200}), HelpText(), kHelpFont);
     const auto target = director ? director->CameraTarget : nullptr;
     const auto character = target ? target->Find<Character::Player>() : nullptr;
     if (character && character->IsDead())
-        DevGui::Box(FromTop(boxTop, {300, 50}), "Press 'R' to resurect player.", kHelpFont);
+        DevGui::Box(DevGui::FromTop(boxTop, {300, 50}), "Press 'R' to resurect player.", kHelpFont);
 }
 
 }  // namespace Game::Demo

@@ -20,9 +20,6 @@ constexpr float kPixelsPerHealth = 2;
 constexpr float kEmptyingGap = 5;
 constexpr float kLeastHealth = 0.1f;
 
-/// A spot given from the top left of the screen, in pixels from its bottom left.
-Rect FromTop(Vec2 topLeft, Vec2 size) { return {topLeft.x, Screen::Size().y - topLeft.y - size.y, size.x, size.y}; }
-
 }  // namespace
 
 DESCRIBE(ZombieSpawner) {
@@ -76,7 +73,7 @@ void ZombieHUD::DrawGui() {
         const float scale =
             std::min(room.x / static_cast<float>(HUD->Width()), room.y / static_cast<float>(HUD->Height()));
         const Vec2 drawn = HUD->Size() * scale;
-        DevGui::DrawTexture(FromTop(Position * screen + (room - drawn) / 2.0f, drawn), *HUD);
+        DevGui::DrawTexture(DevGui::FromTop(Position * screen + (room - drawn) / 2.0f, drawn), *HUD);
     }
     if (!Text) return;
     Text->SetTextSize(std::trunc(Size2 * screen.y));
@@ -97,11 +94,11 @@ void HealthBar::SetHealth(float value) { health = value < 0 ? kLeastHealth : val
 
 void HealthBar::DrawGui() {
     const Vec2 corner = Vec2(PosX, PosY) * Screen::Size();
-    if (HealthBarEmpty) DevGui::DrawTexture(FromTop(corner, kBarSize), *HealthBarEmpty);
+    if (HealthBarEmpty) DevGui::DrawTexture(DevGui::FromTop(corner, kBarSize), *HealthBarEmpty);
     const float gap = health > kLeastHealth ? Clamp01(1 - health / 100) * kEmptyingGap : 0;
     const float height = kPixelsPerHealth * health - gap;
     if (!HealthBarFull || height <= 0) return;
-    DevGui::DrawTexture(FromTop(corner + Vec2(0, kBarSize.y - kPixelsPerHealth * health), {kBarSize.x, height}),
+    DevGui::DrawTexture(DevGui::FromTop(corner + Vec2(0, kBarSize.y - kPixelsPerHealth * health), {kBarSize.x, height}),
                         *HealthBarFull);
 }
 

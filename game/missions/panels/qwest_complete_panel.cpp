@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kShowSeconds = 2;
 
-std::string AmountWithVipShare(PlayerInfoType type, int amount) {
-    if (PlayerInfoManager::VipLevel() <= 0) return std::to_string(amount);
-    return ToText(static_cast<float>(amount) + UniversalReward::VipShare(type, amount));
-}
-
 }  // namespace
 
 DESCRIBE(QwestCompletePanel) {
@@ -42,10 +37,11 @@ void QwestCompletePanel::ShowCompletedQwestInfo(const std::string&, const Univer
     if (reward.MoneyReward > 0) {
         const PlayerInfoType paid = reward.RewardInGems ? PlayerInfoType::Gems : PlayerInfoType::Money;
         text += (reward.RewardInGems ? Spoken("钻石+", "Gems +") : Spoken("金钱+", "Money +")) +
-                AmountWithVipShare(paid, reward.MoneyReward) + " ";
+                UniversalReward::AmountWithShareAddedText(paid, reward.MoneyReward) + " ";
     }
     if (reward.ExperienceReward > 0)
-        text += Spoken("经验值+", "XP +") + AmountWithVipShare(PlayerInfoType::Experience, reward.ExperienceReward);
+        text += Spoken("经验值+", "XP +") +
+                UniversalReward::AmountWithShareAddedText(PlayerInfoType::Experience, reward.ExperienceReward);
     RewardText->SetText(text);
     rewardShow = true;
     After(kShowSeconds, &QwestCompletePanel::HideQwestInfo);

@@ -20,12 +20,6 @@ namespace {
 
 void Tell(MessageType type, const std::string& text) { InGameLogManager::Instance()->RegisterNewMessage(type, text); }
 
-/// "50", or "50 + 1" with the VIP share.
-std::string AmountText(PlayerInfoType type, int amount) {
-    if (PlayerInfoManager::VipLevel() <= 0) return std::to_string(amount);
-    return fmt::format("{} + {}", amount, ToText(UniversalReward::VipShare(type, amount)));
-}
-
 void GiveItem(Ref<Items::GameItem> item) {
     Tell(MessageType::Item, Shop::ShopInfoPanel::NameOf(item->ShopVariables));
     const auto weapon = item.As<Items::GameItemWeapon>();
@@ -48,14 +42,24 @@ float UniversalReward::VipShare(PlayerInfoType type, int amount) {
     return PlayerInfoManager::Instance()->GetVipMult(type) * static_cast<float>(amount) / 100;
 }
 
+std::string UniversalReward::AmountWithShareText(PlayerInfoType type, int amount) {
+    if (PlayerInfoManager::VipLevel() <= 0) return std::to_string(amount);
+    return fmt::format("{} + {}", amount, ToText(VipShare(type, amount)));
+}
+
+std::string UniversalReward::AmountWithShareAddedText(PlayerInfoType type, int amount) {
+    if (PlayerInfoManager::VipLevel() <= 0) return std::to_string(amount);
+    return ToText(static_cast<float>(amount) + VipShare(type, amount));
+}
+
 void UniversalReward::GiveReward() const {
     if (MoneyReward > 0) {
         const PlayerInfoType currency = RewardInGems ? PlayerInfoType::Gems : PlayerInfoType::Money;
-        Tell(RewardInGems ? MessageType::Gems : MessageType::Money, AmountText(currency, MoneyReward));
+        Tell(RewardInGems ? MessageType::Gems : MessageType::Money, AmountWithShareText(currency, MoneyReward));
         PlayerInfoManager::Instance()->ChangeInfoValue(currency, MoneyReward, true);
     }
     if (ExperienceReward > 0) {
-        const std::string text = AmountText(PlayerInfoType::Experience, ExperienceReward);
+        const std::string text = AmountWithShareText(PlayerInfoType::Experience, ExperienceReward);
         Character::Stats::LevelManager::Instance()->AddExperience(ExperienceReward, true);
         Tell(MessageType::Experience, text);
     }

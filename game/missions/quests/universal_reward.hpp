@@ -21,6 +21,10 @@ struct UniversalReward {
 
     /// What the VIP level adds to an amount.
     static float VipShare(Game::Character::PlayerInfoType type, int amount);
+    /// The message log's amount: "50", or "50 + 10" with the VIP share.
+    static std::string AmountWithShareText(Game::Character::PlayerInfoType type, int amount);
+    /// The completed quest's amount: "50", or "60", the amount and its VIP share together.
+    static std::string AmountWithShareAddedText(Game::Character::PlayerInfoType type, int amount);
 
     /// Pays, and tells the player in the message log.
     void GiveReward() const;

@@ -68,27 +68,35 @@ bool TestAxis::InUse() const {
     return (CanBeNegative ? std::abs(value) : value) > 0;
 }
 
-DESCRIBE(TrainingInputTask) { FIELDS(TestableAxis, UIelements); }
-
-void TrainingInputTask::TaskStart() {
-    for (TestAxis& axis : TestableAxis) {
-        axis.CurrentHoldTime = 0;
-        axis.TestComplete = false;
-    }
-    Updater::AddWaiting(this);
-}
-
-void TrainingInputTask::UpdateWaiter() {
-    if (TestableAxis.empty()) return Log::Info("Miss axes");
+bool TestAxis::HoldAll(std::vector<TestAxis>& axes) {
     bool complete = true;
-    for (TestAxis& axis : TestableAxis) {
+    for (TestAxis& axis : axes) {
         if (!axis.TestComplete && axis.InUse()) {
             axis.CurrentHoldTime += Time::Delta();
             axis.TestComplete = axis.CurrentHoldTime >= axis.HoldTime;
         }
         complete &= axis.TestComplete;
     }
-    if (complete) MoveOn();
+    return complete;
+}
+
+void TestAxis::ResetAll(std::vector<TestAxis>& axes) {
+    for (TestAxis& axis : axes) {
+        axis.CurrentHoldTime = 0;
+        axis.TestComplete = false;
+    }
+}
+
+DESCRIBE(TrainingInputTask) { FIELDS(TestableAxis, UIelements); }
+
+void TrainingInputTask::TaskStart() {
+    TestAxis::ResetAll(TestableAxis);
+    Updater::AddWaiting(this);
+}
+
+void TrainingInputTask::UpdateWaiter() {
+    if (TestableAxis.empty()) return Log::Info("Miss axes");
+    if (TestAxis::HoldAll(TestableAxis)) MoveOn();
 }
 
 }  // namespace Game::GlobalComponent::Qwest

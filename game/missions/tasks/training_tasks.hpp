@@ -53,6 +53,10 @@ struct TestAxis {
 
     bool InUse() const;
 
+    /// Counts this frame towards the hold of every axis in use, and tells whether each has been held long enough.
+    static bool HoldAll(std::vector<TestAxis>& axes);
+    static void ResetAll(std::vector<TestAxis>& axes);
+
     std::string AxisName;
     float HoldTime = 2;
     bool CanBeNegative = false;

@@ -50,19 +50,8 @@ std::string TrainingInput::GetContinueMessage() const {
 void TrainingInput::OnFrame() {
     const auto manager = TrainingManager::Instance();
     if (!manager || manager->currentTraining != Ref<TrainingBase>(this)) return;
-    bool complete = true;
-    for (Qwest::TestAxis& axis : TestableAxis) {
-        if (!axis.TestComplete && axis.InUse()) {
-            axis.CurrentHoldTime += Time::Delta();
-            axis.TestComplete = axis.CurrentHoldTime >= axis.HoldTime;
-        }
-        complete &= axis.TestComplete;
-    }
-    if (!complete) return;
-    for (Qwest::TestAxis& axis : TestableAxis) {
-        axis.CurrentHoldTime = 0;
-        axis.TestComplete = false;
-    }
+    if (!Qwest::TestAxis::HoldAll(TestableAxis)) return;
+    Qwest::TestAxis::ResetAll(TestableAxis);
     manager->TrainingEnd();
 }
 

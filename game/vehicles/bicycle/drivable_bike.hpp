@@ -10,9 +10,6 @@ class BikeTrigger;
 /// The body of a bicycle, whose animator moves the rider's bones. It is not set up again when it is reused.
 class DrivableBike : public DrivableVehicle {
 public:
-    /// Metres a second of an impact that throws the rider off.
-    static constexpr float kDropSpeed = 14.8f;
-
     static void Describe(engine::Type<DrivableBike>& type);
 
     VehicleType GetVehicleType() const override { return VehicleType::Bicycle; }
