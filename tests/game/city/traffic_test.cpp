@@ -1,3 +1,4 @@
+#include "game/camera_input/director/camera_manager.hpp"
 #include "game/character/transformation/transformer.hpp"
 #include "game/city/npcs/quiet_controllers.hpp"
 #include "game/city/police/helicopter_police.hpp"
@@ -309,6 +310,48 @@ TEST_F(TrafficTest, AWalkerFollowsThePavementAndTurnsBackWhenBlocked) {
     EXPECT_GT(clerk->Host().Forward().z, 0.9f);
     RunSeconds(6);
     EXPECT_LT(clerk->Host().Position().z, 48);
+}
+
+TEST_F(TrafficTest, ACarGoesBackToItsPoolOnlyOutsideTheActiveSectorsAndOutOfSightAfterItsFirstTwoSeconds) {
+    const auto sectors = Game::GlobalComponent::SectorManager::Instance();
+    const auto director = Game::Character::CameraManager::Instance();
+    const Vec3 behind{0, 0.2f, -450}, ahead{0, 0.2f, 160}, aside{30, 0.2f, -50};
+    ASSERT_FALSE(sectors->IsInActiveSector(behind) || director->IsInCameraFrustrum(behind));
+    ASSERT_TRUE(!sectors->IsInActiveSector(ahead) && director->IsInCameraFrustrum(ahead));
+    ASSERT_TRUE(sectors->IsInActiveSector(aside) && !director->IsInCameraFrustrum(aside));
+    struct Case {
+        Vec3 place;
+        float afterSeconds;
+        bool returned;
+    };
+    for (const Case& each :
+         {Case{behind, 2.5f, true}, Case{behind, 0, false}, Case{aside, 2.5f, false}, Case{ahead, 2.5f, false}}) {
+        SCOPED_TRACE(testing::Message() << each.place.x << " " << each.place.z << " " << each.afterSeconds);
+        const Ref<Body> car = Taxi();
+        RunSeconds(each.afterSeconds);
+        car->Host().SetPosition(each.place);
+        car->SetVelocity(kZero);
+        RunSeconds(0.6f);
+        EXPECT_EQ(!car->Host().ActiveInScene(), each.returned);
+        // Here no traffic manager took the pilot, so none gives it back with its car.
+        Pools().ReturnToPool(car->Host().FindInChildren<TrafficDriver>(Inactive::Include));
+        Pools().ReturnToPool(car->Host());
+        RunFrames(2);
+    }
+}
+
+TEST_F(TrafficTest, CalmingThePoliceSendsEveryPoliceCarHomeAndLeavesTheTrafficAlone) {
+    RunSeconds(10);
+    SetCaps(12, 0);
+    RunWanted(0, 4);
+    const int civilians = CountOf<TrafficDriver>();
+    ASSERT_GT(civilians, 0);
+    RunWanted(-5.9f, 3);
+    ASSERT_EQ(CountOf<Autopilot>(), 2);
+    const int drivers = CountOf<TrafficDriver>();
+    traffic->CalmDownCops();
+    EXPECT_EQ(CountOf<Autopilot>(), 0);
+    EXPECT_EQ(CountOf<TrafficDriver>(), drivers);
 }
 
 }  // namespace
