@@ -59,3 +59,27 @@ click("PlayButton")
 waitUntil(function() return scene() == "Game" and find("PlayerManager") and find("PlayerManager").Player end, 10, "the game")
 frames(30)
 assertEqual(stored("v1_3_QwestStatus"), damaged, "the damaged quests done")
+
+-- A volume far out of range plays at full volume and never comes back as something that is not a number.
+store("v1_3_SoundVolume", '{"$content":1e300,"$type":"System.Double"}')
+store("v1_3_MusicVolume", '{"$content":3.4e38,"$type":"System.Single"}')
+restart()
+player.startGame()
+assertEqual(statics("BaseProfile").SoundVolume, 1, "the sound volume")
+assertEqual(statics("BaseProfile").MusicVolume, 1, "the music volume")
+statics("BaseProfile").SoundVolume = statics("BaseProfile").SoundVolume
+for _, name in ipairs(storedKeys()) do
+  local value = stored(name)
+  assert(type(value) ~= "string" or not value:find("Infinity") and not value:find("NaN"), name .. " holds " .. tostring(value))
+end
+
+-- Dates of the day's rewards that cannot be read count as today: neither calendar pays again.
+local before = statics("PlayerInfoManager").Money + statics("PlayerInfoManager").Gems
+store("DailyDate", "garbage")
+store("v1_3_BonusReceiving", '{"$content":"seven","$type":"System.String"}')
+enterMenu()
+wait(0.5)
+assert(not shown("Daily/View"), "the calendar stays shut")
+player.startGame()
+frames(30)
+assertEqual(statics("PlayerInfoManager").Money + statics("PlayerInfoManager").Gems, before, "the wallet after the start")
