@@ -7,6 +7,7 @@
 #include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/bosses/boss_respawner.hpp"
+#include "game/city/factions/factions_manager.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/foundation/collections/collection_pickups_manager.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
@@ -25,11 +26,15 @@
 #include "game/missions/tasks/training_tasks.hpp"
 #include "game/platform/bridge/constant.hpp"
 #include "game/shop/items/game_item_weapon.hpp"
+#include "game/shop/items/items_manager.hpp"
 #include "game/shop/service/shop_manager.hpp"
+#include "game/ui/log/in_game_log_manager.hpp"
 #include "game/ui/marks/ui_mark_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
+#include "game/weapons/ammo/ammo_manager.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
+#include "game/weapons/weapon.hpp"
 #include "tests/support/run_test.hpp"
 
 using namespace engine;
@@ -40,6 +45,7 @@ using Character::PlayerManager;
 using GlobalComponent::DailyBonusesManager;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using Reward = UniversalReward;
 
 namespace {
 
@@ -478,6 +484,122 @@ TEST_F(QuestTest, ACollectionAchievementShowsTheFindsOfItsKindThoughTheCollectio
     hub->Event().PickUpCollectionEvent("Wheel");
     EXPECT_TRUE(progress().isDone);
     EXPECT_EQ(PlayerInfoManager::Money(), 2500);
+}
+
+TEST_F(QuestTest, ARewardPaysEachPartAndTellsOfItWithTheVipShare) {
+    Play({});
+    // The lines that the in-game log shows within the next seconds.
+    const auto loggedLines = [&](float seconds) {
+        std::set<std::string> lines;
+        const Ref<Object> panel = InGameLogManager::Instance()->InGameLogPanel;
+        for (float time = 0; time <= seconds; time += Time::Step()) {
+            if (time > 0) RunFrames();
+            for (const auto& label : panel->FindAllInChildren<Label>()) {
+                if (label->Host().ActiveInScene() && !label->Text().empty()) lines.insert(label->Text());
+            }
+        }
+        return lines;
+    };
+
+    struct Case {
+        int vip;
+        Reward reward;
+        std::set<std::string> lines;
+        int money;
+        int gems;
+    };
+    for (const Case& each : {Case{0, {.ExperienceReward = 50, .MoneyReward = 100}, {"100 cash", "+50 EXP"}, 100, 0},
+                             Case{1, {.MoneyReward = 20, .RewardInGems = true}, {"+20 + 0.2 Gems"}, 0, 20},
+                             Case{1, {.MoneyReward = 100}, {"100 + 10 cash"}, 110, 0}}) {
+        SCOPED_TRACE(each.lines.size());
+        ASSERT_TRUE(RunUntil([&] { return loggedLines(0).empty(); }, 10));
+        PlayerInfoManager::SetVipLevel(each.vip);
+        const int money = PlayerInfoManager::Money(), gems = PlayerInfoManager::Gems();
+        each.reward.GiveReward();
+        EXPECT_EQ(loggedLines(3), each.lines);
+        EXPECT_EQ(PlayerInfoManager::Money() - money, each.money);
+        EXPECT_EQ(PlayerInfoManager::Gems() - gems, each.gems);
+    }
+}
+
+TEST_F(QuestTest, AWeaponThePlayerHasComesAsItsAmmunitionAndARelationRewardChangesTheFaction) {
+    Play({});
+    const int id = WeaponId("Pistol");
+    const auto item = Items::ItemsManager::Instance()->GetItem(id).As<Items::GameItemWeapon>();
+    const AmmoTypes ammo = item->Weapon->AmmoType;
+    ASSERT_FALSE(Shop::ShopManager::BoughtAlredy(id));
+    const Reward reward{.ItemRewardID = id};
+    reward.GiveReward();
+    EXPECT_TRUE(Shop::ShopManager::BoughtAlredy(id));
+    const int rounds = AmmoManager::Instance()->GetContainer(ammo)->AmmoCount();
+    reward.GiveReward();
+    EXPECT_GT(AmmoManager::Instance()->GetContainer(ammo)->AmmoCount(), rounds);
+
+    const auto factions = FactionsManager::Instance();
+    const float police = factions->GetPlayerRelationsValue(Faction::Police);
+    Reward{.RelationRewards = {{Faction::Police, -2}}}.GiveReward();
+    EXPECT_FLOAT_EQ(factions->GetPlayerRelationsValue(Faction::Police), police - 2);
+}
+
+TEST_F(QuestTest, TheCompletionPanelOpensForAnyRewardEvenARelationButNotForNone) {
+    Play({});
+    const auto panel = QwestCompletePanel::Instance();
+    struct Case {
+        Reward reward;
+        bool shown;
+        const char* text;
+    };
+    for (const Case& each : {Case{{.RelationRewards = {{Faction::Police, 1}}}, true, ""}, Case{{}, false, ""},
+                             Case{{.ExperienceReward = 5, .MoneyReward = 1000}, true, "Money +1000 XP +5"}}) {
+        SCOPED_TRACE(each.text);
+        panel->ShowCompletedQwestInfo("Done", each.reward);
+        EXPECT_EQ(panel->MissionCompletePanel->Active(), each.shown);
+        if (each.shown) EXPECT_EQ(panel->RewardText->Text(), each.text);
+        RunSeconds(2.5f);
+        EXPECT_FALSE(panel->MissionCompletePanel->Active());
+    }
+}
+
+TEST_F(QuestTest, AMissionRowTellsTheLongerOfTheFirstTwoLinesWithoutDashesAndWhatItPays) {
+    const std::string dialog =
+        R"("{\"DialogName\":\"d\",\"Replics\":[{\"Replica\":\"- Hi\"},{\"Replica\":\"- Bring - the van\"},{\"Replica\":\"The longest line of all\"}]}")";
+    Play({R"({"Name": "Van", "QwestTitle": "The van", "MMMarkId": 1, "StartDialog": )" + dialog +
+          R"(, "Rewards": {"MoneyReward": 300, "ExperienceReward": 40}, "TasksList": [)" + Reach() + "]}"});
+    const auto centre = MissionCenter::Instance();
+    centre->RefreshMission();
+    const auto rows = centre->missionContent->FindAllInChildren<MissionItem>();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->mission_Name->Text(), "The van");
+    EXPECT_EQ(rows[0]->mission_Desc->Text(), "Bring the van");
+    EXPECT_EQ(rows[0]->mission_Money->Text(), "Money +300");
+    EXPECT_EQ(rows[0]->mission_Exp->Text(), "XP +40");
+}
+
+TEST_F(QuestTest, EachTaskTellsItsProgressAfterTheQuestsTitle) {
+    Play({Quest("Walk", R"("MMMarkId": 1, "TasksList": [)" + Reach(R"(, "TaskText": "Go north")") + "]"),
+          Quest("Hunt", R"("MMMarkId": 2, "TasksList": [{"$type": "CollectItemsTask", "TaskText": "Find phones",
+                           "InitialCountToCollect": 3, "PickupType": "Drug"}])"),
+          Quest("Spree", R"("MMMarkId": 3, "TasksList": [{"$type": "ComboTask", "TaskText": "Chain",
+                            "WeaponDependent": false, "RequiredWeapon": "Pistol", "RequiredComboCount": 5}])")});
+    ASSERT_EQ(offered.size(), 3u);
+    ASSERT_TRUE(Begin(offered[0]));
+    EXPECT_EQ(offered[0]->GetQwestStatus(), "Walk: Go north");
+    hub->QwestFailed(offered[0]);
+
+    ASSERT_TRUE(Begin(offered[1]));
+    BaseTask* hunt = offered[1]->GetCurrentTask().Get();
+    hub->Event().PickedQwestItemEvent(kZero, QwestPickupType::Phone, hunt);
+    hub->Event().PickedQwestItemEvent(kZero, QwestPickupType::Drug, hunt);
+    EXPECT_EQ(offered[1]->GetQwestStatus(), "Hunt: Find phones\nItem collected 1/3");
+    hub->QwestFailed(offered[1]);
+
+    ASSERT_TRUE(Begin(offered[2]));
+    Character::ComboManager::ComboInfo info;
+    for (const int multiplier : {2, 4, 3}) {
+        info.ComboMultiplier = multiplier;
+        Character::ComboManager::Instance()->OverallComboEvent(info);
+    }
+    EXPECT_EQ(offered[2]->GetQwestStatus(), "Spree: Chain\nMax combo achieved with Pistol: X4/5");
 }
 
 class AchievementTest : public QuestTest {
