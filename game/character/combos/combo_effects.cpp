@@ -13,15 +13,6 @@ using namespace engine;
 
 namespace Game::Character {
 
-namespace {
-
-Ref<Player> CurrentHero() {
-    const auto riding = PlayerInteractionsManager::Instance();
-    return riding ? riding->Player() : nullptr;
-}
-
-}  // namespace
-
 DESCRIBE(BaseComboEffect) { FIELDS(MultAsStackCount, IsFinisher); }
 
 void BaseComboEffect::StartEffect(const ComboManager::ComboInfo& comboInfo) {
@@ -76,7 +67,7 @@ void SpeedBurstCombo::OnStart() {
 }
 
 void SpeedBurstCombo::CaptureHero() {
-    const auto hero = CurrentHero();
+    const auto hero = PlayerInteractionsManager::CurrentPlayer();
     animationController = hero ? hero->animController : nullptr;
     if (!animationController) return;
     originalSpeedMults = animationController->SpeedMults();
@@ -112,7 +103,7 @@ void DefenceBurstCombo::OnStart() {
 }
 
 void DefenceBurstCombo::CaptureHero() {
-    player = CurrentHero();
+    player = PlayerInteractionsManager::CurrentPlayer();
     originalDefence = player ? player->Defence : nullptr;
 }
 
@@ -143,7 +134,7 @@ void ImuneToFallCombo::OnStart() {
 }
 
 void ImuneToFallCombo::CaptureHero() {
-    player = CurrentHero();
+    player = PlayerInteractionsManager::CurrentPlayer();
     if (!player) return;
     originalCollisionInvul = player->RDCollInvul();
     originalExplosionInvul = player->RDExpInvul();
@@ -177,7 +168,7 @@ DESCRIBE(ExperienceBurstCombo) {
 
 void ExperienceBurstCombo::OnStart() { CaptureHero(); }
 
-void ExperienceBurstCombo::CaptureHero() { player = CurrentHero(); }
+void ExperienceBurstCombo::CaptureHero() { player = PlayerInteractionsManager::CurrentPlayer(); }
 
 void ExperienceBurstCombo::StartEffect(const ComboManager::ComboInfo& comboInfo) {
     if (!comboInfo.LastVictim) return;
@@ -194,7 +185,7 @@ DESCRIBE(HPRegenCombo) {
 
 void HPRegenCombo::OnStart() { CaptureHero(); }
 
-void HPRegenCombo::CaptureHero() { player = CurrentHero(); }
+void HPRegenCombo::CaptureHero() { player = PlayerInteractionsManager::CurrentPlayer(); }
 
 void HPRegenCombo::StartEffect(const ComboManager::ComboInfo& comboInfo) {
     if (!player) return;

@@ -46,11 +46,6 @@ void ComboManager::OnDestroy() {
 
 namespace {
 
-Ref<Player> CurrentHero() {
-    const auto riding = PlayerInteractionsManager::Instance();
-    return riding ? riding->Player() : nullptr;
-}
-
 bool HeroInVehicle() {
     const auto riding = PlayerInteractionsManager::Instance();
     return riding && riding->inVehicle;
@@ -59,7 +54,7 @@ bool HeroInVehicle() {
 }  // namespace
 
 void ComboManager::CaptureHero() {
-    player = CurrentHero();
+    player = PlayerInteractionsManager::CurrentPlayer();
     weaponController = player ? player->WeaponController() : nullptr;
 }
 
@@ -80,7 +75,7 @@ float ComboManager::KillingDellay() const { return Time::Now() - previousKillTim
 void ComboManager::ComboCount(Ref<HitEntity> enemy) {
     if (!enemy || enemy.As<Vehicle::VehicleStatus>()) return;
     // A heroes' switch leaves the old weapons behind; kills count under the new hero's.
-    if (player != CurrentHero()) CaptureHero();
+    if (player != PlayerInteractionsManager::CurrentPlayer()) CaptureHero();
     const float now = Time::Now();
     WeaponNameList weaponId = WeaponNameList::None;
     // Run out, though this frame's reset has not come yet: such a kill is not counted.
@@ -110,7 +105,7 @@ void ComboManager::LogKill(const HitEntity& victim) const {
 }
 
 void ComboManager::OnFrame() {
-    if (player != CurrentHero()) CaptureHero();
+    if (player != PlayerInteractionsManager::CurrentPlayer()) CaptureHero();
     if (KillingDellay() > maxTimeBetweenKills) ResetAllCombos();
     const float left = TimeLeft();
     if (left <= 0.001f && previousKillTime != 0) {

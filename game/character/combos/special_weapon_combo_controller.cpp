@@ -37,8 +37,7 @@ void SpecialWeaponComboController::OnStart() {
 
 // Each controller adds itself, so that every one stops its effects when the hero gets in or out.
 void SpecialWeaponComboController::ListenToHero() {
-    const auto riding = PlayerInteractionsManager::Instance();
-    hero = riding ? riding->Player() : nullptr;
+    hero = PlayerInteractionsManager::CurrentPlayer();
     if (hero) hero->PlayerGetInOutVehicleEvent.Add(this, &SpecialWeaponComboController::OnPlayerEnterVehicle);
 }
 

@@ -13,12 +13,15 @@
 #include "game/ui/panels/menu_panel_manager.hpp"
 
 using namespace engine;
+using Game::Character::PlayerManager;
 
 namespace Game::UI {
 namespace {
 
-Character::Player& Hero() { return *Character::PlayerManager::Instance()->Player; }
-void HealFully() { Hero().AddHealth(Hero().Health->Max); }
+void HealFully() {
+    Character::Player& hero = PlayerManager::Hero();
+    hero.AddHealth(hero.Health->Max);
+}
 
 }  // namespace
 
@@ -40,7 +43,7 @@ void UseMedic::SetMedicCount(int count) const { Shop::ShopManager::SetBIValue(Me
 void UseMedic::UpdateValueText() const { t_MedicCount->SetText(std::to_string(MedicCount())); }
 
 void UseMedic::Use() {
-    if (Hero().Health->Current == Hero().Health->Max) {
+    if (const CharacterStat& health = *PlayerManager::Hero().Health; health.Current == health.Max) {
         const auto text = ByLanguage("你很健康", "You are healthy");
         if (text) InGameLogManager::Instance()->RegisterNewMessage(MessageType::Item, *text);
     } else if (MedicCount() > 0) {

@@ -39,6 +39,8 @@ DESCRIBE(PlayerManager) {
     METHODS(SwitchPlayer, ResetPlayer);
 }
 
+Player& PlayerManager::Hero() { return *Instance()->Player; }
+
 void PlayerManager::OnCreate() {
     Service<PlayerManager>::Register(this);
     StartDefaultPlayer();

@@ -29,6 +29,8 @@ public:
 
     static void Describe(engine::Type<PlayerManager>& type);
     static engine::Ref<PlayerManager> Instance() { return Service<PlayerManager>::Found(); }
+    /// The hero in play; there always is one once the manager has started.
+    static Character::Player& Hero();
 
     bool PlayerIsDefault() const { return Player == DefaulPlayer; }
     bool IsOriginalPlayer() const { return currPlayerInstance == defaultPlayerInstance; }

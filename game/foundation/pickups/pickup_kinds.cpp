@@ -17,6 +17,7 @@
 #include "game/weapons/weapon.hpp"
 
 using namespace engine;
+using Game::Character::PlayerManager;
 
 namespace Game::GlobalComponent {
 
@@ -25,8 +26,6 @@ namespace {
 constexpr int kCollectionPay = 300;
 /// Shares of the greatest health, by size.
 constexpr std::array healthPacksValue{0.2f, 0.4f, 0.8f};
-
-Character::Player& Hero() { return *Character::PlayerManager::Instance()->Player; }
 
 void Announce(MessageType type, const std::string& text) {
     InGameLogManager::Instance()->RegisterNewMessage(type, text);
@@ -64,18 +63,18 @@ void HealthPickup::TakePickUp() {
         medicine->SetMedicCount(medicine->MedicCount() + 1);
         medicine->UpdateValueText();
     } else {
-        const CharacterStat& health = *Hero().Health;
+        const CharacterStat& health = *PlayerManager::Hero().Health;
         if (health.Current >= health.Max) return;
         const float share = healthPacksValue.at(static_cast<std::size_t>(HealthPackType));
         Announce(MessageType::HealthPack, std::to_string(ToInt(share * 100)));
-        Hero().AddHealth(std::trunc(share * health.Max));
+        PlayerManager::Hero().AddHealth(std::trunc(share * health.Max));
     }
     PickUp::TakePickUp();
 }
 
 void EnergyPickup::TakePickUp() {
     Announce(MessageType::Enegry, ToText(enegryCountInPickUp));
-    Hero().Stamina().SetAmount(enegryCountInPickUp);
+    PlayerManager::Hero().Stamina().SetAmount(enegryCountInPickUp);
     PickUp::TakePickUp();
 }
 

@@ -13,11 +13,7 @@ using namespace engine;
 using namespace Game::Character;
 
 namespace Game::GlobalComponent::HelpfulAds {
-namespace {
-
-Player& Hero() { return *PlayerManager::Instance()->Player; }
-
-}  // namespace
+namespace {}  // namespace
 
 DESCRIBE(HelpfulAds) { FIELDS(Message, Message_Zh); }
 DESCRIBE(HealingAds) { FIELDS(HealProcent); }
@@ -29,9 +25,9 @@ REGISTER_TYPE(AmmoAds);
 REGISTER_TYPE(RessurectAds);
 
 void HealingAds::HelpAccepted() {
-    CharacterStat& health = *Hero().Health;
+    CharacterStat& health = *PlayerManager::Hero().Health;
     if (health.Current < 0) health.Current = 1;
-    Hero().AddHealth(HealProcent * health.Max);
+    PlayerManager::Hero().AddHealth(HealProcent * health.Max);
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::HealthPack,
                                                      fmt::format("{}% ", RoundToInt(HealProcent * 100)));
 }
@@ -39,7 +35,7 @@ void HealingAds::HelpAccepted() {
 void TimeAds::HelpAccepted() { Qwest::QwestTimerManager::Instance()->AddAdditionalTimeOfProcentMaxTime(ProcentTime); }
 
 void SecondBreathAds::HelpAccepted() {
-    CharacterStat& stamina = Hero().Stamina();
+    CharacterStat& stamina = PlayerManager::Hero().Stamina();
     stamina.Change(RecoveryProcent * stamina.Max);
 }
 
@@ -54,6 +50,6 @@ void MoneyAds::HelpAccepted() {
     InGameLogManager::Instance()->RegisterNewMessage(MessageType::Money, std::to_string(AddedMoney));
 }
 
-void AmmoAds::HelpAccepted() { Hero().AddAmmoForCurrentWeapon(); }
+void AmmoAds::HelpAccepted() { PlayerManager::Hero().AddAmmoForCurrentWeapon(); }
 
 }  // namespace Game::GlobalComponent::HelpfulAds

@@ -10,11 +10,11 @@
 #include "game/weapons/missiles/launch_manager.hpp"
 
 using namespace engine;
+using Game::Character::PlayerManager;
 
 namespace Game::Items {
 namespace {
 
-Character::Player& Hero() { return *Character::PlayerManager::Instance()->Player; }
 Character::AnimationController& Moves() { return *Character::PlayerManager::Instance()->AnimationController; }
 
 }  // namespace
@@ -39,7 +39,7 @@ void GameItemFly::Switch(bool on) const {
 void GameItemFly::Disable() {
     Switch(false);
     Moves().Reset();
-    Hero().ResetMoveState();
+    PlayerManager::Hero().ResetMoveState();
     Moves().ResetDrag();
 }
 
@@ -57,7 +57,7 @@ void GameItemRope::Switch(bool on) const {
 DESCRIBE(GameItemSuperKick) { FIELDS(KickButton); }
 
 void GameItemSuperKick::Switch(bool on) const {
-    Hero().FindInChildren<Character::SuperKick>(Inactive::Include)->SetEnabled(on);
+    PlayerManager::Hero().FindInChildren<Character::SuperKick>(Inactive::Include)->SetEnabled(on);
     KickButton->SetActive(on);
 }
 
@@ -73,10 +73,10 @@ DESCRIBE(GameItemSuperLanding) { FIELDS(SuperLandingExplosion); }
 
 void GameItemSuperLanding::Switch(bool on) const {
     if (SuperLandingExplosion) {
-        Hero().UseSuperLandingExplosion = on;
+        PlayerManager::Hero().UseSuperLandingExplosion = on;
     } else {
         Moves().useSuperheroLandings = on;
-        Hero().UpdateOnFallImpact();
+        PlayerManager::Hero().UpdateOnFallImpact();
     }
 }
 
@@ -95,10 +95,10 @@ void GameItemPowerShield::OnBuy() { Character::PowerShield::OnBuy(); }
 
 void GameItemPowerShield::Enable() {
     *Character::PowerShield::ID = ID;
-    Hero().powerShield->SetActivePowerShield(true);
-    Hero().powerShield->SetUp();
+    PlayerManager::Hero().powerShield->SetActivePowerShield(true);
+    PlayerManager::Hero().powerShield->SetUp();
 }
 
-void GameItemPowerShield::Disable() { Hero().powerShield->SetActivePowerShield(false); }
+void GameItemPowerShield::Disable() { PlayerManager::Hero().powerShield->SetActivePowerShield(false); }
 
 }  // namespace Game::Items
