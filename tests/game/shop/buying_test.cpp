@@ -6,6 +6,8 @@
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/shop/dialogs/slot_dialogs.hpp"
 #include "game/shop/equipment/stuff_manager.hpp"
+#include "game/shop/items/game_item_ammo.hpp"
+#include "game/shop/items/game_item_bonus.hpp"
 #include "game/shop/items/items_manager.hpp"
 #include "game/shop/panels/shop_elements.hpp"
 #include "game/shop/service/sales_manager.hpp"
@@ -114,6 +116,47 @@ TEST_F(BuyingTest, ShopPartsThatAreMissingOrEmptyAreSkipped) {
     RunFrames();
     shop->ChangeCategory(category);
     EXPECT_FALSE(shop->SelectedItem() || shop->Links.BuyPanel->Active() || shop->Links.EquipButton->Active());
+}
+
+TEST_F(BuyingTest, AStackCanBeBoughtWhileAnotherFitsUnderItsMostAndAGiftOfAOnceOnlyItemIsNotRepeated) {
+    const auto kit = Scenes::FindAll<Items::GameItemAmmo>(Inactive::Include).front();
+    Items::ShopVariables& offer = kit->ShopVariables;
+    offer.gemPrice = false;
+    offer.MaxAmount = 5;
+    offer.PerStackAmount = 2;
+    for (const auto& [owned, available] : {std::pair{0, true}, {2, true}, {3, false}, {4, false}}) {
+        ShopManager::SetBIValue(kit->ID, owned);
+        EXPECT_EQ(shop->ItemAvailableForBuy(kit), available) << owned;
+    }
+    // A gift adds its stack whatever the most.
+    shop->Give(kit);
+    EXPECT_EQ(ShopManager::OwnedAmount(*kit), 6);
+
+    offer.MaxAmount = 1;
+    ShopManager::DeleteFromBI(kit->ID, false);
+    shop->Give(kit);
+    shop->Give(kit);
+    EXPECT_EQ(ShopManager::OwnedAmount(*kit), 2);
+    EXPECT_FALSE(shop->ItemAvailableForBuy(kit));
+}
+
+TEST_F(BuyingTest, AVipBonusNeedsALowerLevelAndAMoneyBonusRoomInTheWallet) {
+    const auto bonus = Scenes::FindAll<Items::GameItemBonus>(Inactive::Include).front();
+    bonus->BonusType = Items::BonusTypes::VIP;
+    bonus->BonusValue = 3;
+    for (const auto& [level, buyable] : {std::pair{2, true}, {3, false}, {4, false}}) {
+        PlayerInfoManager::SetVipLevel(level);
+        EXPECT_EQ(bonus->CanBeBought(), buyable) << level;
+    }
+    bonus->BonusType = Items::BonusTypes::Money;
+    bonus->BonusValue = 1000;
+    const int most = PlayerInfoManager::Instance()->GetMaxValue(Character::PlayerInfoType::Money);
+    for (const auto& [money, buyable] : {std::pair{most - 1000, true}, {most - 999, false}}) {
+        PlayerInfoManager::SetMoney(money);
+        EXPECT_EQ(bonus->CanBeBought(), buyable) << money;
+    }
+    bonus->BonusType = Items::BonusTypes::WeaponSlot;
+    EXPECT_TRUE(bonus->CanBeBought());
 }
 
 }  // namespace
