@@ -1,3 +1,4 @@
+#include "engine/animation/animator.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/combat/smart_humanoid_animation_controller.hpp"
 #include "game/city/combat/smart_humanoid_weapon_controller.hpp"
@@ -185,6 +186,40 @@ TEST_F(NpcCombatTest, AnEmptyGunGivesWayToTheBatAndIsRestockedForItsNextOwner) {
     gangster->BaseNPC->ChangeController(Mind::Simple);
     gangster->BaseNPC->BecomeSmart();
     EXPECT_EQ(gun->AmmoCount(), 3);
+}
+
+TEST_F(NpcCombatTest, AGunmansShootingClipRunsAtHisWeaponsPaceAndHeFiresNoFaster) {
+    const Person officer = Place("police_officer", {0, 0, 12}, 180);
+    Shoot(officer, 1, Hero());
+    const Animator& animator = *officer->BaseNPC->NPCAnimator;
+    ASSERT_TRUE(RunUntil([&] { return animator.State(1).Is("Shoot"); }, 10));
+    const auto gun = officer->BaseNPC->SmartController()->WeaponController->CurrentWeapon().As<RangedWeapon>();
+    ASSERT_TRUE(gun);
+    EXPECT_FLOAT_EQ(animator.Float("ShootSpeed"), 1 / gun->AttackDelay);
+
+    gun->SetAmmoInCartridgeCount(1000);
+    const int before = gun->AmmoCount();
+    RunSeconds(5);
+    const int shots = before - gun->AmmoCount();
+    EXPECT_GE(shots, 3);
+    EXPECT_LE(static_cast<float>(shots), 5 / gun->AttackDelay + 1);
+}
+
+TEST_F(NpcCombatTest, AFighterStrikesOnceEachTimeHisBlowBegins) {
+    const Person student = Place("student", {0, 0, 1.5f}, 180);
+    Shoot(student, 1, Hero());
+    const Animator& animator = *student->BaseNPC->NPCAnimator;
+    int blows = 0, hits = 0;
+    Hero().DamageEvent.Add(student, "count", [&](float, Ref<HitEntity> owner) { hits += owner == student; });
+    bool striking = false;
+    for (float time = 0; time < 8; time += Time::Step()) {
+        RunFrames();
+        const bool now = animator.State(0).Is("Melee");
+        blows += now && !striking;
+        striking = now;
+    }
+    EXPECT_GE(blows, 3);
+    EXPECT_EQ(hits, blows);
 }
 
 }  // namespace
