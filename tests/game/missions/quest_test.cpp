@@ -701,4 +701,20 @@ TEST_F(AchievementTest, EachDeathIsReportedByItsKindOnceTheHeroIsBack) {
     }
 }
 
+TEST_F(AchievementTest, ADeathAtTheWheelIsACarAccidentWhateverKilled) {
+    auto& deaths = *Character::PlayerDieManager::Instance();
+    deaths.BlackScreenLevel = 0;
+    deaths.DeadMessage.clear();
+    Constant::Instance()->bReward = false;
+    const auto riding = Character::PlayerInteractionsManager::Instance();
+    const auto car = Vehicle("vehicles/cars/meridian");
+    car->Host().SetPosition(PlayerManager::Instance()->Player->Host().Position() + Vec3(3, 0, 0));
+    RunFrames(2);
+    riding->InstantEnterVehicle(car, false);
+    ASSERT_TRUE(RunUntil([&] { return riding->IsPossibleGetOut(); }, 3));
+    PlayerManager::Instance()->Player->OnHit(DamageType::Bullet, {}, 10000, kZero, kZero);
+    EXPECT_TRUE(RunUntil([&] { return Logged("deth = CarAccident"); }, 15));
+    EXPECT_FALSE(Logged("deth = Shooting"));
+}
+
 }  // namespace

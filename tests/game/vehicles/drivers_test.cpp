@@ -9,6 +9,7 @@
 #include "game/city/statuses/humanoid_status_npc.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
 #include "game/vehicles/autopilot/autopilot.hpp"
+#include "game/vehicles/autopilot/collision_trigger.hpp"
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
 #include "game/vehicles/motorcycle/drivable_motorcycle.hpp"
@@ -246,6 +247,63 @@ TEST_F(AutopilotTest, APoliceCarThatCatchesASlowTargetLetsItsDriverOutButAFastOn
         Pools().ReturnToPool(chased);
         RunFrames(2);
     }
+}
+
+TEST_F(AutopilotTest, ItsSensorsSpanTheCarsFrontAndSidesAndReachFartherTheFasterItGoes) {
+    using Sensor = CollisionTrigger::Sensor;
+    const auto car = TakeCar({0, 0, -60});
+    const auto pilot = StartChase(car);
+    const float width = car->VehicleSpecificPrefab->MaxWidth, height = car->VehicleSpecificPrefab->MaxHeight;
+    const auto box = [&](Sensor sensor) {
+        for (const auto& trigger : pilot->Triggers->FindAllInChildren<CollisionTrigger>(Inactive::Include)) {
+            if (trigger->SensorType == sensor) return trigger->Find<BoxCollider>();
+        }
+        return Ref<BoxCollider>();
+    };
+    const float blockingWidth = box(Sensor::LeftBlocking)->Size().x;
+    struct Case {
+        Sensor sensor;
+        float x;
+        float width;
+        float expander;
+        float shift;
+    };
+    const std::vector<Case> cases{{Sensor::Front, 0, width / 2, 2, 0},
+                                  {Sensor::Right, 0.375f * width, width / 4, 1, 0},
+                                  {Sensor::Left, -0.375f * width, width / 4, 1, 0},
+                                  {Sensor::RightBlocking, (width + blockingWidth) / 2, blockingWidth, 1, 3},
+                                  {Sensor::LeftBlocking, -(width + blockingWidth) / 2, blockingWidth, 1, 3}};
+    // Held at 20 m a second, the boxes grow by 0.6 of that for each unit of their expander.
+    for (float time = 0; time < 1.2f; time += Time::Step()) {
+        car->MainRigidbody()->SetVelocity(car->Host().Forward() * 20.0f);
+        RunFrames();
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.sensor));
+        const Ref<BoxCollider> sensor = box(each.sensor);
+        const float length = 12 * each.expander + each.shift;
+        EXPECT_NEAR(sensor->Host().LocalPosition().x, each.x, 0.01f);
+        EXPECT_NEAR(sensor->Host().LocalPosition().y, height / 2, 0.01f);
+        EXPECT_TRUE(Near(sensor->Size(), {each.width, height, length}, 0.3f));
+        EXPECT_NEAR(sensor->Center().z, length / 2, 0.15f);
+    }
+    pilot->ChangeDropedCopKillEvent();
+}
+
+TEST_F(AutopilotTest, ACarFacingAwayFromItsTargetTurnsOnFullLockAtATenthOfItsCruise) {
+    // Within 30 m it heads straight for the target; beyond 20 m it has not caught it.
+    const auto car = Take("vehicles/cars/meridian", {0, 0, 26});
+    const auto pilot = StartChase(car);
+    car->MainRigidbody()->SetVelocity(kZero);
+    const Vec3 heading = car->Host().Forward();
+    float fastest = 0;
+    for (float time = 0; time < 1.5f; time += Time::Step()) {
+        RunFrames();
+        fastest = std::max(fastest, std::abs(car->Speed()));
+    }
+    EXPECT_LT(fastest, car->MaxSpeed * 0.1f + 3);
+    EXPECT_GT(Angle(heading, car->Host().Forward()), 15);
+    pilot->ChangeDropedCopKillEvent();
 }
 
 }  // namespace
