@@ -42,17 +42,11 @@ void BikeControlPanel::SetWidgetsEnabled(bool enabled) const {
 
 DESCRIBE(TankControlPanel) { FIELDS(ReloadIndicator); }
 
-Ref<TankControlPanel> TankControlPanel::Instance() { return Service<TankControlPanel>::Required(); }
-void TankControlPanel::OnCreate() { Service<TankControlPanel>::Register(this); }
-
 DESCRIBE(MechControlPanel) {
     MoveAndLookWidgets::DescribeFor(type);
     FIELDS(ReloadIndicator, RotateRight, RotateLeft, GetInAnimationLength);
     METHODS(EnableToSideRotationButtons);
 }
-
-Ref<MechControlPanel> MechControlPanel::Instance() { return Service<MechControlPanel>::Required(); }
-void MechControlPanel::OnCreate() { Service<MechControlPanel>::Register(this); }
 
 void MechControlPanel::OnOpen() {
     SetWidgetsEnabled(true);
@@ -89,7 +83,6 @@ DESCRIBE(AircraftControlPanel) {
     GETTERS(DesignerMaxSpeed);
 }
 
-Ref<AircraftControlPanel> AircraftControlPanel::Instance() { return Service<AircraftControlPanel>::Required(); }
 void AircraftControlPanel::OnCreate() {
     Service<AircraftControlPanel>::Register(this);
     if (AircraftSpeedSlider) designerMaxSpeed = AircraftSpeedSlider->Max();
@@ -97,12 +90,6 @@ void AircraftControlPanel::OnCreate() {
 
 REGISTER_TYPE(HelicopterControlPanel);
 
-Ref<HelicopterControlPanel> HelicopterControlPanel::Instance() { return Service<HelicopterControlPanel>::Required(); }
-void HelicopterControlPanel::OnCreate() { Service<HelicopterControlPanel>::Register(this); }
-
 REGISTER_TYPE(SharkControlPanel);
-
-Ref<SharkControlPanel> SharkControlPanel::Instance() { return Service<SharkControlPanel>::Required(); }
-void SharkControlPanel::OnCreate() { Service<SharkControlPanel>::Register(this); }
 
 }  // namespace Game

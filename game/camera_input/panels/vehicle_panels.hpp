@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/camera_input/panels/character_panels.hpp"
+#include "game/foundation/services/service.hpp"
 
 namespace engine {
 class Slider;
@@ -59,19 +60,19 @@ class TankControlPanel final : public BikeControlPanel {
 public:
     static void Describe(engine::Type<TankControlPanel>& type);
     /// Like the other panels' `Instance`, this throws until the panel has first been opened.
-    static engine::Ref<TankControlPanel> Instance();
+    static engine::Ref<TankControlPanel> Instance() { return Service<TankControlPanel>::Required(); }
 
     engine::Ref<engine::Picture> ReloadIndicator;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Service<TankControlPanel>::Register(this); }
 };
 
 /// The controls of a walking machine.
 class MechControlPanel final : public VehicleControlPanel, public MoveAndLookWidgets {
 public:
     static void Describe(engine::Type<MechControlPanel>& type);
-    static engine::Ref<MechControlPanel> Instance();
+    static engine::Ref<MechControlPanel> Instance() { return Service<MechControlPanel>::Required(); }
 
     void OnOpen() override;
     void OnClose() override;
@@ -85,7 +86,7 @@ public:
     float GetInAnimationLength = 0;
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Service<MechControlPanel>::Register(this); }
 };
 
 /// The controls of a craft that moves freely through air or water.
@@ -108,7 +109,7 @@ private:
 class AircraftControlPanel final : public CraftControlPanel {
 public:
     static void Describe(engine::Type<AircraftControlPanel>& type);
-    static engine::Ref<AircraftControlPanel> Instance();
+    static engine::Ref<AircraftControlPanel> Instance() { return Service<AircraftControlPanel>::Required(); }
 
     /// The slider's maximum as the panel came, before any pilot's upgrades were added to it.
     float DesignerMaxSpeed() const { return designerMaxSpeed; }
@@ -124,19 +125,19 @@ private:
 /// The controls of a helicopter.
 class HelicopterControlPanel final : public CraftControlPanel {
 public:
-    static engine::Ref<HelicopterControlPanel> Instance();
+    static engine::Ref<HelicopterControlPanel> Instance() { return Service<HelicopterControlPanel>::Required(); }
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Service<HelicopterControlPanel>::Register(this); }
 };
 
 /// The controls of the shark.
 class SharkControlPanel final : public CraftControlPanel {
 public:
-    static engine::Ref<SharkControlPanel> Instance();
+    static engine::Ref<SharkControlPanel> Instance() { return Service<SharkControlPanel>::Required(); }
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Service<SharkControlPanel>::Register(this); }
 };
 
 }  // namespace Game

@@ -73,15 +73,9 @@ DESCRIBE(MetroManager) {
     METHODS(RegisterMetro, GetInMetro, SetTerminus, TakeTheSubway, ExitMetro);
 }
 
-Ref<MetroManager> MetroManager::Instance() {
-    const auto manager = Service<MetroManager>::Registered();
-    if (!manager) throw Error("Metro Manager not find");
-    return manager;
-}
+Ref<MetroManager> MetroManager::Instance() { return Service<MetroManager>::Required("Metro Manager not find"); }
 
-void MetroManager::OnDestroy() {
-    if (Service<MetroManager>::Registered() == this) Service<MetroManager>::Register(nullptr);
-}
+void MetroManager::OnDestroy() { Service<MetroManager>::Unregister(this); }
 
 void MetroManager::OnStart() {
     if (const auto interactions = PlayerInteractionsManager::Instance()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "game/foundation/services/service.hpp"
 
 class MenuPanelManager;
 namespace engine {
@@ -30,10 +31,7 @@ public:
 
     static void Describe(engine::Type<MetroPanel>& type);
     /// Also while its panel is hidden, before that was ever shown; none in a scene without one.
-    static engine::Ref<MetroPanel> Instance() {
-        if (!*instance) *instance = engine::Scenes::Find<MetroPanel>(engine::Inactive::Include);
-        return *instance;
-    }
+    static engine::Ref<MetroPanel> Instance() { return Service<MetroPanel>::Found(engine::Inactive::Include); }
 
     void Open();
     void CheckSelected();
@@ -50,14 +48,12 @@ private:
     static constexpr float kColorRate = 8;
     static constexpr float kScaleRate = 2;
 
-    void OnCreate() override { *instance = this; }
+    void OnCreate() override { Service<MetroPanel>::Register(this); }
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
 
     void AnimateTerminus();
-
-    static inline engine::PerRun<engine::Ref<MetroPanel>> instance;
 
     engine::Ref<MetroManager> manager;
     engine::Ref<Metro> animatedMetro;

@@ -17,15 +17,26 @@ public:
     /// The registered manager, or none.
     static engine::Ref<T> Registered() { return *instance; }
 
+    /// Frees the slot if `manager` holds it.
+    static void Unregister(engine::Ref<T> manager) {
+        if (*instance == manager) *instance = nullptr;
+    }
+
     /// Fails with "<class> is not initialized" when none is registered.
     static engine::Ref<T> Required() {
         if (!*instance) throw engine::Error("{} is not initialized", engine::TypeOf<T>().Name());
         return *instance;
     }
 
-    /// Searches the loaded scenes while none is registered; may be none.
-    static engine::Ref<T> Found() {
-        if (!*instance) Register(engine::Scenes::Find<T>());
+    /// Fails with `message` when none is registered.
+    static engine::Ref<T> Required(const std::string& message) {
+        if (!*instance) throw engine::Error(message);
+        return *instance;
+    }
+
+    /// Searches the loaded scenes while none is registered, hidden objects too when asked; may be none.
+    static engine::Ref<T> Found(engine::Inactive inactive = engine::Inactive::Skip) {
+        if (!*instance) Register(engine::Scenes::Find<T>(inactive));
         return *instance;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.hpp"
+#include "game/foundation/services/service.hpp"
 
 class MenuPanelManager;
 namespace engine {
@@ -14,10 +15,7 @@ class CutscenePanel final : public engine::Component {
 public:
     static void Describe(engine::Type<CutscenePanel>& type);
     /// Also while its panel is hidden, before that was ever shown; none in a scene without one.
-    static engine::Ref<CutscenePanel> Instance() {
-        if (!*instance) *instance = engine::Scenes::Find<CutscenePanel>(engine::Inactive::Include);
-        return *instance;
-    }
+    static engine::Ref<CutscenePanel> Instance() { return Service<CutscenePanel>::Found(engine::Inactive::Include); }
 
     void Open();
     /// Back to the game's display.
@@ -28,9 +26,7 @@ public:
     engine::Ref<MenuPanelManager> MenuManager;
 
 private:
-    void OnCreate() override { *instance = this; }
-
-    static inline engine::PerRun<engine::Ref<CutscenePanel>> instance;
+    void OnCreate() override { Service<CutscenePanel>::Register(this); }
 };
 
 }  // namespace Game::GlobalComponent

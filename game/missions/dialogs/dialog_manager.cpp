@@ -36,8 +36,7 @@ DESCRIBE(DialogManager) {
 }
 
 Ref<DialogManager> DialogManager::Instance() {
-    if (!Service<DialogManager>::Registered()) throw Error("DialogController is not initialized");
-    return Service<DialogManager>::Registered();
+    return Service<DialogManager>::Required("DialogController is not initialized");
 }
 
 void DialogManager::StartDialog(const Dialog& dialog) {

@@ -23,8 +23,7 @@ DESCRIBE(QwestCompletePanel) {
 }
 
 Ref<QwestCompletePanel> QwestCompletePanel::Instance() {
-    if (!Service<QwestCompletePanel>::Registered()) throw Error("Qwest Complete Panel Not Find");
-    return Service<QwestCompletePanel>::Registered();
+    return Service<QwestCompletePanel>::Required("Qwest Complete Panel Not Find");
 }
 
 void QwestCompletePanel::ShowCompletedQwestInfo(const std::string&, const UniversalReward& reward) {

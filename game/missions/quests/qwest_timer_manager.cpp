@@ -21,8 +21,7 @@ DESCRIBE(QwestTimerManager) {
 }
 
 Ref<QwestTimerManager> QwestTimerManager::Instance() {
-    if (!Service<QwestTimerManager>::Registered()) throw Error("Qwest Timer Manager not found!");
-    return Service<QwestTimerManager>::Registered();
+    return Service<QwestTimerManager>::Required("Qwest Timer Manager not found!");
 }
 
 void QwestTimerManager::StartCountdown(float seconds, Ref<Qwest> quest) {

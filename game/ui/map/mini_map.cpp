@@ -50,7 +50,7 @@ void MiniMap::OnCreate() {
 }
 
 void MiniMap::OnDestroy() {
-    if (Service<MiniMap>::Registered() == this) Service<MiniMap>::Register(nullptr);
+    Service<MiniMap>::Unregister(this);
     // The picture is shared with whatever shows it next.
     ResizePicture(fullPictureSize);
 }
