@@ -53,6 +53,7 @@ public:
     static int ShownPrice(const Items::GameItem& item);
     /// Does not look at the balance.
     void Buy(Item item = {});
+    /// Hands the item over as if it had been bought, without charging for it.
     void FreeBuy(Item item = {});
     /// The one way to hand the player an item. `onBuy` has a weapon equipped even without a free slot.
     void Give(Item item, bool onBuy = false);
@@ -138,6 +139,8 @@ private:
     static void SaveBI();
 
     static void Charge(const Items::GameItem& item);
+    /// What every purchase ends with, paid or not: the quest hub hears of it, and the player gets the item.
+    void HandOver(Item item);
     void MarkButton(const ShopItem& button, bool chosen) const;
     void ShowBuyPanel(Item item, bool available) const;
     void ShowEquipButtons(Item item, bool available) const;

@@ -67,7 +67,7 @@ void ShopManager::Buy(Item item) {
         if (!EnoughMoneyToBuyItem(item)) return;
         Charge(*item);
     }
-    FreeBuy(item);
+    HandOver(item);
 }
 
 void ShopManager::Charge(const GameItem& item) {
@@ -77,8 +77,9 @@ void ShopManager::Charge(const GameItem& item) {
     PlayerInfoManager::Instance()->AddSpendMoney(charge);
 }
 
-void ShopManager::FreeBuy(Item item) {
-    if (!item) item = SelectedItem();
+void ShopManager::FreeBuy(Item item) { HandOver(item ? item : SelectedItem()); }
+
+void ShopManager::HandOver(Item item) {
     const auto quests = GameEventManager::Instance();
     quests->Event().GetShopEvent();
     // The guided shop quest hears of the purchase when the shop closes.
