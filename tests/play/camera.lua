@@ -49,6 +49,26 @@ staysOutside(140, 12)
 staysOutside(30, -170)
 wall:destroy()
 
+-- A palm's trunk right behind the hero never hides him: the camera comes in before it, whichever way he faces.
+local trunk = build([[{"layer": "SimpleStaticObject", "scale": [0.4, 6, 0.4], "BoxCollider": {}, "MeshView": {"Mesh": "shapes#Cube"}}]])
+local start = player.marker("Start")
+for yaw = 0, 330, 30 do
+  trunk.position = start - vec(math.sin(math.rad(yaw)), 0, math.cos(math.rad(yaw))) * 1.5 + vec(0, 3, 0)
+  player.placeAt(start, yaw)
+  wait(1)
+  local chest = player.hero().position + vec(0, 1.3, 0)
+  local hit = firstHitOnLine(view.position, chest)
+  assert(not (hit and hit.collider.host.fullPath == trunk.fullPath), ("the trunk hides the hero facing %d°"):format(yaw))
+  -- Past his shoulder, not down on his head.
+  local onScreen = screenPointOf(chest)
+  assert(onScreen and onScreen.y > 0, ("the hero's chest is off the screen facing %d°"):format(yaw))
+  local inTrunk = view.position - trunk.position
+  assert(math.max(math.abs(inTrunk.x), math.abs(inTrunk.z)) > 0.2, "the camera is in the trunk")
+  assert(metresFromBody() > 1, ("the camera is %.2f m from the hero's body"):format(metresFromBody()))
+  if yaw == 30 then screenshot("camera_trunk") end
+end
+trunk:destroy()
+
 -- A sign between camera and hero fades instead of pushing the camera in, and comes back.
 player.placeAt(player.marker("Start"), 0)
 wait(1.5)

@@ -1,3 +1,4 @@
+#include "engine/physics/queries.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/mesh_view.hpp"
 #include "engine/render/renderer.hpp"
@@ -37,10 +38,15 @@ struct ViewCalls : Calls {
         }
         return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
     }
+    /// The first solid collider on the line between two points, as a look from one to the other meets it; none when
+    /// the line is clear. Triggers are not seen.
+    static std::optional<Hit> firstHitOnLine(Vec3 from, Vec3 to) {
+        return Physics::CastLine(from, to, Physics::kUsualLayers, Triggers::Skip);
+    }
     /// How many variants of the shader the device had to compile on first sight of something, not ahead of time.
     static int programsMadeOnSight() { return Renderer::ProgramsMadeOnSight(); }
 };
 
-DESCRIBE(ViewCalls) { METHODS(screenPointOf, screenAreaOf, programsMadeOnSight); }
+DESCRIBE(ViewCalls) { METHODS(screenPointOf, screenAreaOf, firstHitOnLine, programsMadeOnSight); }
 
 }  // namespace Playtest

@@ -33,10 +33,13 @@ void CameraCollision::OnStart() {
 void CameraCollision::OnFrame() { config->Update(); }
 
 CameraCollision::Room CameraCollision::ProcessCollision(Vec3 cameraTarget, Vec3 head, Vec3 direction, float distance) {
-    Room room{.distance = distance};
+    Room room{.distance = distance, .viewDistance = distance};
     if (collides) {
         room.targetFraction = TargetCollision(config).CalculateTarget(head, cameraTarget);
-        room.distance = ProcessView(Lerp(head, cameraTarget, room.targetFraction), direction, distance);
+        const Vec3 pivot = Lerp(head, cameraTarget, room.targetFraction);
+        room.distance = room.viewDistance = ProcessView(pivot, direction, distance);
+        if (!NearlyEqual(head, pivot))
+            room.distance = SightCollision(config).Process(head, pivot, direction, room.distance);
     }
     SetNearClipPlane(room.distance < DistanceToSwitchNearClipPlanes ? LowDistanceNearClipPlanes
                                                                     : standartNeapClipPlane);

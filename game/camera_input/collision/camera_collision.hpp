@@ -17,6 +17,9 @@ public:
         float targetFraction = 1;
         /// From that pivot to the camera.
         float distance = 0;
+        /// What the walls behind the pivot leave of `distance`, before the camera comes in further to keep the
+        /// character in sight.
+        float viewDistance = 0;
     };
 
     /// Also adapts the camera's near clip plane to the distance.

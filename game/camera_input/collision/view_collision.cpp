@@ -26,6 +26,10 @@ bool Blocks(const Collider& collider, const Config& config) {
     return ViewCollision::GetCollisionClass(collider, config) == ViewCollision::CollisionClass::Collision;
 }
 
+/// Lines from the head tried before the camera settles where the last one stopped: one more than a thing in the way
+/// and the one behind it need.
+constexpr int kMaxSightLines = 3;
+
 }  // namespace
 
 ViewCollision::CollisionClass ViewCollision::GetCollisionClass(const Collider& collider, const std::string& ignoreTag,
@@ -93,6 +97,22 @@ float VolumetricCollision::Process(Vec3 cameraTarget, Vec3 direction, float dist
     }
     std::ranges::stable_sort(hits, {}, &Hit::distance);
     return AllowedDistance(hits, tolerance + kRingClearanceMetres, distance);
+}
+
+float SightCollision::Process(Vec3 head, Vec3 pivot, Vec3 direction, float distance) const {
+    const float clearance = config->GetFloat("SphereCastRadius");
+    const float nearest = config->GetFloat("MinDistance");
+    float allowed = distance;
+    for (int line = 0; line < kMaxSightLines && allowed > nearest; ++line) {
+        const Vec3 camera = pivot - direction * allowed;
+        const std::vector<Hit> hits =
+            Physics::CastRayAll({head, camera - head}, Distance(head, camera), Physics::kUsualLayers, Triggers::Skip);
+        const auto block = std::ranges::find_if(hits, [&](const Hit& hit) { return Blocks(*hit.collider, *config); });
+        if (block == hits.end()) break;
+        // How far behind the pivot, along the view, the thing in the way begins.
+        allowed = std::min(allowed, std::max(Dot(pivot - block->point, direction) - clearance, nearest));
+    }
+    return allowed;
 }
 
 float TargetCollision::CalculateTarget(Vec3 head, Vec3 cameraTarget) const {

@@ -50,6 +50,20 @@ public:
     float Process(engine::Vec3 cameraTarget, engine::Vec3 direction, float distance) const override;
 };
 
+/// Keeps the character in sight. The pivot stands beside the head, so the view's own test passes by a tree trunk or
+/// a post right behind the character, which then hides him: the camera comes in along its view until the line from
+/// the head to it is clear, by the radius of the camera's sphere before what was in the way.
+class SightCollision {
+public:
+    explicit SightCollision(engine::Ref<Config> config) : config(config) {}
+
+    /// The distance behind `pivot`, no more than `distance`, at which nothing solid lies between head and camera.
+    float Process(engine::Vec3 head, engine::Vec3 pivot, engine::Vec3 direction, float distance) const;
+
+private:
+    engine::Ref<Config> config;
+};
+
 /// Finds how far the pivot may stand out from the character's head.
 class TargetCollision {
 public:

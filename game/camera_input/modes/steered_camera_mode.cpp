@@ -60,9 +60,10 @@ float SteeredCameraMode::UpdateCollision(float wantedDistance) {
     const CameraCollision::Room room =
         collision->ProcessCollision(targetPos + GetOffsetPos(), GetTargetHeadPos(), View().Forward(), wantedDistance);
 
-    // A camera that is pushed in takes the pivot towards the head by the same share.
+    // A camera that a wall pushes in takes the pivot towards the head by the same share. One that has come in only to
+    // keep the hero in sight stays beside him, and looks past his shoulder instead of down on his head.
     float fraction = room.targetFraction;
-    if (room.distance < fraction * wantedDistance) fraction = room.distance / wantedDistance;
+    if (room.viewDistance < fraction * wantedDistance) fraction = room.viewDistance / wantedDistance;
 
     const float seconds =
         currCollisionTargetDist <= fraction ? collision->GetReturnTargetSpeed() : collision->GetTargetClipSpeed();

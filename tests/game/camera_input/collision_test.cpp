@@ -58,6 +58,19 @@ TEST_F(CameraCollisionTest, AWallPullsThePivotInAndACloseViewChangesTheNearPlane
     EXPECT_EQ(camera->NearClip, 0.01f);
 }
 
+TEST_F(CameraCollisionTest, ATrunkThatHidesTheHeadBringsTheCameraInBeforeItAndLeavesThePivotBe) {
+    // Beside the view's line, close behind the head: its face is 1.3 m behind the origin.
+    Build(R"({"position": [0, 0, -1.5], "scale": [0.4, 6, 0.4], "BoxCollider": {}})");
+    const Vec3 pivot{0.55f, 0, 0};
+    const CameraCollision::Room room = collision->ProcessCollision(pivot, kZero, kForward, 5);
+    EXPECT_EQ(room.targetFraction, 1);
+    EXPECT_EQ(room.viewDistance, 5);
+    EXPECT_NEAR(room.distance, 1.3f - config->GetFloat("SphereCastRadius"), 0.01f);
+    EXPECT_FALSE(Physics::CastLine(kZero, pivot - kForward * room.distance));
+
+    EXPECT_EQ(collision->ProcessCollision(pivot, pivot, kForward, 5).distance, 5) << "seen from the pivot itself";
+}
+
 TEST_F(CameraCollisionTest, ASwitchOfSetsReachesTheNumbers) {
     collision->SetCollisionConfig("Shark");
     RunSeconds(0.3f);
