@@ -64,11 +64,16 @@ void CheatManager::CompleteTask() {
         return;
     }
     const std::vector<std::shared_ptr<GlobalComponent::Qwest::BaseTask>>& tasks = quest->TasksList;
-    const auto current = std::find_if(tasks.begin(), tasks.end(),
-                                      [&](const auto& task) { return task.get() == quest->GetCurrentTask().Get(); });
-    std::weak_ptr<GlobalComponent::Qwest::BaseTask> next;
-    if (current != tasks.end() && current + 1 != tasks.end()) next = *(current + 1);
-    quest->MoveToTask(next);
+    const auto from = quest->GetCurrentTask();
+    auto next = std::find_if(tasks.begin(), tasks.end(), [&](const auto& task) { return task.get() == from.Get(); });
+    if (next != tasks.end()) ++next;
+    // A task whose condition does not hold, a drive with the hero on foot, steps straight back to the task that the
+    // cheat leaves: then the cheat goes on past it, as far as the end of the quest.
+    for (;; ++next) {
+        if (next == tasks.end()) return quest->MoveToTask({});
+        quest->MoveToTask(*next);
+        if (quest->GetCurrentTask() != from || (*next)->PrevTask.lock().get() != from.Get()) return;
+    }
 }
 
 void CheatManager::MoveToTaskPos() {

@@ -27,10 +27,15 @@ DESCRIBE(MissionItem) {
 }
 
 std::string MissionItem::DescParsing(const std::string& dialog) {
+    // A quest may start without words, or with a single line: the row tells what there is.
+    if (Qwest::DialogFault(dialog) || CodePoints(dialog).size() <= Qwest::MinCharDialogLength) return "";
     const auto lines = DialogSystem::Dialog::Parse(dialog).Replics;
-    const std::string& first = lines.at(0).Replica;
-    const std::string& second = lines.at(1).Replica;
-    return Replaced(CodePoints(second).size() > CodePoints(first).size() ? second : first, "- ", "");
+    std::string longest;
+    for (std::size_t index = 0; index < std::min<std::size_t>(lines.size(), 2); ++index) {
+        const std::string& line = lines[index].Replica;
+        if (CodePoints(line).size() > CodePoints(longest).size()) longest = line;
+    }
+    return Replaced(longest, "- ", "");
 }
 
 void MissionItem::Init(const std::string& name, const std::string& dialog, int money, int experience,

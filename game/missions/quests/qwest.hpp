@@ -17,6 +17,8 @@ public:
     static constexpr int kOpeningMark = 0;
     static constexpr int kGuidedShopMark = 2;
     static constexpr int kGuidedTipMark = 3;
+    /// A dialog text of this many characters or fewer is no dialog.
+    static constexpr std::size_t MinCharDialogLength = 2;
 
     /// Plays a dialog record, unless the text is too short to be one.
     static void StartSelectedDialog(const std::string& dialog);
@@ -55,8 +57,6 @@ public:
     std::string EndDialog;
 
 private:
-    static constexpr std::size_t MinCharDialogLength = 2;
-
     void Succeed();
 
     engine::Ref<BaseTask> currentTask;

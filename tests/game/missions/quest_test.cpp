@@ -9,6 +9,7 @@
 #include "game/city/bosses/boss_respawner.hpp"
 #include "game/city/factions/factions_manager.hpp"
 #include "game/city/traffic/traffic_manager.hpp"
+#include "game/devtools/cheats.hpp"
 #include "game/foundation/collections/collection_pickups_manager.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
@@ -573,6 +574,46 @@ TEST_F(QuestTest, AMissionRowTellsTheLongerOfTheFirstTwoLinesWithoutDashesAndWha
     EXPECT_EQ(rows[0]->mission_Desc->Text(), "Bring the van");
     EXPECT_EQ(rows[0]->mission_Money->Text(), "Money +300");
     EXPECT_EQ(rows[0]->mission_Exp->Text(), "XP +40");
+}
+
+TEST_F(QuestTest, AMissionRowOfAQuestWithFewerThanTwoLinesTellsWhatThereIs) {
+    const std::string one = R"("{\"DialogName\":\"d\",\"Replics\":[{\"Replica\":\"- Bring the van\"}]}")";
+    Play({R"({"Name": "One", "QwestTitle": "One", "MMMarkId": 1, "StartDialog": )" + one + R"(, "TasksList": [)" +
+              Reach() + "]}",
+          R"({"Name": "Mute", "QwestTitle": "Mute", "MMMarkId": 1, "TasksList": [)" + Reach() + "]}"});
+    ASSERT_THAT(OfferedNames(), ElementsAre("One", "Mute"));
+    const auto centre = MissionCenter::Instance();
+    centre->RefreshMission();
+    const auto rows = centre->missionContent->FindAllInChildren<MissionItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->mission_Desc->Text(), "Bring the van");
+    EXPECT_EQ(rows[1]->mission_Desc->Text(), "");
+    rows[1]->Clicked(rows[1]->Host().FindChild("GetButton"));
+    EXPECT_EQ(centre->currentMission, offered[1]);
+}
+
+TEST_F(QuestTest, TheNextTaskCheatGoesPastATaskThatStepsStraightBackAndNoFurther) {
+    // Reach, take a car, drive with it, reach again: on foot, the drive steps back to the car at once.
+    const std::string reach = Reach(R"(, "$id": "4")");
+    const std::string drive =
+        R"({"$id": "3", "$type": "DriveToPointTask", "PrevTask": {"$ref": "2"}, "PointRadius": 5, "NextTask": )" +
+        reach + "}";
+    const std::string steal = R"({"$id": "2", "$type": "StealAVehicleTask", "NextTask": )" + drive + "}";
+    Play({Quest("Errand", R"("MMMarkId": 1, "TasksList": [)" + Reach(R"(, "NextTask": )" + steal) +
+                              R"(, {"$ref": "2"}, {"$ref": "3"}, {"$ref": "4"}])")});
+    const auto cheats = Build(R"({"CheatManager": {}})")->Find<Devtools::CheatManager>();
+    RunFrames(2);
+    const Ref<Qwest> errand = offered.at(0);
+    ASSERT_TRUE(Begin(errand));
+    const auto& tasks = errand->TasksList;
+    const auto current = [&] { return errand->GetCurrentTask().Get(); };
+    cheats->CompleteTask();
+    EXPECT_EQ(current(), tasks[1].get()) << "a task that holds is where the cheat stops";
+    cheats->CompleteTask();
+    EXPECT_EQ(current(), tasks[3].get()) << "past the drive, which the hero on foot cannot begin";
+    cheats->CompleteTask();
+    EXPECT_FALSE(current());
+    EXPECT_EQ(PlayerInfoManager::Money(), 100);
 }
 
 TEST_F(QuestTest, EachTaskTellsItsProgressAfterTheQuestsTitle) {
