@@ -23,6 +23,12 @@ public:
 
     static void Describe(engine::Type<Achievement>& type);
 
+    /// The title that a player reads of the achievement of this name, in the player's language; none in Chinese for a
+    /// name that the Chinese table lacks.
+    static std::string TitleOf(const std::string& name);
+    /// Its description, of which `english` is the English one.
+    static std::string DescriptionOf(const std::string& name, const std::string& english);
+
     /// Sets the progress of a new profile.
     virtual void Init() { achiveParams = {}; }
     virtual void SaveAchiev();

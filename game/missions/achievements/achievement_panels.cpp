@@ -1,5 +1,4 @@
 #include "engine/ui/ui.hpp"
-#include "game/foundation/localization/localization_manager.hpp"
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/foundation/profile/base_profile.hpp"
 #include "game/foundation/utilities/game_utils.hpp"
@@ -10,36 +9,6 @@ using namespace engine;
 using Game::GlobalComponent::PoolManager;
 
 namespace Game::GameAchievements {
-namespace {
-
-struct ChineseTexts {
-    std::string_view name;
-    const char* title = "";
-    const char* description = "";
-};
-
-constexpr ChineseTexts kChinese[] = {
-    {"Submarine", "潜艇", "绘制水箱"},
-    {"Deodorant", "敏感", "找到所有新生"},
-    {"Where is my car, Dude?", "偷车贼", "偷吉普车、出租车和面包车"},
-    {"TaxiDriver", "出租车司机", "驾驶出租车10分钟"},
-    {"Sneakerhead", "收集", "找到所有轮胎"},
-    {"GodLike", "升级达人", "提升至25级"},
-    {"Cheers", "最终成就", "找到所有油瓶"},
-    {"Buyer always right", "购买达人", "购买10件物品"},
-    {"Street sweeper", "清道夫", "击败100个对手"},
-    {"Regular patient", "老病号", "接受治疗超过30次"},
-    {"Crash test", "碰撞测试", "经历溺水、坠落、爆炸和枪击"},
-};
-
-/// Empty texts for a name that the table lacks.
-ChineseTexts InChinese(std::string_view name) {
-    const auto found =
-        std::find_if(std::begin(kChinese), std::end(kChinese), [&](const auto& texts) { return texts.name == name; });
-    return found == std::end(kChinese) ? ChineseTexts() : *found;
-}
-
-}  // namespace
 
 /// What a row shows of an achievement.
 struct AchievmentInfo {
@@ -61,9 +30,8 @@ public:
     }
 
     void InitInfo(const AchievmentInfo& info) {
-        const bool chinese = StoredLanguage() == LocalizationManager::chinese;
-        AchievName->SetText(chinese ? InChinese(info.id).title : info.id);
-        AchievDescription->SetText(chinese ? InChinese(info.id).description : info.description);
+        AchievName->SetText(Achievement::TitleOf(info.id));
+        AchievDescription->SetText(Achievement::DescriptionOf(info.id, info.description));
         AchievIcon->SetArt(info.icon);
         DoneContrainer->SetActive(info.progress && info.progress->isDone);
         NotDoneContainer->SetActive(info.progress && !info.progress->isDone);

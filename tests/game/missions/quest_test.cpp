@@ -467,6 +467,23 @@ TEST_F(QuestTest, EveryAchievementHasItsTextsInChinese) {
     }
 }
 
+TEST_F(QuestTest, TheAchievementBannerSpeaksThePlayersLanguage) {
+    Play({});
+    const struct {
+        const char* language;
+        const char* collection;
+        const char* title;
+    } cases[] = {{"zh", "Fuel", "最终成就"}, {"en", "Wheel", "Sneakerhead"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.language);
+        Preferences::SetString("lang", each.language);
+        hub->achievmentUI->SetActive(false);
+        hub->Event().PickUpCollectionEvent(each.collection);
+        EXPECT_TRUE(hub->achievmentUI->Active());
+        EXPECT_EQ(hub->achievmentUI->FindChild("AchevmentNameText")->Find<Label>()->Text(), each.title);
+    }
+}
+
 TEST_F(QuestTest, ACollectionAchievementShowsTheFindsOfItsKindThoughTheCollectionsCameFirst) {
     using Game::GlobalComponent::CollectionPickUpsManager;
     using Game::GlobalComponent::CollectionTypes;
