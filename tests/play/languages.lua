@@ -9,7 +9,7 @@ local press = menus.press
 -- Chinese texts that the game's design gives as they stand, Western marks and all, as patterns.
 local GIVEN = {
   "^火力强大 无尽弹药！但是速度很慢%.%.%.$", "^你确定要退出吗%?$", "^是否退出%?$", "^是否开始新游戏？所有存档都会消失%.$",
-  "^防御忽略: ", "^攻击类型: ", "^弹药类型: ", "^当前数量: ", "^宝石: ", "^金币: ", "' 完成!$", "' 失败!$",
+  "^防御忽略: ", "^攻击类型: ", "^弹药类型: ", "^当前数量: ", "^宝石: ", "^金币: ", "' 完成!$", "' 失败!$", "^开始执行 '.+'%.$",
 }
 
 -- Labels that stay empty by design: a gem pack's price is the store's, which no purchase sets.
@@ -262,6 +262,19 @@ local function questPages()
   wait(1)
   check("dialog")
   screenshot("languages_dialog_" .. language)
+  -- The developer's cheat takes the quest through its tasks, on foot, up to its reward.
+  quests.readDialogs()
+  quests.assertTask("ReachPointTask")
+  spawn("dev/panels/cheats", player.hero().position)
+  frames(2)
+  local cheats = find("CheatManager")
+  cheats:CompleteTask()
+  quests.assertTask("StealAVehicleTask")
+  cheats:CompleteTask()
+  waitUntil(function() return shown("MissionComplete") end, 2, "the quest's reward")
+  check("quest complete")
+  screenshot("languages_quest_complete_" .. language)
+  quests.readDialogs()
 end
 
 local function game()
@@ -286,6 +299,8 @@ for _, case in ipairs({{"overseas", "en", 1280, 720}, {"oppo", "zh", 1280, 720},
   resize(case[3], case[4])
   language = case[2]
   player.skipFirstStart()
+  -- Each pass takes the same quest, the first that the mission centre offers.
+  store("v1_3_QwestStatus", nil)
   statics("QwestProfile"):MarkDone("Start with zu")
   -- The privacy terms are yet to be accepted.
   store("v1_3_PPConfirmed", '{"$content":false,"$type":"System.Boolean"}')
