@@ -2,7 +2,7 @@
 
 #include "game/foundation/collections/collection_types.hpp"
 #include "game/foundation/pickups/pick_up_manager.hpp"
-#include "game/missions/events/event_listener.hpp"
+#include "game/missions/events/game_events.hpp"
 
 namespace Game::GlobalComponent {
 

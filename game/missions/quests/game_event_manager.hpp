@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/services/service.hpp"
-#include "game/missions/events/event_listener.hpp"
+#include "game/missions/events/game_events.hpp"
 #include "game/missions/quests/qwest.hpp"
 
 class Achievement;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/missions/events/event_listener.hpp"
+#include "game/missions/events/game_events.hpp"
 #include "game/missions/quests/qwest.hpp"
 
 namespace Game::GlobalComponent::Qwest {

@@ -8,7 +8,7 @@
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/missions/progression/stats_manager.hpp"
 #include "game/vehicles/bicycle/drivable_bike.hpp"
-#include "game/vehicles/car/wheels.hpp"
+#include "game/vehicles/control/two_wheeler_wheels.hpp"
 
 using namespace engine;
 

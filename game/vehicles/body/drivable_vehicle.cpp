@@ -18,7 +18,7 @@
 #include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
-#include "game/vehicles/parts/vehicle_parts.hpp"
+#include "game/vehicles/parts/vehicle_source.hpp"
 
 using namespace engine;
 

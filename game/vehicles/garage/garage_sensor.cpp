@@ -4,7 +4,7 @@
 #include "game/foundation/pools/pool_manager.hpp"
 #include "game/foundation/respawners/object_respawner.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
-#include "game/vehicles/parts/vehicle_parts.hpp"
+#include "game/vehicles/parts/vehicle_source.hpp"
 
 using namespace engine;
 

@@ -11,7 +11,7 @@
 #include "game/shop/equipment/stuff_helper.hpp"
 #include "game/ui/hud/danger_indicator.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
-#include "game/vehicles/car/wheels.hpp"
+#include "game/vehicles/control/two_wheeler_wheels.hpp"
 #include "game/vehicles/motorcycle/motorcycle_specific.hpp"
 
 using namespace engine;
