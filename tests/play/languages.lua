@@ -231,6 +231,10 @@ local function death()
     8, "the death message")
   check("death message")
   waitUntil(function() return not player.hero().Dead and not shown("DeadPanel") end, 15, "the hero back")
+  -- The death unlocks "Regular patient", which each pass sets one death short.
+  waitUntil(function() return shown("AchievementBanner") end, 5, "the achievement banner")
+  check("achievement banner")
+  screenshot("languages_achievement_" .. language)
   player.hero().Health.Current = player.hero().Health.Max
   -- Back where the hero fell, from the hospital.
   player.placeAt(standing)
@@ -301,6 +305,8 @@ for _, case in ipairs({{"overseas", "en", 1280, 720}, {"oppo", "zh", 1280, 720},
   player.skipFirstStart()
   -- Each pass takes the same quest, the first that the mission centre offers.
   store("v1_3_QwestStatus", nil)
+  store("v1_3_Regular patient",
+    '{"isDone":false,"achiveCounter":30,"achiveTarget":30,"$type":"Achievement+SaveLoadAchievmentStruct"}')
   statics("QwestProfile"):MarkDone("Start with zu")
   -- The privacy terms are yet to be accepted.
   store("v1_3_PPConfirmed", '{"$content":false,"$type":"System.Boolean"}')
