@@ -6,10 +6,10 @@
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/statuses/driver_status.hpp"
-#include "game/foundation/pools/pool_manager.hpp"
 #include "game/vehicles/aircraft/aircraft_controller.hpp"
 #include "game/vehicles/aircraft/aircraft_gun_controller.hpp"
 #include "game/vehicles/aircraft/aircraft_specific.hpp"
+#include "game/vehicles/body/vehicle_gun.hpp"
 
 using namespace engine;
 
@@ -55,27 +55,17 @@ bool DrivableAircraft::IsGrounded() const {
 
 void DrivableAircraft::Drive(Ref<Character::Player> driver) {
     DrivableVehicle::Drive(driver);
-    if (!GunController || gunControllerLocal) return;
-    const auto pools = PoolManager::Instance();
-    gunControllerLocal = pools->GetFromPool<AircraftGunController>(GunController);
-    pools->AddBeforeReturnEvent(gunControllerLocal,
-                                {this, "gun", [gun = gunControllerLocal](Ref<Object>) { gun->DeInit(); }});
-    Mount(gunControllerLocal->Host(), Host());
-    gunControllerLocal->Init(*this, driver);
+    MountGun(*this, GunController, gunControllerLocal, driver);
 }
 
 void DrivableAircraft::GetOut() {
     DrivableVehicle::GetOut();
-    ReturnGun();
+    ReturnMountedGun(gunControllerLocal);
 }
 
 void DrivableAircraft::DeInit() {
     DrivableVehicle::DeInit();
-    ReturnGun();
-}
-
-void DrivableAircraft::ReturnGun() {
-    PoolManager::Instance()->ReturnToPool(std::exchange(gunControllerLocal, nullptr));
+    ReturnMountedGun(gunControllerLocal);
 }
 
 bool DrivableAircraft::AddObstacle() {

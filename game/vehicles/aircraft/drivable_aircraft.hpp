@@ -36,7 +36,6 @@ protected:
     void OnStep() override;
 
 private:
-    void ReturnGun();
     /// Every step that it touches water.
     void OnTriggerContinue(engine::Collider& other) override;
 

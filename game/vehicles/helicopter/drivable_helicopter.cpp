@@ -5,7 +5,7 @@
 #include "engine/physics/body.hpp"
 #include "game/character/player/player.hpp"
 #include "game/city/statuses/driver_status.hpp"
-#include "game/foundation/pools/pool_manager.hpp"
+#include "game/vehicles/body/vehicle_gun.hpp"
 #include "game/vehicles/helicopter/helicopter_controller.hpp"
 #include "game/vehicles/helicopter/helicopter_gun_controller.hpp"
 #include "game/vehicles/helicopter/helicopter_specific.hpp"
@@ -53,29 +53,18 @@ bool DrivableHelicopter::IsGrounded() const {
 
 void DrivableHelicopter::Drive(Ref<Character::Player> driver) {
     DrivableVehicle::Drive(driver);
-    if (GunController && !gunControllerLocal) {
-        const auto pools = PoolManager::Instance();
-        gunControllerLocal = pools->GetFromPool<HelicopterGunController>(GunController);
-        pools->AddBeforeReturnEvent(gunControllerLocal,
-                                    {this, "gun", [gun = gunControllerLocal](Ref<Object>) { gun->DeInit(); }});
-        Mount(gunControllerLocal->Host(), Host());
-        gunControllerLocal->Init(*this, driver);
-    }
+    MountGun(*this, GunController, gunControllerLocal, driver);
     isColdStart = false;
 }
 
 void DrivableHelicopter::GetOut() {
     DrivableVehicle::GetOut();
-    ReturnGun();
+    ReturnMountedGun(gunControllerLocal);
 }
 
 void DrivableHelicopter::DeInit() {
     DrivableVehicle::DeInit();
-    ReturnGun();
-}
-
-void DrivableHelicopter::ReturnGun() {
-    PoolManager::Instance()->ReturnToPool(std::exchange(gunControllerLocal, nullptr));
+    ReturnMountedGun(gunControllerLocal);
 }
 
 bool DrivableHelicopter::AddObstacle() {

@@ -42,7 +42,6 @@ protected:
 
 private:
     void TurnBlades();
-    void ReturnGun();
 
     /// Degrees a step.
     float bladesRotateSpeed = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/physics/body.hpp"
 #include "game/character/player/player.hpp"
-#include "game/foundation/pools/pool_manager.hpp"
+#include "game/vehicles/body/vehicle_gun.hpp"
 #include "game/vehicles/mech/mech_animation_controller.hpp"
 #include "game/vehicles/mech/mech_gun_controller.hpp"
 
@@ -25,27 +25,20 @@ void DrivableMech::Init() {
 
 void DrivableMech::DeInit() {
     DrivableVehicle::DeInit();
-    ReturnGun();
+    Vehicle::ReturnMountedGun(gunControll);
 }
 
 void DrivableMech::Drive(Ref<Character::Player> driver) {
     DrivableVehicle::Drive(driver);
     FreezeRotation(true);
-    if (!GunControllerPrefab || gunControll) return;
-    const auto pools = PoolManager::Instance();
-    gunControll = pools->GetFromPool<MechGunController>(GunControllerPrefab);
-    pools->AddBeforeReturnEvent(gunControll, {this, "gun", [gun = gunControll](Ref<Object>) { gun->DeInit(); }});
-    Vehicle::Mount(gunControll->Host(), Host());
-    gunControll->Init(*this, driver);
+    Vehicle::MountGun(*this, GunControllerPrefab, gunControll, driver);
 }
 
 void DrivableMech::GetOut() {
     DrivableVehicle::GetOut();
     FreezeRotation(false);
-    ReturnGun();
+    Vehicle::ReturnMountedGun(gunControll);
 }
-
-void DrivableMech::ReturnGun() { PoolManager::Instance()->ReturnToPool(std::exchange(gunControll, nullptr)); }
 
 void DrivableMech::FreezeRotation(bool freeze) {
     MainRigidbody()->Locks = freeze ? RotationLocks{.X = true, .Z = true} : RotationLocks{};

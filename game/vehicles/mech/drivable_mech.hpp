@@ -32,8 +32,6 @@ public:
     engine::Ref<engine::Object> LauncherPoint1;
 
 private:
-    void ReturnGun();
-
     engine::Ref<MechGunController> gunControll;
 };
 

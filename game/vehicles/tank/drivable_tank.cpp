@@ -5,7 +5,7 @@
 #include "game/character/player/player.hpp"
 #include "game/city/statuses/base_status_npc.hpp"
 #include "game/city/statuses/driver_status.hpp"
-#include "game/foundation/pools/pool_manager.hpp"
+#include "game/vehicles/body/vehicle_gun.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/vehicles/tank/tank_gun_controller.hpp"
 
@@ -31,25 +31,18 @@ void DrivableTankForTransformer::Init() {
 
 void DrivableTank::Drive(Ref<Character::Player> driver) {
     DrivableVehicle::Drive(driver);
-    if (!GunController || gunControll) return;
-    const auto pools = PoolManager::Instance();
-    gunControll = pools->GetFromPool<TankGunController>(GunController);
-    pools->AddBeforeReturnEvent(gunControll, {this, "gun", [gun = gunControll](Ref<Object>) { gun->DeInit(); }});
-    Mount(gunControll->Host(), Host());
-    gunControll->Init(*this, driver);
+    MountGun(*this, GunController, gunControll, driver);
 }
 
 void DrivableTank::GetOut() {
     DrivableVehicle::GetOut();
-    ReturnGun();
+    ReturnMountedGun(gunControll);
 }
 
 void DrivableTank::DeInit() {
     DrivableVehicle::DeInit();
-    ReturnGun();
+    ReturnMountedGun(gunControll);
 }
-
-void DrivableTank::ReturnGun() { PoolManager::Instance()->ReturnToPool(std::exchange(gunControll, nullptr)); }
 
 void DrivableTank::OnCollisionSpecific(const Collision& collision) {
     const auto npc = collision.object ? collision.object->Find<Enemy::BaseStatusNPC>() : nullptr;

@@ -47,8 +47,6 @@ protected:
     void OnCollisionSpecific(const engine::Collision& collision) override;
 
 private:
-    void ReturnGun();
-
     engine::Ref<TankGunController> gunControll;
 };
 
