@@ -81,6 +81,9 @@ put(car, garage + vec(-12, 0, -22), 0)
 hold("W", function() return car.Speed > 45 end, 5, "a run-up")
 hold("W", function() return car.Speed < 3 end, 3, "the crash")
 assert(player.vehicle() and car.host.Up.y > 0.9, "the hero still sits in an upright car")
+-- Pressed against the wall for a while, it backs out.
+key("W", true); wait(2); key("W", false)
+hold("S", function() return car.Speed < -20 end, 4, "the car to back out")
 
 -- Out at speed
 put(car, vec(50.25, 0, -310), 0)
