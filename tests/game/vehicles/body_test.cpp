@@ -194,6 +194,25 @@ TEST_F(VehicleBodyTest, EachKindOfImpactMakesItsOwnSound) {
         other->DestroyNow();
     }
 
+    // A robot hero sounds like a car.
+    for (const auto& [hero, sound] :
+         {std::pair{"runner", TypeOfSound::CarHitHuman}, {"bastion", TypeOfSound::CarHitCar}}) {
+        SCOPED_TRACE(hero);
+        Heroes().SwitchPlayer(Assets::Template(std::string("characters/heroes/") + hero), {0, 0, 10});
+        RunFrames(5);
+        const Ref<Object> body = Hero().Host();
+        sounds->AudioClips = allClips;
+        std::erase_if(sounds->AudioClips, [&](const auto& entry) { return entry.type != sound; });
+        const int playing = Pools().ItemInUseCount;
+        car->OnCollisionBegin({.object = body,
+                               .collider = body->Find<Collider>(),
+                               .body = body->Find<Body>(),
+                               .contacts = {{car->Host().Position(), kForward}},
+                               .relativeVelocity = kForward * -8.0f});
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+        EXPECT_EQ(Pools().ItemInUseCount - playing, 1);
+    }
+
     // Small things hit within half a second of each other make one sound.
     sounds->AudioClips = allClips;
     const auto pebble = Build(R"({"layer": "SmallDynamic", "BoxCollider": {}})");
