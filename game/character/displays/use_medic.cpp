@@ -51,10 +51,7 @@ void UseMedic::Use() {
         UpdateValueText();
         HealFully();
     } else if (Constant::Instance()->getReward()) {
-        Constant::Instance()->openVideo([] {
-            Log::Info("免费获得治疗");
-            HealFully();
-        });
+        Constant::Instance()->PlayVideoThen("免费获得治疗", HealFully);
     } else {
         OpenShop();
     }

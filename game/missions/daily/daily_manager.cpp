@@ -95,8 +95,7 @@ void DailyManager::GetDailyReward(int day) {
 void DailyManager::GetReward(int type) {
     const auto channel = Constant::Instance();
     if (!channel || !channel->getReward()) return;
-    channel->openVideo([type] {
-        Log::Info("免费奖励");
+    channel->PlayVideoThen("免费奖励", [type] {
         if (type == 0)
             PlayerInfoManager::SetMoney(PlayerInfoManager::Money() + kVideoMoney);
         else

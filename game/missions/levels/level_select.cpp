@@ -96,10 +96,8 @@ public:
             Constant::Instance()->showTip(
                 StoredLanguage() == LocalizationManager::chinese ? "关卡还未解锁" : "Levels have not been unlocked");
         } else if (levelName - 1 == Unlocked()) {
-            Constant::Instance()->openVideo([level = levelName] {
-                Log::Info("解锁新关卡");
-                Preferences::SetInt(kUnlockedKey, level);
-            });
+            Constant::Instance()->PlayVideoThen("解锁新关卡",
+                                                [level = levelName] { Preferences::SetInt(kUnlockedKey, level); });
         }
     }
 

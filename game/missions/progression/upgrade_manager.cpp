@@ -84,8 +84,7 @@ void UpgradeManager::SwitchBackground(PanelsList tab) {
 }
 
 void UpgradeManager::GetSpReward() {
-    Constant::Instance()->openVideo([] {
-        Log::Info("技能点+5");
+    Constant::Instance()->PlayVideoThen("技能点+5", [] {
         PlayerInfoManager::SetUpgradePoints(PlayerInfoManager::UpgradePoints() + kPointsForAVideo);
         Constant::Instance()->showTip(
             StoredLanguage() == LocalizationManager::chinese ? "获得额外技能点" : "Gain additional skill points");

@@ -62,9 +62,7 @@ void ButtonMgr::OnClick() {
     }
 }
 
-void ButtonMgr::clickReward() {
-    Constant::Instance()->openVideo([] { Log::Info("激励回调成功"); });
-}
+void ButtonMgr::clickReward() { Constant::Instance()->PlayVideoThen("激励回调成功"); }
 
 void ButtonMgr::clickBuy() {
     Constant::Instance()->pay(0, [] { Log::Info("计费回调成功"); });

@@ -59,6 +59,13 @@ void Constant::openVideo(Callback onReward) {
     if (!getAndroidJo()) FireRewardEvent();
 }
 
+void Constant::PlayVideoThen(std::string line, Callback then, AnyRef owner) {
+    openVideo([line = std::move(line), then = std::move(then), owner] {
+        Log::Info("{}", line);
+        if (then && (!owner.WasSet() || owner)) then();
+    });
+}
+
 void Constant::pay(int order, Callback onPaid) {
     Log::Info("pay{}", order);
     orderEvent = std::move(onPaid);

@@ -45,6 +45,8 @@ public:
 
     /// Each replaces the callback of the request before it. When the kit grants nothing, the callback never runs.
     void openVideo(Callback onReward);
+    /// Plays a rewarded video; once it has been watched, logs `line` and runs `then`, unless `owner` is gone by then.
+    void PlayVideoThen(std::string line, Callback then = {}, engine::AnyRef owner = {});
     void pay(int order, Callback onPaid);
     void FireRewardEvent() { Fire(rewardEvent); }
     void FireOrderEvent() { Fire(orderEvent); }

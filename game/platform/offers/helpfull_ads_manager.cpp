@@ -62,10 +62,8 @@ void HelpfullAdsManager::SelectionChoosed(bool accepted) {
     } else if (!Constant::Instance()->getReward()) {
         Callback(AdsResult::Finished);
     } else {
-        Constant::Instance()->openVideo([self = Ref<HelpfullAdsManager>(this)] {
-            Log::Info("免费激励");
-            if (self) self->Callback(AdsResult::Finished);
-        });
+        Constant::Instance()->PlayVideoThen(
+            "免费激励", [this] { Callback(AdsResult::Finished); }, this);
     }
 }
 

@@ -33,14 +33,6 @@ constexpr std::array<AmmoOffer, 5> kAmmoOffers{{{AmmoTypes::Battery, "x200", 0},
                                                 {AmmoTypes::HVBattery, "x25", 3},
                                                 {AmmoTypes::BFGShoot, "x1", 4}}};
 
-/// Runs `reward` when the video has been watched, unless the scene has ended by then.
-void PlayVideo(Ref<PopupReward> popup, PopupReward::Action reward) {
-    Constant::Instance()->openVideo([popup, reward = std::move(reward)] {
-        Log::Info("弹窗激励");
-        if (popup) reward();
-    });
-}
-
 }  // namespace
 
 DESCRIBE(PopupView) { FIELDS(ammo_Popup, gift_Popup, stamina_Popup, revive_Popup); }
@@ -131,11 +123,13 @@ void PopupReward::HideAll() {
 }
 
 void PopupReward::GetReward() {
-    PlayVideo(this, [this] { Finish(getFun); });
+    Constant::Instance()->PlayVideoThen(
+        "弹窗激励", [this] { Finish(getFun); }, this);
 }
 
 void PopupReward::GetReward(int index) {
-    PlayVideo(this, [this, index] { Finish([this, index] { GiveGift(index); }); });
+    Constant::Instance()->PlayVideoThen(
+        "弹窗激励", [this, index] { Finish([this, index] { GiveGift(index); }); }, this);
 }
 
 void PopupReward::ClosePopup() { Finish(closeFun); }

@@ -91,11 +91,11 @@ void RewardCanvas::OnCloseBtnClick(Ref<RewardPanel> panel) const {
 }
 
 void RewardCanvas::OnGetRewardBtnClick(Ref<RewardPanel> /*panel*/) const {
-    Constant::Instance()->openVideo([] { Log::Info("领取奖励"); });
+    Constant::Instance()->PlayVideoThen("领取奖励");
 }
 
 void RewardCanvas::OnDoubleRewardBtnClick(Ref<RewardPanel> /*panel*/) const {
-    Constant::Instance()->openVideo([] { Log::Info("领取双倍奖励"); });
+    Constant::Instance()->PlayVideoThen("领取双倍奖励");
 }
 
 DESCRIBE(RewardController) {

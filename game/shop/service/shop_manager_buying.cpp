@@ -111,10 +111,8 @@ void ShopManager::OpenExchangePanel() {
     if (*GuideManager::guiding) {
         FreeBuy(item);
     } else if (Constant::Instance()->getReward()) {
-        Constant::Instance()->openVideo([shop = Ref<ShopManager>(this), item] {
-            Log::Info("免费获得物品");
-            if (shop) shop->FreeBuy(item);
-        });
+        Constant::Instance()->PlayVideoThen(
+            "免费获得物品", [this, item] { FreeBuy(item); }, this);
     } else {
         Constant::Instance()->showTip(item->ShopVariables.gemPrice ? Spoken("当前钻石不足", "Not enough gems")
                                                                    : Spoken("当前金钱不足", "Not enough money"));
