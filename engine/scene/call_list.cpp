@@ -18,28 +18,40 @@ public:
 
     explicit operator bool() const { return method_ || field_; }
 
-    /// None for a method without parameters.
-    const ValueType* Parameter() const {
-        if (field_) return field_->type;
-        return method_->parameters.empty() ? nullptr : method_->parameters.front();
+    /// The parameters of a method, or the field's one.
+    std::vector<const ValueType*> Parameters() const {
+        if (field_) return {field_->type};
+        return method_->parameters;
     }
 
-    void Call(const Json& argument, AnyRef reference) const {
+    /// A method of several parameters bound with its arguments takes them as an array, with the references among them
+    /// in `references`, at their places.
+    void Call(const Json& argument, AnyRef reference, const std::vector<Ref<Referable>>& references) const {
         std::vector<Value> arguments;
         if (field_) {
             arguments.emplace_back(*field_->type, field_->In(instance_.data));
         } else {
             for (const ValueType* parameter : method_->parameters) arguments.emplace_back(*parameter);
         }
-        if (!arguments.empty() && Parameter()->kind == ValueType::Kind::Reference) {
-            *static_cast<AnyRef*>(arguments.front().Data()) = reference;
-        } else if (!arguments.empty() && !argument.IsNull()) {
-            AssetReader().Read(arguments.front(), argument);
+        if (!references.empty()) {
+            for (std::size_t i = 0; i < arguments.size(); ++i)
+                Fill(arguments[i], argument.AsArray().at(i), references[i]);
+        } else if (!arguments.empty()) {
+            // Without arguments of its own, the first parameter takes the event's value and the others their defaults.
+            Fill(arguments.front(), argument, reference);
         }
         field_ ? target_.OnFieldsChanged() : void(method_->Call(instance_.data, arguments));
     }
 
 private:
+    static void Fill(Value& value, const Json& argument, AnyRef reference) {
+        if (value.Shape().kind == ValueType::Kind::Reference) {
+            *static_cast<AnyRef*>(value.Data()) = reference;
+        } else if (!argument.IsNull()) {
+            AssetReader().Read(value, argument);
+        }
+    }
+
     Referable& target_;
     Instance instance_;
     const MethodInfo* method_ = nullptr;
@@ -67,15 +79,25 @@ bool ReadBoundCall(BoundCall& call, const Json& json, ValueReader& reader) {
 
     const Json* with = json.Find("with");
     if (!with) return true;
-    const ValueType* parameter = Callee(*call.target, call.member).Parameter();
-    if (!parameter) throw Error("{} takes no argument", call.member);
-    const Value checked(*parameter);
-    reader.Read(checked, *with);
-    if (parameter->kind == ValueType::Kind::Reference) {
-        call.reference = static_cast<AnyRef*>(checked.Data())->Target();
-    } else {
-        call.argument = *with;
+    const std::vector<const ValueType*> parameters = Callee(*call.target, call.member).Parameters();
+    if (parameters.empty()) throw Error("{} takes no argument", call.member);
+    // The reference that a value names, or none.
+    const auto read = [&](const ValueType& parameter, const Json& value) -> Ref<Referable> {
+        const Value checked(parameter);
+        reader.Read(checked, value);
+        if (parameter.kind != ValueType::Kind::Reference) return {};
+        return static_cast<AnyRef*>(checked.Data())->Target();
+    };
+    if (parameters.size() == 1) {
+        call.reference = read(*parameters.front(), *with);
+        if (!call.reference) call.argument = *with;
+        return true;
     }
+    if (!with->IsArray() || with->AsArray().size() != parameters.size())
+        throw Error("{} takes {} arguments, as an array", call.member, parameters.size());
+    call.argument = *with;
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        call.references.push_back(read(*parameters[i], with->AsArray()[i]));
     return true;
 }
 
@@ -87,7 +109,7 @@ bool ReadCallList(CallList& list, const Json& json, ValueReader& reader) {
 
 }  // namespace
 
-DESCRIBE(BoundCall) { FIELDS(target, member, argument, reference).ReadBy<ReadBoundCall>(); }
+DESCRIBE(BoundCall) { FIELDS(target, member, argument, reference, references).ReadBy<ReadBoundCall>(); }
 
 DESCRIBE(CallList) { FIELDS(calls).ReadBy<ReadCallList>(); }
 
@@ -97,7 +119,7 @@ void CallList::operator()(const Json& eventValue) const {
         Guarded(call.target.As<Component>().Get(), [&] {
             const Callee callee(*call.target, call.member);
             if (!callee) throw Error("there is no \"{}\" to call", call.member);
-            callee.Call(call.argument.IsNull() ? eventValue : call.argument, call.reference);
+            callee.Call(call.argument.IsNull() ? eventValue : call.argument, call.reference, call.references);
         });
     }
 }

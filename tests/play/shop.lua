@@ -36,6 +36,29 @@ local firstSales, saleCount = sales()
 assertEqual(saleCount, find("SalesManager").SalesCount, "items on sale on the first day")
 local wallet = shop.wallet()
 browse("en")
+
+-- At the counter the game's camera glides beside the gun, which slides out to the customer; back, the shop's screen
+-- and room are as they were, and later the city has the hero's camera and input as before.
+local director = find("CameraManager")
+local walking = director.currMode
+local gun = object("ShopCounter/Pistol")
+local rest = gun.position
+click("ShopPanel/CounterButton")
+assertEqual(director.currMode.className, "ShopCameraMode", "the counter's camera")
+assertEqual(director.CameraTarget, gun, "what the counter's camera looks at")
+waitUntil(function() return distance(gun.position, rest) > 0.9 end, 2, "the gun to slide out")
+waitUntil(function() return distance(player.camera().position, gun.position) < 2 end, 3, "the camera to reach the gun")
+assert(player.camera().active and reachable("CounterPanel/Back") and not shown("ShopPanel"), "the counter on show")
+local onScreen = screenAreaOf(gun)
+assert(onScreen and onScreen.width > 100, "the gun fills the view")
+wait(0.5)
+screenshot("shop_counter")
+click("CounterPanel/Back")
+waitUntil(function() return distance(gun.position, rest) < 0.1 end, 2, "the gun to slide back")
+assertEqual(director.currMode, walking, "the camera's mode after the counter")
+assertEqual(director.CameraTarget, player.hero().host, "the camera's target after the counter")
+assert(not player.camera().active and reachable("ShopClose"), "the shop's screen again")
+
 -- A tap on the money brings up the money that the shop sells.
 click("Categories/Weapons")
 click("ShopPanel/Wallet/Money")
@@ -170,6 +193,7 @@ shop.buySelected()
 shop.select("LuckyBolt")
 shop.buySelected()
 shop.close()
+assertEqual(find("CameraManager").currMode, walking, "the hero's camera in the city")
 
 -- The charm's timer shows on the display, and tells what it is.
 waitUntil(function() return #object("Game/PowerUps").childObjects == 1 end, 3, "the charm's timer")

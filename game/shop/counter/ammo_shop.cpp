@@ -18,7 +18,7 @@ DESCRIBE(WeaponInSale) {
 
 DESCRIBE(AmmoShop) {
     FIELDS(Weapons, PushStrength, PushSpeed, currentWeapIndex, cameraMode, lastMovableObject);
-    METHODS(InitCamera, DeInitCamera, DeInitShop, MoveWeaponImmediatly);
+    METHODS(InitCamera, DeInitCamera, DeInitShop, MoveWeapon, MoveWeaponImmediatly);
 }
 
 // Without a mode of its own the counter leaves the camera alone: a switch to no mode would stop the input hub too,
@@ -39,7 +39,7 @@ void AmmoShop::DeInitCamera() const {
 }
 
 void AmmoShop::DeInitShop() {
-    Start(MoveWeapon(lastMovableObject, false));
+    MoveWeapon(lastMovableObject, false);
     DeInitCamera();
 }
 
@@ -49,7 +49,9 @@ Vec3 AmmoShop::GoalOf(const Object& weapon, bool forward) const {
     return goal;
 }
 
-Routine AmmoShop::MoveWeapon(ObjectRef weapon, bool forward) const {
+void AmmoShop::MoveWeapon(ObjectRef weapon, bool forward) { Start(Slide(weapon, forward)); }
+
+Routine AmmoShop::Slide(ObjectRef weapon, bool forward) const {
     const Vec3 goal = GoalOf(*weapon, forward);
     for (;;) {
         weapon->SetLocalPosition(Approach(weapon->LocalPosition(), goal, PushSpeed));

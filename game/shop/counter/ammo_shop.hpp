@@ -34,7 +34,8 @@ public:
     void InitCamera();
     void DeInitCamera() const;
     void DeInitShop();
-    engine::Routine MoveWeapon(ObjectRef weapon, bool forward) const;
+    /// Slides the weapon forward, or back to its rest, over the next frames.
+    void MoveWeapon(ObjectRef weapon, bool forward);
     void MoveWeaponImmediatly(ObjectRef weapon, bool forward);
 
     std::vector<WeaponInSale> Weapons;
@@ -48,6 +49,7 @@ public:
 
 private:
     engine::Vec3 GoalOf(const engine::Object& weapon, bool forward) const;
+    engine::Routine Slide(ObjectRef weapon, bool forward) const;
 
     engine::Ref<Character::CameraMode> oldCameraMode;
     ObjectRef oldCameraTarget;

@@ -39,6 +39,7 @@ struct Gadget : Greeter, Component {
 
     int Greet() override { return Size; }
     void Aim(Ref<Object> target) { Target = target; }
+    void Fit(int size, Ref<Greeter> with) { Size = size + with->Greet(); }
 
     int Size = 1;
     Mood Temper = Mood::Calm;
@@ -57,7 +58,7 @@ DESCRIBE(Errand) { FIELDS(Place); }
 DESCRIBE(Settings) { FIELDS(Fallback, Spare); }
 DESCRIBE(Gadget) {
     FIELDS(Size, Temper, Tint, Mask, Table, Target, Friend, Tuning, Chores, OnUse);
-    METHODS(Aim);
+    METHODS(Aim, Fit);
 }
 
 }  // namespace Sample
@@ -81,7 +82,7 @@ TEST_F(ContentTest, ACopyPointsIntoItselfAndSharesOnlyAssets) {
                    "Target": "#Hand", "Friend": "Arm", "Tuning": "t/tuning",
                    "Chores": [{"$type": "Errand", "$id": "1", "Place": "Arm"}, {"Next": {"$ref": "1"}}],
                    "OnUse": [{"on": "Arm", "call": "Aim", "with": "."}, {"on": "Arm", "call": "Size"},
-                             {"on": "#Hand", "call": "SetActive", "with": false}]},
+                             {"on": "#Hand", "call": "SetActive", "with": false}, {"call": "Fit", "with": [3, "Arm"]}]},
         "children": {"Arm": {"Gadget": {"Size": 7}, "children": {"Hand": {"Probe": {}}}}}})");
     const auto original = Assets::Template("t/toy");
     EXPECT_EQ(Probe::Take(), "") << "a template never runs";
@@ -104,6 +105,7 @@ TEST_F(ContentTest, ACopyPointsIntoItselfAndSharesOnlyAssets) {
     gadget->OnUse(9);
     EXPECT_EQ(arm->Find<Gadget>()->Target, copy);
     EXPECT_EQ(arm->Find<Greeter>()->Greet(), 9);
+    EXPECT_EQ(gadget->Size, 3 + 9) << "a call of several arguments takes them in order, references among them";
     EXPECT_FALSE(copy->FindInChildren<Probe>());
     EXPECT_TRUE(copy->FindInChildren<Probe>(Inactive::Include));
     EXPECT_EQ(copy->Copy()->FindAllInChildren<Greeter>().at(1)->Greet(), 9) << "live objects copy as they are now";
@@ -164,6 +166,7 @@ TEST_F(ContentTest, FaultyContentSaysWhatIsWrongAndWhere) {
         {R"({"Gadget": {"Tuning": "../outside"}})", "outside the pack"},
         {R"({"Gadget": {"Chores": [{"$type": "Gadget"}]}})", "Chores: 0: a Gadget is not a Chore"},
         {R"({"Gadget": {"OnUse": {"call": "Dance"}}})", "has \"Dance\""},
+        {R"({"Gadget": {"OnUse": {"call": "Fit", "with": 3}}})", "Fit takes 2 arguments"},
         {R"({"layer": "Attic"})", "unknown layer"},
         {R"({"position": [1, 2]})", "expected 3 items"},
         {R"({"extends": "scenes/Bad"})", "extends itself"},
