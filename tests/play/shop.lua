@@ -194,6 +194,11 @@ shop.select("LuckyBolt")
 shop.buySelected()
 shop.close()
 assertEqual(find("CameraManager").currMode, walking, "the hero's camera in the city")
+-- It was put back behind the hero in the shop, and does not sweep back from the counter across the sea.
+for _ = 1, 10 do
+  frames(1)
+  assert(distance(player.camera().position, player.hero().position) < 15, "the camera stays by the hero")
+end
 
 -- The charm's timer shows on the display, and tells what it is.
 waitUntil(function() return #object("Game/PowerUps").childObjects == 1 end, 3, "the charm's timer")

@@ -61,7 +61,9 @@ void CameraManager::LeaveCurrentMode() {
     currMode->OnDeactivate();
     currMode->Host().SetActive(false);
     oldModeTransform = CameraTransform(*ViewCamera);
-    transition = true;
+    // No blend runs while time stands still: one begun then, as on leaving the shop's counter, would sweep the camera
+    // from where it stood across the island once play resumed. The new mode places it at once instead.
+    transition = Time::Scale() > 0;
 }
 
 void CameraManager::EnterCurrentMode() {
