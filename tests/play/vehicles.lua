@@ -20,8 +20,8 @@ local VEHICLES = {
   {kind = "DrivableTank", marker = "Airfield/Apron", template = "tanks/bulwark", guns = {"Mouse1"}},
   {kind = "DrivableHelicopter", marker = "Airfield/Helipad1", template = "craft/whirlwind", guns = {"Mouse1", "Mouse2"}, flies = true},
   {kind = "DrivableMech", marker = "Airfield/Apron/Marauder", template = "mechs/marauder", guns = {"Mouse1", "Mouse2"}, walks = true},
-  {kind = "DrivableMech", marker = "Airfield/Apron/Stomper", template = "mechs/stomper", guns = {"Mouse1", "Mouse2"}, walks = true},
-  {kind = "DrivableMech", marker = "Airfield/Apron/Crawler", template = "mechs/crawler", guns = {"Mouse1", "Mouse2"}, walks = true},
+  {kind = "DrivableMech", marker = "Airfield/Apron/Stomper", template = "mechs/stomper", guns = {"Mouse1", "Mouse2"}, walks = true, camera = "BigFoot"},
+  {kind = "DrivableMech", marker = "Airfield/Apron/Crawler", template = "mechs/crawler", guns = {"Mouse1", "Mouse2"}, walks = true, camera = "MechSpider"},
   {kind = "DrivableAircraft", marker = "Airfield/Apron/Kestrel", template = "craft/kestrel", guns = {"Mouse1", "Mouse2"}, jet = true},
 }
 
@@ -142,6 +142,13 @@ for _, entry in ipairs(VEHICLES) do
   local start, heading = vehicle.position, yaw(vehicle)
   hold("W", function() return (vehicle.position - start):flat():length() > 100 end, 60, "the " .. vehicle.name .. " to travel 100 m")
   screenshot("vehicles-moving-" .. vehicle.name:lower())
+  -- The big walking machines are watched by the big camera, from behind and above, clear of their hulls.
+  local director = find("CameraManager")
+  if entry.camera then
+    assertEqual(director.currMode.className, "ThirdPersonCameraModeBIG", "the " .. vehicle.name .. "'s camera")
+    assertEqual(director.currMode.host:get("Config"):GetCurrentMode(), entry.camera, "the " .. vehicle.name .. "'s set")
+    assert(screenAreaOf(vehicle.host), "the camera stands clear of the " .. vehicle.name)
+  end
   local side = "D"
   key("W", not entry.flies and not entry.walks)
   -- A walking machine turns round on the spot, since the shore lies ahead of it.
@@ -160,6 +167,7 @@ for _, entry in ipairs(VEHICLES) do
     assert(vehicle.host.Up.y > 0.95, "the helicopter stands on its skids")
   end
   getOutSafely(vehicle)
+  assertEqual(director.currMode.className, "ThirdPersonCameraMode", "the camera on foot after the " .. vehicle.name)
   beaconShown(true, "on again")
   ::next::
 end
