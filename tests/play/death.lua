@@ -47,9 +47,10 @@ assertEqual(player.hero().Health.Current, player.hero().Health.Max, "health afte
 player.switchToPlainHero()
 local hero = player.hero()
 player.placeAt(player.marker("Start") + vec(0, 30, 0), 0)
-waitUntil(function() return hero.currentRagdoll end, 5, "the fall")
+local ragdoll = waitUntil(function() return hero.currentRagdoll end, 5, "the fall")
 assert(hero.Health.Current < hero.Health.Max and not hero.active)
-local waker = find("RagdollWakeUper")
+-- His own: a passer-by knocked down meanwhile lies with a waker of his own.
+local waker = ragdoll:getInChildren("RagdollWakeUper")
 waitUntil(function() return waker.CurrentState == "Animated" end, 8, "the ragdoll to rise")
 wait(0.5)
 screenshot("death_getting_up")

@@ -107,12 +107,14 @@ function story.shootDown(victim)
   end, 3, "the shot to kill")
 end
 
--- Aims and shoots down a row of gangsters, `count` of them `step` metres apart, `ahead` metres before the hero.
-function story.shootRow(count, step, ahead, shot)
+-- Aims and shoots down a row of gangsters, `count` of them `step` metres apart, `ahead` metres before the hero, until
+-- `done`, if given, answers true. `shot`, if given, is called before the last.
+function story.shootRow(count, step, ahead, shot, done)
   local here = player.hero().position
   key("Mouse2", true)
   wait(0.3)
   for i = 1, count do
+    if done and done() then break end
     story.shootDown(story.gangster(here + vec(-(count - 1) * step / 2 + step * (i - 1), 0, ahead)))
     if shot and i == count - 1 then shot() end
   end
@@ -209,7 +211,8 @@ function story.rampage(shot)
   local before = story.wallet()
   story.begin("Rampage", "MassacreTask")
   assertEqual(arms.holder().currentWeapon.WeaponNameInList, "Minigun", "the lent weapon")
-  story.shootRow(12, 2, 18, shot)
+  -- A passer-by whom the spray knocks down counts among the twelve, and the job may be done before the row is.
+  story.shootRow(12, 2, 18, shot, function() return not find("GameEventManager").MassacreTaskActive end)
   story.finish("Rampage", before, 2500)
   assert(arms.holder().currentWeapon.WeaponNameInList ~= "Minigun", "the minigun goes back")
   assert(quests.offered("The boss"), "the boss waits")
