@@ -1,3 +1,5 @@
+#include "game/platform/notices/privacy_view_controller.hpp"
+
 #include "engine/audio/speaker.hpp"
 #include "engine/os/device.hpp"
 #include "engine/ui/ui.hpp"
@@ -8,72 +10,51 @@
 
 using namespace engine;
 
-namespace {
-
-/// Asks once, in the first menu after the benchmark, that the privacy terms be accepted.
-class PrivacyViewController final : public Component {
-public:
-    static void Describe(Type<PrivacyViewController>& type);
-
-    void ShowPanel(bool shown) {
-        m_CanvasGroup->SetAlpha(shown ? 1 : 0);
-        m_CanvasGroup->Solid = m_CanvasGroup->Usable = shown;
-    }
-
-    void Confirm() {
-        BaseProfile::StoreValue(true, kConfirmedKey);
-        ShowPanel(false);
-        Start(BehaviorOnAccept());
-    }
-
-    void OpenLink() {
-        if (!m_Link.empty()) Device::OpenLink(m_Link);
-    }
-
-    std::string m_Link;
-    Ref<Opacity> m_CanvasGroup;
-    Ref<Sound> m_AcceptSound;
-
-private:
-    static constexpr const char* kConfirmedKey = "PPConfirmed";
-
-    static void MuteMusic() { SoundManager::instance().SetMusicMuted(true); }
-    static void UnmuteMusic() { SoundManager::instance().SetMusicMuted(false); }
-
-    void OnCreate() override { ShowPanel(false); }
-
-    void OnStart() override {
-        if (BaseProfile::ResolveValue(kConfirmedKey, false) ||
-            !Game::GlobalComponent::PerformanceDetecting::Detected()) {
-            return Host().SetActive(false);
-        }
-        MuteMusic();
-        ShowPanel(true);
-        BackButton::ChangeBackButtonsStatus(false);
-    }
-
-    // The scene may end while the sound of accepting still plays.
-    void OnDestroy() override {
-        if (!SoundManager::instance().MusicMuted()) return;
-        UnmuteMusic();
-        BackButton::ChangeBackButtonsStatus(true);
-    }
-
-    Routine BehaviorOnAccept() {
-        // The panel's own position is in pixels, far from anyone's ears.
-        const auto ears = Scenes::Find<Ears>();
-        SoundManager::PlaySoundAtPosition(m_AcceptSound, ears ? ears->Host().Position() : kZero,
-                                          SoundManager::SoundType::Sound);
-        co_await RealSeconds(m_AcceptSound->Seconds());
-        UnmuteMusic();
-        BackButton::ChangeBackButtonsStatus(true);
-        Host().SetActive(false);
-    }
-};
-
 DESCRIBE(PrivacyViewController) {
     FIELDS(m_Link, m_CanvasGroup, m_AcceptSound);
     METHODS(ShowPanel, Confirm, OpenLink);
 }
 
-}  // namespace
+void PrivacyViewController::ShowPanel(bool shown) {
+    m_CanvasGroup->SetAlpha(shown ? 1 : 0);
+    m_CanvasGroup->Solid = m_CanvasGroup->Usable = shown;
+}
+
+void PrivacyViewController::Confirm() {
+    BaseProfile::StoreValue(true, kConfirmedKey);
+    ShowPanel(false);
+    Start(BehaviorOnAccept());
+}
+
+void PrivacyViewController::OpenLink() {
+    if (!m_Link.empty()) Device::OpenLink(m_Link);
+}
+
+void PrivacyViewController::MuteMusic() { SoundManager::instance().SetMusicMuted(true); }
+void PrivacyViewController::UnmuteMusic() { SoundManager::instance().SetMusicMuted(false); }
+
+void PrivacyViewController::OnStart() {
+    if (BaseProfile::ResolveValue(kConfirmedKey, false) || !Game::GlobalComponent::PerformanceDetecting::Detected()) {
+        return Host().SetActive(false);
+    }
+    MuteMusic();
+    ShowPanel(true);
+    BackButton::ChangeBackButtonsStatus(false);
+}
+
+void PrivacyViewController::OnDestroy() {
+    if (!SoundManager::instance().MusicMuted()) return;
+    UnmuteMusic();
+    BackButton::ChangeBackButtonsStatus(true);
+}
+
+Routine PrivacyViewController::BehaviorOnAccept() {
+    // The panel's own position is in pixels, far from anyone's ears.
+    const auto ears = Scenes::Find<Ears>();
+    SoundManager::PlaySoundAtPosition(m_AcceptSound, ears ? ears->Host().Position() : kZero,
+                                      SoundManager::SoundType::Sound);
+    co_await RealSeconds(m_AcceptSound->Seconds());
+    UnmuteMusic();
+    BackButton::ChangeBackButtonsStatus(true);
+    Host().SetActive(false);
+}
