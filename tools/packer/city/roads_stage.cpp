@@ -85,7 +85,8 @@ void BuildRoadMaps(Job& job) {
 
 const StageRegistration registration({.suffix = ".streets.json",
                                       .code = {"tools/packer/city", "game/city/roads",
-                                               "game/city/traffic/traffic_manager.hpp"},
+                                               "game/city/traffic/traffic_manager.hpp",
+                                               "game/city/traffic/traffic_manager_lanes.cpp"},
                                       .build = BuildRoadMaps,
                                       .round = 1,
                                       .needsRun = true});
