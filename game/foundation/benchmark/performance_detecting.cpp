@@ -112,15 +112,12 @@ void PerformanceDetecting::ShowProgress() {
     ProgressBar->Host().SetActive(detectingTime > 0);
 }
 
-/// In the menu: settles on the lowest level when the benchmark never ran.
-class PerformanceDetectingManager final : public Component {
-    void OnStart() override {
-        if (PerformanceDetecting::Detected()) return;
-        QualityManager::ChangeQuality(QualityLvls::Low, false);
-        PerformanceDetecting::MarkDetected();
-    }
-};
-
 REGISTER_TYPE(PerformanceDetectingManager);
+
+void PerformanceDetectingManager::OnStart() {
+    if (PerformanceDetecting::Detected()) return;
+    QualityManager::ChangeQuality(QualityLvls::Low, false);
+    PerformanceDetecting::MarkDetected();
+}
 
 }  // namespace Game::GlobalComponent

@@ -73,4 +73,9 @@ private:
     bool startTesting = false;
 };
 
+/// In the menu: settles on the lowest level when the benchmark never ran.
+class PerformanceDetectingManager final : public engine::Component {
+    void OnStart() override;
+};
+
 }  // namespace Game::GlobalComponent
