@@ -2,8 +2,8 @@
 // large as the ball that its sight sweeps ahead.
 
 #include "engine/dev/dev_gui.hpp"
-#include "game/missions/boss/ai_graph.hpp"
-#include "game/missions/boss/state_controller.hpp"
+#include "game/city/bosses/ai_graph.hpp"
+#include "game/city/bosses/state_controller.hpp"
 
 using namespace engine;
 using Game::Mission::Boss::StateController;

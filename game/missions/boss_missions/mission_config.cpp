@@ -2,7 +2,7 @@
 
 #include "engine/os/preferences.hpp"
 #include "engine/ui/sprite.hpp"
-#include "game/missions/boss/boss_manager.hpp"
+#include "game/city/bosses/boss_manager.hpp"
 #include "game/missions/boss_missions/mission_manager.hpp"
 #include "game/missions/boss_missions/trigger_point.hpp"
 #include "game/ui/log/in_game_log_manager.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/utilities/base_list_scriptable.hpp"
-#include "game/missions/boss/mission_point.hpp"
+#include "game/missions/boss_missions/mission_point.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 
 namespace engine {

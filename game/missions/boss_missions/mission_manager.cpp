@@ -1,8 +1,8 @@
 #include "game/missions/boss_missions/mission_manager.hpp"
 
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/bosses/boss_manager.hpp"
 #include "game/foundation/events/game_event.hpp"
-#include "game/missions/boss/boss_manager.hpp"
 #include "game/missions/boss_missions/trigger_point.hpp"
 #include "game/platform/bridge/constant.hpp"
 

@@ -1,8 +1,8 @@
 #include "game/missions/boss_missions/mission_views.hpp"
 
 #include "engine/ui/ui.hpp"
+#include "game/city/bosses/boss_manager.hpp"
 #include "game/foundation/services/gameplay_utils.hpp"
-#include "game/missions/boss/boss_manager.hpp"
 #include "game/missions/boss_missions/mission_manager.hpp"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "engine/os/preferences.hpp"
+#include "game/city/bosses/boss_manager.hpp"
 #include "game/foundation/events/game_event.hpp"
-#include "game/missions/boss/boss_manager.hpp"
 #include "game/missions/boss_missions/mission_manager.hpp"
 #include "game/missions/boss_missions/trigger_point.hpp"
 #include "game/missions/progression/player_info_manager.hpp"

@@ -1,13 +1,13 @@
-#include "game/missions/boss/ai_assets.hpp"
+#include "game/city/bosses/ai_assets.hpp"
 
 #include "engine/navigation/path_agent.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/queries.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
-#include "game/missions/boss/boss_body.hpp"
-#include "game/missions/boss/boss_manager.hpp"
-#include "game/missions/boss/state_controller.hpp"
+#include "game/city/bosses/boss_body.hpp"
+#include "game/city/bosses/boss_manager.hpp"
+#include "game/city/bosses/state_controller.hpp"
 
 using namespace engine;
 

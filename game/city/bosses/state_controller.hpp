@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/missions/boss/ai_graph.hpp"
-#include "game/missions/boss/mission_point.hpp"
+#include "game/city/bosses/ai_graph.hpp"
+#include "game/missions/boss_missions/mission_point.hpp"
 
 namespace Game::Mission::Boss {
 

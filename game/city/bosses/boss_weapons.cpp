@@ -1,4 +1,4 @@
-#include "game/missions/boss/boss_weapons.hpp"
+#include "game/city/bosses/boss_weapons.hpp"
 
 #include "engine/animation/clip.hpp"
 #include "engine/audio/sound.hpp"
@@ -7,8 +7,8 @@
 #include "game/character/player/player_manager.hpp"
 #include "game/character/powers/power_shield.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
-#include "game/missions/boss/boss_manager.hpp"
-#include "game/missions/boss/state_controller.hpp"
+#include "game/city/bosses/boss_manager.hpp"
+#include "game/city/bosses/state_controller.hpp"
 
 using namespace engine;
 using Game::Character::PlayerInteractionsManager;

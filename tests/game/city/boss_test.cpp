@@ -1,10 +1,10 @@
 #include "engine/navigation/path_agent.hpp"
 #include "game/character/powers/power_shield.hpp"
-#include "game/missions/boss/ai_assets.hpp"
-#include "game/missions/boss/boss_body.hpp"
-#include "game/missions/boss/boss_manager.hpp"
-#include "game/missions/boss/boss_weapons.hpp"
-#include "game/missions/boss/state_controller.hpp"
+#include "game/city/bosses/ai_assets.hpp"
+#include "game/city/bosses/boss_body.hpp"
+#include "game/city/bosses/boss_manager.hpp"
+#include "game/city/bosses/boss_weapons.hpp"
+#include "game/city/bosses/state_controller.hpp"
 #include "tests/support/people_test.hpp"
 
 using namespace engine;

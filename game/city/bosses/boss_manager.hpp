@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/character/damage/hit_entity.hpp"
-#include "game/missions/boss/mission_point.hpp"
+#include "game/missions/boss_missions/mission_point.hpp"
 
 namespace Game::Mission::Boss {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/missions/boss/ai_graph.hpp"
+#include "game/city/bosses/ai_graph.hpp"
 
 namespace Game::Mission::Boss {
 

@@ -1,10 +1,10 @@
-#include "game/missions/boss/state_controller.hpp"
+#include "game/city/bosses/state_controller.hpp"
 
 #include "engine/navigation/path_agent.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/player/player_manager.hpp"
-#include "game/missions/boss/boss_body.hpp"
-#include "game/missions/boss/boss_manager.hpp"
+#include "game/city/bosses/boss_body.hpp"
+#include "game/city/bosses/boss_manager.hpp"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
-#include "game/missions/boss/boss_manager.hpp"
+#include "game/city/bosses/boss_manager.hpp"
 
-#include "game/missions/boss/boss_body.hpp"
-#include "game/missions/boss/state_controller.hpp"
+#include "game/city/bosses/boss_body.hpp"
+#include "game/city/bosses/state_controller.hpp"
 
 using namespace engine;
 

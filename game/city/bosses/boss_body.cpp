@@ -1,12 +1,12 @@
-#include "game/missions/boss/boss_body.hpp"
+#include "game/city/bosses/boss_body.hpp"
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/clip.hpp"
 #include "engine/audio/speaker.hpp"
 #include "engine/navigation/path_agent.hpp"
-#include "game/missions/boss/ai_assets.hpp"
-#include "game/missions/boss/boss_manager.hpp"
-#include "game/missions/boss/boss_weapons.hpp"
+#include "game/city/bosses/ai_assets.hpp"
+#include "game/city/bosses/boss_manager.hpp"
+#include "game/city/bosses/boss_weapons.hpp"
 
 using namespace engine;
 

@@ -1,6 +1,6 @@
-#include "game/missions/boss/ai_graph.hpp"
+#include "game/city/bosses/ai_graph.hpp"
 
-#include "game/missions/boss/state_controller.hpp"
+#include "game/city/bosses/state_controller.hpp"
 
 using namespace engine;
 
