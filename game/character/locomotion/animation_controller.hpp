@@ -23,6 +23,7 @@ class WeaponController;
 namespace Game::Character {
 
 class ClimbingSensors;
+class Human;
 class Player;
 class Rope;
 class SurfaceSensor;
@@ -277,6 +278,8 @@ private:
 
     void ManageSuperFlying();
     void EndFlightImmunities();
+    /// Raises or lowers one of the player's immunity counters through `set`, once, as `raised` says it stands.
+    void HoldImmunity(bool& raised, bool hold, void (Human::*set)(bool));
     void SwitchButtonsState();
     void AutoResetButtonsState();
     void SuperFlyMovement();

@@ -48,8 +48,8 @@ void AnimationController::ManageSuperFlying() {
 void AnimationController::StartSuperFlying() {
     player->AbortMoveToCar();
     rbody->Drag = kFlightDrag;
-    if (RDCollInvulOnFly && !std::exchange(raisedCollisionImmunity, true)) player->SetRDCollInvul(true);
-    if (RDExpInvulOnFly && !std::exchange(raisedExplosionImmunity, true)) player->SetRDExpInvul(true);
+    if (RDCollInvulOnFly) HoldImmunity(raisedCollisionImmunity, true, &Human::SetRDCollInvul);
+    if (RDExpInvulOnFly) HoldImmunity(raisedExplosionImmunity, true, &Human::SetRDExpInvul);
     SwitchButtonsState();
     IsSuperFlying = true;
     StartSuperFlyEvent();
@@ -66,19 +66,23 @@ void AnimationController::StopSuperFlying() {
     SetCapsuleToVertical();
 }
 
+void AnimationController::HoldImmunity(bool& raised, bool hold, void (Human::*set)(bool)) {
+    if (std::exchange(raised, hold) != hold) ((*player).*set)(hold);
+}
+
 void AnimationController::EndFlightImmunities() {
-    if (std::exchange(raisedCollisionImmunity, false)) player->SetRDCollInvul(false);
-    if (std::exchange(raisedExplosionImmunity, false)) player->SetRDExpInvul(false);
+    HoldImmunity(raisedCollisionImmunity, false, &Human::SetRDCollInvul);
+    HoldImmunity(raisedExplosionImmunity, false, &Human::SetRDExpInvul);
 }
 
 void AnimationController::SetCollisionInvulStatus(bool status) {
     RDCollInvulOnFly = status;
-    if (!status && std::exchange(raisedCollisionImmunity, false)) player->SetRDCollInvul(false);
+    if (!status) HoldImmunity(raisedCollisionImmunity, false, &Human::SetRDCollInvul);
 }
 
 void AnimationController::SetExplosionInvulStatus(bool status) {
     RDExpInvulOnFly = status;
-    if (!status && std::exchange(raisedExplosionImmunity, false)) player->SetRDExpInvul(false);
+    if (!status) HoldImmunity(raisedExplosionImmunity, false, &Human::SetRDExpInvul);
 }
 
 void AnimationController::SwitchButtonsState() {
