@@ -44,6 +44,22 @@ foreach(script IN LISTS scripts)
         add_playtest(play.${name} ${script})
     endif()
 endforeach()
+# Seeds on which a playtest met a fault of the game that no smaller test shows, played in each build as
+# "play.NAME@SEED" (but for the sanitizers' build): on 136858 a police troop carrier runs up on the pavement nose first
+# between a shop front and a tree.
+set(FAULT_SEEDS police:136858)
+if(SANITIZE)
+    set(FAULT_SEEDS "")
+endif()
+foreach(case IN LISTS FAULT_SEEDS)
+    string(REPLACE ":" ";" case ${case})
+    list(GET case 0 name)
+    list(GET case 1 seed)
+    add_test(NAME play.${name}@${seed} COMMAND playtest --seed ${seed} tests/play/${name}.lua
+        WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(play.${name}@${seed} PROPERTIES
+        TIMEOUT ${TEST_SECONDS} COST 10 ENVIRONMENT BUILD=${CMAKE_BINARY_DIR})
+endforeach()
 # A plain build plays them on a second fixed seed as well; the sanitizers' build, which is slow, on the first only.
 set(SECOND_SEEDS 259188)
 if(SANITIZE)

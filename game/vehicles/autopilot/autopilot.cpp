@@ -84,6 +84,7 @@ void Autopilot::DeInit() {
     isWorking = isStacked = DriverExit = DriverWasKilled = false;
     speed = stackTimer = exitBlockTime = 0;
     stackSteerSign = lastStackSteerSign = 0;
+    lastManoeuvreTurned = doorHeldShut = false;
     freedSinceManoeuvre = true;
     NavMeshAgent->Host().SetActive(false);
     if (engineAudioSource) engineAudioSource->SetClip(nullptr);

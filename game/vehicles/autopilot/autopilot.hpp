@@ -77,7 +77,7 @@ private:
     void DetectStuck();
     void Chase();
     Handling Pursue(const engine::Body& target, float distance);
-    bool CanDropPassengers() const;
+    bool CanDropPassengers();
     void Tour();
     Handling CorrectBySensors(float wantedSpeed, float steer) const;
     Handling GetUnstuck(Handling handling);
@@ -106,11 +106,16 @@ private:
     float stackTimer = 0;
     bool isStacked = false;
     int stackSteerSign = 0;
-    /// The side the last manoeuvre turned to, and whether the car has got going since.
+    /// The side the last manoeuvre turned to, whether it swung the nose at all, and whether the car has got going
+    /// since; the heading the running manoeuvre started from.
     int lastStackSteerSign = 0;
+    bool lastManoeuvreTurned = false;
     bool freedSinceManoeuvre = true;
+    engine::Vec3 stackStartHeading;
     bool isWorking = false;
     float exitBlockTime = 0;
+    /// Whether the last try of the driver's door found it blocked.
+    bool doorHeldShut = false;
 };
 
 /// The autopilot of a wild transformer: instead of dropping a driver, the car unfolds into a robot.

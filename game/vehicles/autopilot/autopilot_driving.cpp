@@ -32,6 +32,8 @@ constexpr float MaxTargetVelocityToDrop = 5;
 constexpr float kMaxOwnSpeedToDrop = 5;
 /// Seconds.
 constexpr float StackTimeToAction = 3;
+/// Degrees a manoeuvre must swing the nose to count as getting the car round.
+constexpr float kManoeuvreTurnDegrees = 5;
 constexpr float OneWayTime = 1;
 constexpr float ExitBlockedCheckFreq = 2;
 constexpr float kPathSeconds = 1;
@@ -57,7 +59,10 @@ void Autopilot::Chase() {
         const bool triesDoor = speed < kMaxOwnSpeedToDrop && exitBlockTime <= 0;
         if (triesDoor) exitBlockTime = ExitBlockedCheckFreq;
         if (triesDoor && CanDropPassengers()) return DropPassangers();
-        Apply(CorrectBySensors(0, rootBody->Host().DirectionToLocal(target.Host().Forward()).x));
+        const Handling waiting = CorrectBySensors(0, rootBody->Host().DirectionToLocal(target.Host().Forward()).x);
+        // A car or a wall against the driver's door would keep him in for good: the car shuffles out of it as from any
+        // other wedge, and he tries the door again.
+        Apply(doorHeldShut ? GetUnstuck(waiting) : waiting);
     }
     if (exitBlockTime > 0) exitBlockTime -= Time::Step();
 }
@@ -77,11 +82,13 @@ Autopilot::Handling Autopilot::Pursue(const Body& target, float distance) {
     return GetUnstuck(CorrectBySensors(wantedSpeed, SteerTowards(local)));
 }
 
-bool Autopilot::CanDropPassengers() const {
+bool Autopilot::CanDropPassengers() {
     constexpr float kSampledMetres = 50;
     Vec3 offset;
+    doorHeldShut = false;
     if (drivableVehicle.As<DrivableTank>() || drivableVehicle->DeepInWater) return false;
-    if (drivableVehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, rootBody->Host(), offset, true)) return false;
+    doorHeldShut = drivableVehicle->IsDoorBlockedOffset(DropPassengersBlockingLayer, rootBody->Host(), offset, true);
+    if (doorHeldShut) return false;
     const auto ahead = NavMeshAgent->PointAhead(kSampledMetres);
     return ahead && !(ahead->area & Navigation::AreaNamed(WaterAreaName));
 }
@@ -109,14 +116,18 @@ void Autopilot::DetectStuck() {
 }
 
 // It backs out with the wheels turned the other way, then pulls forward for the last second. Both halves swing the
-// nose the same way, so something at that side holds the car for good: when a manoeuvre left it as stuck as before,
-// the next one turns the other way.
+// nose the same way. When a manoeuvre left the car as stuck as before, the next one keeps to its side if it swung the
+// nose (wedged nose first, the car comes round a little each time) and turns the other way if it did not (something
+// at that side holds the car for good).
 Autopilot::Handling Autopilot::GetUnstuck(Handling handling) {
     if (!isStacked) return handling;
+    const Vec3 heading = Flat(rootBody->Host().Forward());
     if (stackSteerSign == 0) {
         const bool repeat = !freedSinceManoeuvre && lastStackSteerSign != 0;
-        stackSteerSign = repeat ? -lastStackSteerSign : -static_cast<int>(Sign(handling.steer));
+        const int keptSide = lastManoeuvreTurned ? lastStackSteerSign : -lastStackSteerSign;
+        stackSteerSign = repeat ? keptSide : -static_cast<int>(Sign(handling.steer));
         lastStackSteerSign = stackSteerSign;
+        stackStartHeading = heading;
         freedSinceManoeuvre = false;
     }
     const auto steer = static_cast<float>(stackSteerSign);
@@ -125,6 +136,7 @@ Autopilot::Handling Autopilot::GetUnstuck(Handling handling) {
     } else {
         isStacked = false;
         stackSteerSign = 0;
+        lastManoeuvreTurned = Angle(stackStartHeading, heading) >= kManoeuvreTurnDegrees;
     }
     return stackTimer <= OneWayTime ? Handling{1, -steer} : Handling{-1, steer};
 }
