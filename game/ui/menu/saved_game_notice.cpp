@@ -1,33 +1,24 @@
+#include "game/ui/menu/saved_game_notice.hpp"
+
 #include "engine/os/preferences.hpp"
 #include "game/foundation/localization/localization_manager.hpp"
 #include "game/ui/dialogs/universal_yes_no_panel.hpp"
 
 using namespace engine;
 
-namespace {
-
-/// Tells the player, once, that the saved game could not be read, where the damaged file is kept, and what goes on.
-class SavedGameNotice final : public Component {
-public:
-    static void Describe(Type<SavedGameNotice>& type);
-
-private:
-    void OnStart() override {
-        const auto dialog = Game::UI::UniversalYesNoPanel::Instance();
-        if (!dialog) return;
-        const std::optional<Preferences::SetAsideFile> aside = Preferences::TakeSetAside();
-        if (!aside) return;
-        const std::string next = aside->kept > 0 ? Spoken("能读出的部分已保留，其余重新开始。",
-                                                          "What could still be read is kept; the rest begins anew.")
-                                                 : Spoken("将开始新游戏。", "A new game begins.");
-        dialog->DisplayOffer(Spoken("存档", "Saved game"),
-                             fmt::format(fmt::runtime(Spoken("无法读取存档。原文件保存在 {}。{}",
-                                                             "The saved game could not be read. It is kept as {}. {}")),
-                                         aside->path, next),
-                             {});
-    }
-};
-
 DESCRIBE(SavedGameNotice) {}
 
-}  // namespace
+void SavedGameNotice::OnStart() {
+    const auto dialog = Game::UI::UniversalYesNoPanel::Instance();
+    if (!dialog) return;
+    const std::optional<Preferences::SetAsideFile> aside = Preferences::TakeSetAside();
+    if (!aside) return;
+    const std::string next = aside->kept > 0 ? Spoken("能读出的部分已保留，其余重新开始。",
+                                                      "What could still be read is kept; the rest begins anew.")
+                                             : Spoken("将开始新游戏。", "A new game begins.");
+    dialog->DisplayOffer(Spoken("存档", "Saved game"),
+                         fmt::format(fmt::runtime(Spoken("无法读取存档。原文件保存在 {}。{}",
+                                                         "The saved game could not be read. It is kept as {}. {}")),
+                                     aside->path, next),
+                         {});
+}
