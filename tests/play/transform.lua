@@ -59,10 +59,17 @@ for _, case in ipairs(forms) do
   screenshot("transform_" .. case.form:gsub(" ", "_"))
 
   local start, began = vehicle.position, now()
+  -- On the avenue he keeps to his line up it, and steers back onto it when a car in the next lane knocks him off it.
+  local line = case.kind == "Car" or case.kind == "Tank"
+  local ahead = start + vehicle.forward:flat() * 150
   hold(case.keys, true)
-  waitUntil(function() return distance(vehicle.position, start) >= 100 end, 20, "100 m as a " .. case.form)
+  waitUntil(function()
+    if line then player.steerAt(vehicle, ahead) end
+    return distance(vehicle.position, start) >= 100
+  end, 20, "100 m as a " .. case.form)
   print(("the %s covers 100 m in %.1f s"):format(case.form, now() - began))
   hold(case.keys, false)
+  if line then hold({"A", "D"}, false) end
   if case.kind == "Aircraft" then
     -- Off the ground the jet's guns fire; then its nose goes level again.
     hold({"W"}, true)

@@ -166,19 +166,26 @@ function player.getOut()
             "the hero to be out")
 end
 
+-- Steers the vehicle toward a target for this frame, as a driver does who keeps to his line: left or right while it is
+-- more than 3 degrees off. Returns how far it is off, in degrees, to the right.
+function player.steerAt(vehicle, target)
+  local turn = turnBetween(vehicle.forward, (positionOf(target) - vehicle.position):flat())
+  key("A", turn < -3)
+  key("D", turn > 3)
+  return turn
+end
+
 -- Drives straight at a target until it is within `range` metres (5), at up to `speed` metres a second (14).
 -- `watch`, if given, is called in every frame.
 function player.driveTo(target, range, speed, watch)
   local vehicle = assert(player.vehicle(), "the hero sits in no vehicle")
   local function way() return (positionOf(target) - vehicle.position):flat() end
   waitUntil(function()
-    local turn = turnBetween(vehicle.forward, way())
+    local turn = player.steerAt(vehicle, target)
     local wanted = math.min(speed or 14, math.abs(turn) > 25 and 6 or math.huge, 4 + way():length() / 2)
     local current = vehicle:get("Body").Speed
     key("W", current < wanted)
     key("S", current > wanted + 3)
-    key("A", turn < -3)
-    key("D", turn > 3)
     if watch then watch() end
     return way():length() <= (range or 5)
   end, 15 + way():length() / 3, "the vehicle to arrive")
