@@ -135,6 +135,11 @@ function player.aimAt(target)
   waitUntil(function() return player.aimStep(target) end, 6, "the view to reach its target")
 end
 
+-- Turns the view for a frame towards the target, as a player steers with the mouse while he walks.
+function player.steerTowards(target)
+  look(turnBetween(player.camera().forward, (positionOf(target) - player.hero().position):flat()) * PIXELS_PER_DEGREE, 0)
+end
+
 -- Runs straight at a target until it is within `range` metres (1), or until `stop`, if given, answers true.
 function player.walkTo(target, range, stop)
   local function way() return (positionOf(target) - player.hero().position):flat() end
@@ -142,7 +147,7 @@ function player.walkTo(target, range, stop)
   key("W", true)
   waitUntil(function()
     if stop and stop() then return true end
-    look(turnBetween(player.camera().forward, way()) * PIXELS_PER_DEGREE, 0)
+    player.steerTowards(target)
     return way():length() <= (range or 1)
   end, 5 + way():length() / 2, "the hero to arrive")
   release("W")

@@ -189,10 +189,15 @@ function story.luggage(shot)
     player.walkTo(nearestCase(), 0.3, function() return guard() ~= nil or task.itemsCollected >= 2 end)
     fendOff()
   end
-  -- Its words stop the game as the last case is taken.
-  player.lookAlong((nearestCase() - player.hero().position):flat())
+  -- Its words stop the game as the last case is taken. He keeps the case ahead of him as he runs at it, as a player
+  -- steers a run that the view's drift or a passer-by turns aside.
+  local last = nearestCase()
+  player.lookAlong((last - player.hero().position):flat())
   key("W", true)
-  waitUntil(function() return shown("MissionComplete") end, 8, "the last case")
+  waitUntil(function()
+    player.steerTowards(last)
+    return shown("MissionComplete")
+  end, 8, "the last case")
   key("W", false)
   story.finish("Lost luggage", before, 1500)
 end
