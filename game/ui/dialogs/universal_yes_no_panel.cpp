@@ -21,10 +21,16 @@ void UniversalYesNoPanel::DisplayOffer(const std::optional<std::string>& header,
     currentYesAction = std::move(yesAction);
     currentNoAction = std::move(noAction);
     YesButton->SetUsable(!disableYesButton);
+    NoButton->Host().SetActive(true);
 
     if (GameplayUtils::OnPause()) return;
     GameplayUtils::PauseGame();
     timeWasFrozen = true;
+}
+
+void UniversalYesNoPanel::DisplayNotice(const std::string& header, const std::string& message) {
+    DisplayOffer(header, message, {});
+    NoButton->Host().SetActive(false);
 }
 
 void UniversalYesNoPanel::Answer(Action action) {

@@ -24,6 +24,8 @@ public:
     void DisplayOffer(const std::string& message, Action yesAction) {
         DisplayOffer(std::nullopt, message, std::move(yesAction));
     }
+    /// Tells the player something that asks no choice: the dialog shows its confirm button alone.
+    void DisplayNotice(const std::string& header, const std::string& message);
 
     void YesClick() { Answer(currentYesAction); }
     void NoClick() { Answer(currentNoAction); }

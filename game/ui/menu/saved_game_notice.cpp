@@ -16,9 +16,8 @@ void SavedGameNotice::OnStart() {
     const std::string next = aside->kept > 0 ? Spoken("能读出的部分已保留，其余重新开始。",
                                                       "What could still be read is kept; the rest begins anew.")
                                              : Spoken("将开始新游戏。", "A new game begins.");
-    dialog->DisplayOffer(Spoken("存档", "Saved game"),
-                         fmt::format(fmt::runtime(Spoken("无法读取存档。原文件保存在 {}。{}",
-                                                         "The saved game could not be read. It is kept as {}. {}")),
-                                     aside->path, next),
-                         {});
+    dialog->DisplayNotice(Spoken("存档", "Saved game"),
+                          fmt::format(fmt::runtime(Spoken("无法读取存档。原文件保存在 {}。{}",
+                                                          "The saved game could not be read. It is kept as {}. {}")),
+                                      aside->path, next));
 }
