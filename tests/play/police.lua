@@ -18,9 +18,15 @@ local function chasing()
   end
 end
 
+-- The one who got out of a car, not a passing officer who saw the crime from afar.
 local function droppedOff(faction)
-  for _, npc in pairs(traffic.spawnedNpcs) do
-    if npc.active and npc.StatusNpc.Faction == faction and npc.CurrentControllerType == "Smart" then return npc.StatusNpc end
+  for _, pilot in ipairs(findAll("Autopilot")) do
+    if pilot.DriverExit then
+      for _, npc in pairs(traffic.spawnedNpcs) do
+        if npc.active and npc.StatusNpc.Faction == faction and npc.CurrentControllerType == "Smart"
+          and distance(npc.position, pilot.parentObject.position) < 15 then return npc.StatusNpc end
+      end
+    end
   end
 end
 
