@@ -1,3 +1,5 @@
+#include "game/city/combat/state_assistants.hpp"
+
 #include "engine/animation/animator.hpp"
 #include "game/city/combat/smart_humanoid_controller.hpp"
 #include "game/city/combat/smart_humanoid_weapon_controller.hpp"
@@ -21,55 +23,41 @@ Ref<SmartHumanoidWeaponController> WeaponsOf(const Animator& animator) {
 
 }  // namespace
 
-/// Paces a fighter's shooting state by the weapon in hand, and fires once in each pass.
-class NPCShootingAssistant final : public StateBehaviour {
-    void OnEnter(Animator& animator, const StateProgress& /*state*/) override {
-        passesFired = 0;
-        const auto weapons = WeaponsOf(animator);
-        const auto weapon = weapons ? weapons->CurrentWeapon() : nullptr;
-        if (weapon && weapon->AttackDelay > 0) animator.SetFloat("ShootSpeed", 1 / weapon->AttackDelay);
-    }
-
-    void OnUpdate(Animator& animator, const StateProgress& state) override {
-        const int passesBegun = FloorToInt(state.time - kPassEnd) + 2;
-        if (std::exchange(passesFired, passesBegun) == passesBegun) return;
-        if (const auto weapons = WeaponsOf(animator)) weapons->InvokedAttack();
-    }
-
-    int passesFired = 0;
-};
-
-/// Starts the blow that a fighter's melee state shows, once for each entry.
-class NPCMeleeHitAssistant final : public StateBehaviour {
-    void OnEnter(Animator& animator, const StateProgress& /*state*/) override {
-        blow = static_cast<MeleeAttackState>(animator.Int("Melee"));
-    }
-
-    void OnUpdate(Animator& animator, const StateProgress& /*state*/) override {
-        if (!blow) return;
-        if (const auto weapons = WeaponsOf(animator)) weapons->MeleeWeaponAttack(*blow);
-        blow.reset();
-    }
-
-    /// Until it has been struck.
-    std::optional<MeleeAttackState> blow;
-};
-
-/// Lets a driver move again once he has been pulled out of his vehicle.
-class ForceGetOutReset final : public StateBehaviour {
-    void OnEnter(Animator& /*animator*/, const StateProgress& /*state*/) override { released = false; }
-
-    void OnUpdate(Animator& animator, const StateProgress& state) override {
-        if (released || state.time <= kPassEnd) return;
-        animator.SetBool("ForceGet", false);
-        released = true;
-    }
-
-    bool released = false;
-};
-
 REGISTER_TYPE(NPCShootingAssistant);
+
+void NPCShootingAssistant::OnEnter(Animator& animator, const StateProgress& /*state*/) {
+    passesFired = 0;
+    const auto weapons = WeaponsOf(animator);
+    const auto weapon = weapons ? weapons->CurrentWeapon() : nullptr;
+    if (weapon && weapon->AttackDelay > 0) animator.SetFloat("ShootSpeed", 1 / weapon->AttackDelay);
+}
+
+void NPCShootingAssistant::OnUpdate(Animator& animator, const StateProgress& state) {
+    const int passesBegun = FloorToInt(state.time - kPassEnd) + 2;
+    if (std::exchange(passesFired, passesBegun) == passesBegun) return;
+    if (const auto weapons = WeaponsOf(animator)) weapons->InvokedAttack();
+}
+
 REGISTER_TYPE(NPCMeleeHitAssistant);
+
+void NPCMeleeHitAssistant::OnEnter(Animator& animator, const StateProgress& /*state*/) {
+    blow = static_cast<MeleeAttackState>(animator.Int("Melee"));
+}
+
+void NPCMeleeHitAssistant::OnUpdate(Animator& animator, const StateProgress& /*state*/) {
+    if (!blow) return;
+    if (const auto weapons = WeaponsOf(animator)) weapons->MeleeWeaponAttack(*blow);
+    blow.reset();
+}
+
 REGISTER_TYPE(ForceGetOutReset);
+
+void ForceGetOutReset::OnEnter(Animator& /*animator*/, const StateProgress& /*state*/) { released = false; }
+
+void ForceGetOutReset::OnUpdate(Animator& animator, const StateProgress& state) {
+    if (released || state.time <= kPassEnd) return;
+    animator.SetBool("ForceGet", false);
+    released = true;
+}
 
 }  // namespace Game::Enemy
