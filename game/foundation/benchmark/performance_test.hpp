@@ -28,4 +28,69 @@ protected:
     float timer = 0;
 };
 
+/// Counts frames.
+class FpsTest final : public PerformanceTest {
+public:
+    static void Describe(engine::Type<FpsTest>& type);
+
+    void Init() override;
+    void EndTesting() override;
+
+    float MaxFps = 58;
+
+private:
+    void OnFrame() override;
+
+    int fpsCounter = 0;
+};
+
+/// Keeps making objects. Each one that cannot be made costs points.
+class InstantiateTest final : public PerformanceTest {
+public:
+    static void Describe(engine::Type<InstantiateTest>& type);
+
+    void Init() override;
+    void EndTesting() override { CallEndTestingEvent(Result); }
+
+    std::vector<engine::Ref<engine::Object>> InstantiateObjects;
+    std::vector<engine::Ref<engine::Object>> InstantiatePoints;
+    float MaxObjectOnScene = 0;
+    float InstantiateObjectsCount = 0;
+
+private:
+    static constexpr float kFailurePenalty = 10;
+
+    // The timer is never raised again: after its first interval, objects are made in every step.
+    void OnStep() override;
+    void MakeObject();
+
+    std::deque<engine::Ref<engine::Object>> ObjectsInScene;
+    /// Objects per step.
+    float Counter = 1;
+    int count = 0;
+};
+
+/// Times a piece of regular-expression work in every step.
+class CPUTest final : public PerformanceTest {
+public:
+    static void Describe(engine::Type<CPUTest>& type);
+
+    void Init() override;
+    void EndTesting() override;
+
+    float count = 100;
+
+private:
+    static constexpr float point = 0.27f;
+    /// The milliseconds per step that score 0.
+    static constexpr double MaxLeadTime = 50;
+
+    void OnStep() override;
+
+    /// Stays empty: building the patterns is the work that is timed.
+    std::string sequence;
+    /// Milliseconds for each step.
+    std::vector<double> results;
+};
+
 }  // namespace Game::GlobalComponent
