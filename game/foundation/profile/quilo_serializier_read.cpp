@@ -1,3 +1,5 @@
+#include "game/foundation/profile/quilo_serializier_read.hpp"
+
 #include "game/foundation/profile/quilo_serializier.hpp"
 
 using namespace engine;
@@ -59,66 +61,58 @@ Json ToWords(const Json& json) {
     return json.IsInteger() ? Json(json.Dump()) : json.IsNumber() ? Json(ToText(json.AsDouble())) : json;
 }
 
-/// Takes the format's wrappers off each value and leaves the rest to the general reader.
-class TextReader final : public ValueReader {
-public:
-    void Read(const Value& value, const Json& wrapped) override {
-        const ValueType& type = value.Shape();
-        if (type.kind == Kind::Json || type.kind == Kind::Optional) return ValueReader::Read(value, wrapped);
-        CheckTypeName(type, wrapped);
-        const Json& json = Unwrapped(wrapped);
-        if (json.IsNull() && (type.kind == Kind::List || type.kind == Kind::Map)) return type.resize(value.Data(), 0);
-        switch (type.kind) {
-            case Kind::Bool: return ValueReader::Read(value, ToFlag(json));
-            case Kind::Integer: return ValueReader::Read(value, ToInteger(json));
-            case Kind::Float: return ValueReader::Read(value, ToFloat(json));
-            case Kind::Double: return ValueReader::Read(value, ToNumber(json));
-            case Kind::String: return ValueReader::Read(value, json.IsNull() ? Json("") : ToWords(json));
-            case Kind::Map: return json.IsArray() ? ReadPairs(value, json) : ValueReader::Read(value, json);
-            default: return ValueReader::Read(value, json);
-        }
-    }
-
-private:
-    /// Shared records check their own class, and primitives convert.
-    static void CheckTypeName(const ValueType& type, const Json& json) {
-        const Json* name = json.Find("$type");
-        if (!name) return;
-        const std::string expected = QuiloSerializier::TypeName(type);
-        const auto family = [](const std::string& full) { return full.substr(0, full.find('[')); };
-        const bool checked = type.kind == Kind::Record || type.kind == Kind::Enum || type.kind == Kind::Map;
-        if (checked && family(name->AsString()) != family(expected))
-            throw Error("a {} is not a {}", name->AsString(), expected);
-    }
-
-    const Json& Unwrapped(const Json& json) {
-        if (const Json* id = json.Find("$ref")) {
-            const auto list = listsById_.find(id->AsString());
-            return list == listsById_.end() ? json : list->second;
-        }
-        const Json* content = json.Find("$content");
-        if (!content) return json;
-        // A list that contains a reference to itself would be read without end.
-        const Json* id = json.Find("$id");
-        if (id && content->Dump().find(R"("$ref":)" + id->Dump()) == std::string::npos)
-            listsById_.emplace(id->AsString(), *content);
-        return *content;
-    }
-
-    void ReadPairs(const Value& map, const Json& pairs) {
-        const ValueType& type = map.Shape();
-        type.resize(map.Data(), 0);
-        for (const Json& pair : pairs.AsArray()) {
-            const Value key(*type.key);
-            Read(key, pair.At("Key"));
-            Read({*type.element, type.insert(map.Data(), key.Data())}, pair.At("Value"));
-        }
-    }
-
-    std::map<std::string, Json> listsById_;
-};
-
 }  // namespace
+
+void TextReader::Read(const Value& value, const Json& wrapped) {
+    const ValueType& type = value.Shape();
+    if (type.kind == Kind::Json || type.kind == Kind::Optional) return ValueReader::Read(value, wrapped);
+    CheckTypeName(type, wrapped);
+    const Json& json = Unwrapped(wrapped);
+    if (json.IsNull() && (type.kind == Kind::List || type.kind == Kind::Map)) return type.resize(value.Data(), 0);
+    switch (type.kind) {
+        case Kind::Bool: return ValueReader::Read(value, ToFlag(json));
+        case Kind::Integer: return ValueReader::Read(value, ToInteger(json));
+        case Kind::Float: return ValueReader::Read(value, ToFloat(json));
+        case Kind::Double: return ValueReader::Read(value, ToNumber(json));
+        case Kind::String: return ValueReader::Read(value, json.IsNull() ? Json("") : ToWords(json));
+        case Kind::Map: return json.IsArray() ? ReadPairs(value, json) : ValueReader::Read(value, json);
+        default: return ValueReader::Read(value, json);
+    }
+}
+
+void TextReader::CheckTypeName(const ValueType& type, const Json& json) {
+    const Json* name = json.Find("$type");
+    if (!name) return;
+    const std::string expected = QuiloSerializier::TypeName(type);
+    const auto family = [](const std::string& full) { return full.substr(0, full.find('[')); };
+    const bool checked = type.kind == Kind::Record || type.kind == Kind::Enum || type.kind == Kind::Map;
+    if (checked && family(name->AsString()) != family(expected))
+        throw Error("a {} is not a {}", name->AsString(), expected);
+}
+
+const Json& TextReader::Unwrapped(const Json& json) {
+    if (const Json* id = json.Find("$ref")) {
+        const auto list = listsById_.find(id->AsString());
+        return list == listsById_.end() ? json : list->second;
+    }
+    const Json* content = json.Find("$content");
+    if (!content) return json;
+    // A list that contains a reference to itself would be read without end.
+    const Json* id = json.Find("$id");
+    if (id && content->Dump().find(R"("$ref":)" + id->Dump()) == std::string::npos)
+        listsById_.emplace(id->AsString(), *content);
+    return *content;
+}
+
+void TextReader::ReadPairs(const Value& map, const Json& pairs) {
+    const ValueType& type = map.Shape();
+    type.resize(map.Data(), 0);
+    for (const Json& pair : pairs.AsArray()) {
+        const Value key(*type.key);
+        Read(key, pair.At("Key"));
+        Read({*type.element, type.insert(map.Data(), key.Data())}, pair.At("Value"));
+    }
+}
 
 Json QuiloSerializier::JSONDeserialize(std::string_view text) { return Json::Parse(AsPlainJson(text)); }
 

@@ -1,3 +1,5 @@
+#include "game/foundation/profile/quilo_serializier_write.hpp"
+
 #include "game/foundation/profile/quilo_serializier.hpp"
 
 using namespace engine;
@@ -49,104 +51,87 @@ std::string Joined(char open, const std::vector<std::string>& items, char close)
     return text + close;
 }
 
-/// Writes one value. A first pass finds the records that occur more than once, so that the second can number them.
-class TextWriter {
-public:
-    std::string Document(const Value& value) {
-        Tagged(value.Shape(), value.Data());
-        for (auto& [record, use] : uses_) use.written = false;
-        lastId_ = 0;
-        return Tagged(value.Shape(), value.Data());
-    }
-
-private:
-    struct Use {
-        bool written = false;
-        bool repeated = false;
-        int id = 0;
-    };
-
-    /// As a value whose declared type is any object.
-    std::string Tagged(const ValueType& type, void* data) {
-        switch (type.kind) {
-            case Kind::Record: return Record(*type.target, data, true, {});
-            case Kind::Shared: return Shared(type.getShared(data), nullptr);
-            case Kind::Optional: return type.count(data) ? Tagged(*type.element, type.at(data, 0)) : "null";
-            case Kind::Json:
-            case Kind::Reference: return Bare(type, data);
-            default:
-                return fmt::format(R"({{"$content":{},"$type":"{}"}})", Bare(type, data),
-                                   QuiloSerializier::TypeName(type));
-        }
-    }
-
-    /// As a value of exactly its declared type.
-    std::string Bare(const ValueType& type, void* data) {
-        switch (type.kind) {
-            case Kind::Bool: return Get<bool>(data) ? "true" : "false";
-            case Kind::Integer: return std::to_string(type.getInteger(data));
-            case Kind::Float: {
-                const float number = std::clamp<float>(Get<float>(data), -kLargestFloat, kLargestFloat);
-                return NumberText(ParseNumber(ToText(number)).value_or(0), kLargestFloat);
-            }
-            case Kind::Double: return NumberText(Get<double>(data));
-            case Kind::String: return Quoted(Get<std::string>(data));
-            case Kind::Json: return Get<Json>(data).Dump();
-            case Kind::Enum: return Quoted(type.enumeration->NameOf(Get<int>(data)));
-            case Kind::Record: return Record(*type.target, data, false, {});
-            case Kind::List: return List(type, data);
-            case Kind::Optional: return type.count(data) ? Bare(*type.element, type.at(data, 0)) : "null";
-            case Kind::Map: return Map(type, data);
-            case Kind::Shared: return Shared(type.getShared(data), type.target);
-            case Kind::Reference: break;
-        }
-        return "null";
-    }
-
-    std::string Record(const TypeInfo& type, void* data, bool tagged, std::vector<std::string> members) {
-        for (const FieldInfo& field : type.Fields()) {
-            if (field.stored) members.push_back(Quoted(field.name) + ':' + Bare(*field.type, field.In(data)));
-        }
-        if (tagged) members.push_back(R"("$type":)" + Quoted(type.FullName()));
-        return Joined('{', members, '}');
-    }
-
-    std::string Shared(const SharedInstance& record, const TypeInfo* declared) {
-        // A record that is there always comes with its class.
-        if (!record.data || !record.type) return "null";
-        Use& use = uses_[record.data.get()];
-        if (std::exchange(use.written, true)) {
-            use.repeated = true;
-            return fmt::format(R"({{"$ref":"{}"}})", use.id);
-        }
-        std::vector<std::string> members;
-        if (use.repeated) members.push_back(fmt::format(R"("$id":"{}")", use.id = ++lastId_));
-        return Record(*record.type, record.data.get(), record.type != declared, std::move(members));
-    }
-
-    std::string List(const ValueType& type, void* data) {
-        std::vector<std::string> items;
-        for (std::size_t i = 0; i < type.count(data); ++i) items.push_back(Bare(*type.element, type.at(data, i)));
-        return Joined('[', items, ']');
-    }
-
-    std::string Map(const ValueType& type, void* data) {
-        const bool byName = type.key->kind == Kind::String;
-        std::vector<std::string> items;
-        for (const auto& [key, value] : type.entries(data)) {
-            const std::string keyText = Bare(*type.key, const_cast<void*>(key));
-            const std::string valueText = Bare(*type.element, value);
-            items.push_back(byName ? fmt::format("{}:{}", keyText, valueText)
-                                   : fmt::format(R"({{"Key":{},"Value":{}}})", keyText, valueText));
-        }
-        return byName ? Joined('{', items, '}') : Joined('[', items, ']');
-    }
-
-    std::map<const void*, Use> uses_;
-    int lastId_ = 0;
-};
-
 }  // namespace
+
+std::string TextWriter::Document(const Value& value) {
+    Tagged(value.Shape(), value.Data());
+    for (auto& [record, use] : uses_) use.written = false;
+    lastId_ = 0;
+    return Tagged(value.Shape(), value.Data());
+}
+
+std::string TextWriter::Tagged(const ValueType& type, void* data) {
+    switch (type.kind) {
+        case Kind::Record: return Record(*type.target, data, true, {});
+        case Kind::Shared: return Shared(type.getShared(data), nullptr);
+        case Kind::Optional: return type.count(data) ? Tagged(*type.element, type.at(data, 0)) : "null";
+        case Kind::Json:
+        case Kind::Reference: return Bare(type, data);
+        default:
+            return fmt::format(R"({{"$content":{},"$type":"{}"}})", Bare(type, data), QuiloSerializier::TypeName(type));
+    }
+}
+
+std::string TextWriter::Bare(const ValueType& type, void* data) {
+    switch (type.kind) {
+        case Kind::Bool: return Get<bool>(data) ? "true" : "false";
+        case Kind::Integer: return std::to_string(type.getInteger(data));
+        case Kind::Float: {
+            const float number = std::clamp<float>(Get<float>(data), -kLargestFloat, kLargestFloat);
+            return NumberText(ParseNumber(ToText(number)).value_or(0), kLargestFloat);
+        }
+        case Kind::Double: return NumberText(Get<double>(data));
+        case Kind::String: return Quoted(Get<std::string>(data));
+        case Kind::Json: return Get<Json>(data).Dump();
+        case Kind::Enum: return Quoted(type.enumeration->NameOf(Get<int>(data)));
+        case Kind::Record: return Record(*type.target, data, false, {});
+        case Kind::List: return List(type, data);
+        case Kind::Optional: return type.count(data) ? Bare(*type.element, type.at(data, 0)) : "null";
+        case Kind::Map: return Map(type, data);
+        case Kind::Shared: return Shared(type.getShared(data), type.target);
+        case Kind::Reference: break;
+    }
+    return "null";
+}
+
+std::string TextWriter::Record(const TypeInfo& type, void* data, bool tagged, std::vector<std::string> members) {
+    for (const FieldInfo& field : type.Fields()) {
+        if (field.stored) members.push_back(Quoted(field.name) + ':' + Bare(*field.type, field.In(data)));
+    }
+    if (tagged) members.push_back(R"("$type":)" + Quoted(type.FullName()));
+    return Joined('{', members, '}');
+}
+
+std::string TextWriter::Shared(const SharedInstance& record, const TypeInfo* declared) {
+    // A record that is there always comes with its class.
+    if (!record.data || !record.type) return "null";
+    Use& use = uses_[record.data.get()];
+    if (std::exchange(use.written, true)) {
+        use.repeated = true;
+        return fmt::format(R"({{"$ref":"{}"}})", use.id);
+    }
+    std::vector<std::string> members;
+    if (use.repeated) members.push_back(fmt::format(R"("$id":"{}")", use.id = ++lastId_));
+    return Record(*record.type, record.data.get(), record.type != declared, std::move(members));
+}
+
+std::string TextWriter::List(const ValueType& type, void* data) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < type.count(data); ++i) items.push_back(Bare(*type.element, type.at(data, i)));
+    return Joined('[', items, ']');
+}
+
+std::string TextWriter::Map(const ValueType& type, void* data) {
+    const bool byName = type.key->kind == Kind::String;
+    std::vector<std::string> items;
+    for (const auto& [key, value] : type.entries(data)) {
+        const std::string keyText = Bare(*type.key, const_cast<void*>(key));
+        const std::string valueText = Bare(*type.element, value);
+        items.push_back(byName ? fmt::format("{}:{}", keyText, valueText)
+                               : fmt::format(R"({{"Key":{},"Value":{}}})", keyText, valueText));
+    }
+    return byName ? Joined('{', items, '}') : Joined('[', items, ']');
+}
 
 std::string QuiloSerializier::Write(const Value& value) { return TextWriter().Document(value); }
 
