@@ -46,7 +46,7 @@ void DrawReport() {
     const Vec2 screen = Screen::Size();
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const float top = kReportTop + kLineStep * static_cast<float>(line);
-        DevGui::Label({screen.x - kReportRight, screen.y - top - kLineHeight, kLineWidth, kLineHeight}, lines[line]);
+        DevGui::Label(DevGui::FromTop({screen.x - kReportRight, top}, {kLineWidth, kLineHeight}), lines[line]);
     }
 }
 

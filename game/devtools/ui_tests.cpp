@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "engine/dev/dev_gui.hpp"
-#include "engine/os/screen.hpp"
 #include "engine/ui/label.hpp"
 #include "engine/ui/picture.hpp"
 #include "game/ui/log/in_game_log_manager.hpp"
@@ -49,9 +48,8 @@ constexpr Rect kTestButton{300, 302, 50, 30};
 
 void DrawTestButtons() {
     if (Scenes::FindAll<TestUImanagers>().empty()) return;
-    const Rect area{kTestButton.x, Screen::Size().y - kTestButton.y - kTestButton.height, kTestButton.width,
-                    kTestButton.height};
-    if (DevGui::Button(area, "Test UI")) TrainingUIManager::Instance()->StartTrainig(StateUI::JosticAim);
+    if (DevGui::Button(DevGui::FromTop(kTestButton.Min(), kTestButton.Size()), "Test UI"))
+        TrainingUIManager::Instance()->StartTrainig(StateUI::JosticAim);
 }
 
 const DevGui::Panel kTestButtons("interface tests", &DrawTestButtons);

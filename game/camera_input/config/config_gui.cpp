@@ -30,7 +30,7 @@ const DevGui::Panel kLiveGUI("camera configuration", &DrawLiveGUI);
 void Config::OnGUI() {
     const Vec2 screen = Screen::Size();
     const Vec2 size{std::min(WindowSize.x, screen.x), std::min(WindowSize.y, screen.y)};
-    const Rect area{screen.x - size.x - WindowPos.x, screen.y - WindowPos.y - size.y, size.x, size.y};
+    const Rect area = DevGui::FromTop({screen.x - size.x - WindowPos.x, WindowPos.y}, size);
     if (DevGui::Begin("Live GUI", area)) {
         if (DevGui::BeginScroll("sets", {0, 0}, scrolling)) ShowSets();
         DevGui::EndScroll();

@@ -83,7 +83,7 @@ SimTouch* BaseControl::Claimed(int index) const {
 void BaseControl::DrawArea(std::string_view label) const {
     if (HideGUI) return;
     const Rect area = GuiRect();
-    DevGui::Frame({area.x, Screen::Size().y - area.y - area.height, area.width, area.height}, label);
+    DevGui::Frame(DevGui::FromTop(area.Min(), area.Size()), label);
 }
 
 Ref<Sprite> BaseControl::LoadTexture(const std::string& name) {

@@ -41,8 +41,7 @@ void DrawChooser() {
     names.reserve(layouts.size());
     for (const MobileControls::Layout layout : layouts) names.push_back(EnumName(layout) + " layout");
     const Vec2 screen = Screen::Size();
-    const Rect button{(screen.x - kChooserSize.x) / 2, screen.y - kChooserTop - kChooserSize.y, kChooserSize.x,
-                      kChooserSize.y};
+    const Rect button = DevGui::FromTop({(screen.x - kChooserSize.x) / 2, kChooserTop}, kChooserSize);
     Utils::Popup::List(button, chooser->open, chooser->entry, "Touch layout", names,
                        [&] { Choose(*hub, layouts.at(static_cast<std::size_t>(chooser->entry))); });
 }

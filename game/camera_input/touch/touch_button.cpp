@@ -1,5 +1,4 @@
 #include "engine/dev/dev_gui.hpp"
-#include "engine/os/screen.hpp"
 #include "engine/ui/sprite.hpp"
 #include "game/camera_input/input/input_manager.hpp"
 #include "game/camera_input/touch/controls.hpp"
@@ -136,7 +135,7 @@ void Button::Draw() {
     const Ref<Sprite>& picture = pressed ? pressedTexture : defaultTexture;
     if (HideGUI || !picture) return;
     const Rect gui = GuiRect();
-    const Rect area{gui.x, Screen::Size().y - gui.y - gui.height, gui.width, gui.height};
+    const Rect area = DevGui::FromTop(gui.Min(), gui.Size());
     DevGui::DrawTexture(PreserveTextureRatio ? Fitted(area, *picture) : area, *picture->WholeTexture());
 }
 
