@@ -19,19 +19,27 @@ std::vector<Ref<GameItem>> ShownBelow(const Object& parent, bool divisions) {
     return items;
 }
 
-Ref<Object> CopyFor(const GameItem& item, const Object& blank, Ref<Object> parent) {
-    const Ref<Object> copy = blank.Copy(parent);
-    copy->SetName(item.Host().Name());
+ShopPiece PieceFor(const Ref<GameItem> item, std::string where = {}) {
+    return {item, std::move(where), item->Host().Name()};
+}
+
+/// A copy of the blank, made into the piece below `holder`.
+Ref<Object> Place(const Object& blank, const Object& holder, const ShopPiece& piece) {
+    const Ref<Object> copy = blank.Copy(holder.FindChild(piece.where));
+    copy->SetName(piece.name);
     copy->SetLocalScale(kOne);
     return copy;
 }
 
 }  // namespace
 
-std::vector<Shelf> ShelvesOf(const Object& catalogue) {
-    std::vector<Shelf> shelves;
-    for (const Ref<GameItem> division : ShownBelow(catalogue, true))
-        shelves.push_back({division, ShownBelow(division->Host(), false)});
+std::vector<ShopShelf> ShopLayout(const Object& catalogue) {
+    std::vector<ShopShelf> shelves;
+    for (const Ref<GameItem> division : ShownBelow(catalogue, true)) {
+        ShopShelf& shelf = shelves.emplace_back(PieceFor(division), PieceFor(division));
+        for (const Ref<GameItem> item : ShownBelow(division->Host(), false))
+            shelf.items.push_back(PieceFor(item, "Viewport/Content"));
+    }
     return shelves;
 }
 
@@ -39,16 +47,15 @@ void ShopManager::GenerateUI() {
     ExtensionMethods::DestroyChildrens(*Links.Categories);
     ExtensionMethods::DestroyChildrens(*Links.Elements);
     Items::ItemsManager::Instance()->AssembleGameitems();
-    for (const auto& [division, items] : ShelvesOf(*GameItemsHierarhy)) {
-        const auto category = CopyFor(*division, *BlankCategory, Links.Categories)->Find<ShopCategory>();
-        category->GameItem = division;
-        category->Container = CopyFor(*division, *BlankContainer, Links.Elements);
+    for (const ShopShelf& shelf : ShopLayout(*GameItemsHierarhy)) {
+        const auto category = Place(*BlankCategory, *Links.Categories, shelf.button)->Find<ShopCategory>();
+        category->GameItem = shelf.button.item;
+        category->Container = Place(*BlankContainer, *Links.Elements, shelf.row);
         category->Container->Find<Box>()->FillParent();
         category->SetUP();
-        for (const Item item : items) {
-            const auto button =
-                CopyFor(*item, *BlankElement, category->Container->FindChild("Viewport/Content"))->Find<ShopItem>();
-            button->GameItem = item;
+        for (const ShopPiece& piece : shelf.items) {
+            const auto button = Place(*BlankElement, *category->Container, piece)->Find<ShopItem>();
+            button->GameItem = piece.item;
             button->SetUP();
         }
     }

@@ -25,20 +25,20 @@ Json Button(const Json& blank, const GameItem& item, const std::string& text) {
 /// A fragment of the shop's panel, with the buttons of all categories and items.
 Json Buttons(const Json& settings, bool chinese) {
     Json panel = Json::Members{{"fragment", true}};
-    for (const auto& [division, items] :
-         Game::Shop::ShelvesOf(*Assets::Template(settings.At("catalogue").AsString()))) {
-        const std::string& name = division->Host().Name();
-        Json category = Button(settings.At("category"), *division, division->ShopVariables.Name);
-        category["with"]["container"] = "#Elements/" + name;
-        panel["children"]["Categories"]["children"][name] = category;
+    for (const Game::Shop::ShopShelf& shelf :
+         Game::Shop::ShopLayout(*Assets::Template(settings.At("catalogue").AsString()))) {
+        const GameItem& division = *shelf.button.item;
+        Json category = Button(settings.At("category"), division, division.ShopVariables.Name);
+        category["with"]["container"] = "#Elements/" + shelf.row.Path();
+        panel["children"]["Categories"]["children"][shelf.button.Path()] = category;
 
-        Json& container = panel["children"]["Elements"]["children"][name];
-        container["extends"] = settings.At("container");
-        for (const Ref<GameItem> item : items) {
-            const std::string& english = item->ShopVariables.Name;
-            container["children"]["Viewport/Content/" + item->Host().Name()] =
-                Button(settings.At("element"), *item,
-                       chinese ? Game::Shop::ShopInfoPanel::ChineseNameOf(item->ShopVariables) : english);
+        Json& row = panel["children"]["Elements"]["children"][shelf.row.Path()];
+        row["extends"] = settings.At("container");
+        for (const Game::Shop::ShopPiece& piece : shelf.items) {
+            const std::string& english = piece.item->ShopVariables.Name;
+            row["children"][piece.Path()] =
+                Button(settings.At("element"), *piece.item,
+                       chinese ? Game::Shop::ShopInfoPanel::ChineseNameOf(piece.item->ShopVariables) : english);
         }
     }
     return panel;
