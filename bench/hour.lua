@@ -2,27 +2,17 @@
 -- each, the hero takes "Clinic run" at its start point, steals the car that it asks for, drives it round downtown with
 -- five stars on him through the traffic, loses the police, and gives the quest up in the mission centre, which offers
 -- it again; between the laps he crosses the island and back. HOUR_MINUTES, of the game's time, sets the length (60).
+local lap = require "lap"
 local player = require "player"
 local quests = require "quests"
 local wanted = require "wanted"
 
 local MINUTES = math.tointeger(tonumber(os.getenv("HOUR_MINUTES") or "60"))
 local MINUTE = 60
--- The lap round the town hall and the towers, as the chase drives it.
-local ROUTE = {vec(50, 0, 33), vec(-138, 0, 33), vec(-138, 0, -153), vec(40, 0, -153)}
-local CRUISE, CORNERING, REACHED, STUCK_SECONDS = 20, 7, 12, 3
 -- The far side of the island, where the car is taken for a while in each minute, so that the city's sectors change.
 local FAR, FAR_YAW = vec(-114, 0.5, -68.7), 90
 -- Of each minute: the chase ends this long before its end, to leave time to lose the police and give the quest up.
 local CALM_SECONDS = 12
-
-local function yawOf(direction) return math.deg(math.atan(direction.x, direction.z)) end
-local function turnBetween(from, to) return (yawOf(to) - yawOf(from) + 180) % 360 - 180 end
-
-local function put(car, position, yaw)
-  car.position, car.euler = position, vec(0, yaw, 0)
-  car.MainRigidbody.Velocity = vec(0, 0, 0)
-end
 
 player.skipFirstStart()
 for _, done in ipairs({"Special delivery", "Town hall papers"}) do statics("QwestProfile"):MarkDone(done) end
@@ -33,32 +23,17 @@ local factions = find("FactionsManager")
 local clock = find("QwestTimerManager")
 local reached, setDowns = 0, 0
 
--- Round the lap with the stars held, set down at the last corner reached when a road block holds the car.
+-- Round the lap, as the chase drives it, from one of its corners with the stars held.
 local function chase(car, from, until_)
-  local corner, last, moving = from % #ROUTE + 1, ROUTE[from], now()
-  put(car, last + vec(0, 0.5, 0), yawOf(ROUTE[corner] - last))
+  local corner, last = from % #lap.ROUTE + 1, lap.ROUTE[from]
+  local drive = lap.drive(car, corner, last)
+  lap.put(car, last + vec(0, 0.5, 0), lap.yawOf(lap.ROUTE[corner] - last))
   wanted.hold(5, function()
-    local way = (ROUTE[corner] - car.position):flat()
-    if way:length() < REACHED then
-      last, corner, reached = ROUTE[corner], corner % #ROUTE + 1, reached + 1
-      way = (ROUTE[corner] - car.position):flat()
-    end
-    local turn = turnBetween(car.forward, way)
-    local pace = math.abs(turn) > 25 and CORNERING or CRUISE
-    local speed = car:get("Body").Speed
-    key("W", speed < pace)
-    key("S", speed > pace + 3)
-    key("A", turn < -3)
-    key("D", turn > 3)
-    if speed > 2 then
-      moving = now()
-    elseif now() - moving > STUCK_SECONDS then
-      put(car, last + vec(0, 0.5, 0), yawOf(ROUTE[corner] - last))
-      moving, setDowns = now(), setDowns + 1
-    end
+    drive.steer()
     return now() >= until_
   end, until_ - now() + 1, "the end of the chase")
-  for _, name in ipairs({"W", "S", "A", "D"}) do key(name, false) end
+  lap.release()
+  reached, setDowns = reached + drive.reached, setDowns + drive.setDowns
 end
 
 local function minute()
@@ -92,7 +67,7 @@ local function minute()
   factions:ChangePlayerRelations("Police", -factions:GetPlayerRelationsValue("Police"))
   -- Back at the kerb by the start, where he gets out at rest, whatever the chase made of the car.
   find("PlayerInteractionsManager"):TeleportPlayerToPosition(vec(0, 0.5, -283), {0, 0, 0})
-  put(car, vec(0, 0.5, -283), 0)
+  lap.put(car, vec(0, 0.5, -283), 0)
   wait(1)
   player.getOut()
   waitUntil(function() return shown("MissionButton") end, 5, "the mission centre's button")

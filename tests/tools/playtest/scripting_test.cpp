@@ -82,6 +82,12 @@ protected:
         }
     }
 
+    /// A module in the lib/ beside the script.
+    void AddModule(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(folder_ + "/lib");
+        std::ofstream(folder_ + "/lib/" + name + ".lua") << text;
+    }
+
 private:
     const std::string folder_ = std::filesystem::temp_directory_path() / fmt::format("boltwalker-scripts-{}", getpid());
 };
@@ -145,6 +151,11 @@ TEST_F(ScriptingTest, MistakesAndLoggedErrorsFailTheScript) {
          "script.lua:2: the game logged"},
     };
     for (const auto& [script, failure] : cases) EXPECT_THAT(Play(script), HasSubstr(failure)) << script;
+}
+
+TEST_F(ScriptingTest, AScriptsOwnLibComesBeforeThePlaytestsLib) {
+    AddModule("player", "return {beside = true}");
+    EXPECT_EQ(Play("assert(require('player').beside)"), "");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/playtest/lua/script.hpp"
 
+#include <filesystem>
+
 #include "tools/playtest/calls.hpp"
 #include "tools/playtest/lua/collection.hpp"
 #include "tools/playtest/lua/proxy.hpp"
@@ -77,9 +79,11 @@ void RunScript(const std::string& file) {
     Collection::Define(lua);
     DefineCalls(lua);
 
-    // Build folders lie in the root of the checkout.
+    // Build folders lie in the root of the checkout. A script's own lib/ comes first, so that the benchmarks keep
+    // theirs beside them.
     const std::string checkout = Pack::ProgramFolder() + "/..";
     AddModuleFolder(lua, checkout + "/tests/play/lib");
+    AddModuleFolder(lua, (std::filesystem::path(file).parent_path() / "lib").string());
     RunFile(lua, checkout + "/tools/playtest/prelude.lua");
     RunFile(lua, file);
 }
