@@ -94,13 +94,15 @@ end
 -- Someone of the gang in the hero's way, who falls to one shot and stands still until then.
 function story.gangster(position) return arms.person(position, 1, "gangster") end
 
-function story.shootDown(victim)
+-- Shoots until he falls, or until `done`, if given, answers true.
+function story.shootDown(victim, done)
   player.aimAt(victim)
   -- A shot that goes wide alarms him, and the gun kicks the sights off him: he is held where he stands, as the
-  -- one-shot victim that he is meant to be, and the sights come back to him.
-  local spot = victim.position
+  -- one-shot victim that he is meant to be, and the sights come back to him. Once he falls, his body goes back to
+  -- its pool, which may give it out again in the same frame to a gang elsewhere: then he is no longer the one here.
+  local spot, path = victim.position, victim.fullPath
   arms.fireUntil(function()
-    if victim.Dead then return true end
+    if victim.Dead or victim.fullPath ~= path or (done and done()) then return true end
     victim.position = spot
     player.aimStep(victim)
     return false
@@ -115,7 +117,7 @@ function story.shootRow(count, step, ahead, shot, done)
   wait(0.3)
   for i = 1, count do
     if done and done() then break end
-    story.shootDown(story.gangster(here + vec(-(count - 1) * step / 2 + step * (i - 1), 0, ahead)))
+    story.shootDown(story.gangster(here + vec(-(count - 1) * step / 2 + step * (i - 1), 0, ahead)), done)
     if shot and i == count - 1 then shot() end
   end
   key("Mouse2", false)
