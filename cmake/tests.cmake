@@ -47,7 +47,7 @@ endforeach()
 # Seeds on which a playtest met a fault of the game that no smaller test shows, played in each build as
 # "play.NAME@SEED" (but for the sanitizers' build): on 136858 a police troop carrier runs up on the pavement nose first
 # between a shop front and a tree.
-set(FAULT_SEEDS police:136858)
+set(FAULT_SEEDS police:136858 police:832312)
 if(SANITIZE)
     set(FAULT_SEEDS "")
 endif()

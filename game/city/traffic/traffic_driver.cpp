@@ -52,12 +52,18 @@ constexpr float kTriggerOffsetShare = 0.51f;
 constexpr float KlaxonTimeoutMin = 3;
 constexpr float KlaxonTimeoutMax = 15;
 constexpr float kSpawnGraceSeconds = 2;
+/// A car that has got no farther than this for so long is stuck, whatever holds it: cars wedged into each other at a
+/// crossroads, a wall, its own roof. Longer than any wait at a light. It goes as soon as it stands where new traffic
+/// may appear, out of the camera's view or beyond the near zone round it, so that the traffic behind it and the police
+/// can come.
+constexpr float kJamMetres = 2;
+constexpr float kJamSeconds = 30;
 
 }  // namespace
 
 DESCRIBE(TrafficDriver) {
     FIELDS(EngineAudioSource);
-    STATE(RootBody, IsControlled, initTime, startLine, target, cruiseVel, speed, steer, roadBlocked);
+    STATE(RootBody, IsControlled, initTime, startLine, target, cruiseVel, speed, steer, roadBlocked, standingSince);
 }
 
 void TrafficDriver::Init(Ref<RoadMap> map, Ref<Body> rb, Ref<Object> initialPoint, Point from, Point to,
@@ -73,6 +79,8 @@ void TrafficDriver::Init(Ref<RoadMap> map, Ref<Body> rb, Ref<Object> initialPoin
     initTime = Time::SinceSceneLoad();
     stayTimeout = 0;
     roadBlocked = false;
+    standPoint = rb->Host().Position();
+    standingSince = initTime;
 
     Host().SetPose(initialPoint->Position(), initialPoint->Rotation());
     trigger = Find<BoxCollider>();
@@ -252,15 +260,25 @@ void TrafficDriver::SlowUpdate() {
     const float length = std::max(std::abs(speed) * CollideTriggerSpeedCoef, MinTriggerSize);
     trigger->SetSize({trigger->Size().x, trigger->Size().y, length});
     trigger->SetCenter({trigger->Center().x, trigger->Center().y, length / 2});
+    NoteProgress(RootBody->Host().Position());
     if (IsOutOfRange()) TrafficManager::Instance()->TrafficVehicleOutOfRange(drivableVehicle, this);
+}
+
+void TrafficDriver::NoteProgress(Vec3 position) {
+    if (Distance(position, standPoint) <= kJamMetres) return;
+    standPoint = position;
+    standingSince = Time::SinceSceneLoad();
 }
 
 bool TrafficDriver::IsOutOfRange() const {
     const auto sectors = GlobalComponent::SectorManager::Instance();
     const Vec3 position = RootBody->Host().Position();
+    const bool unseen = !Character::CameraManager::Instance()->IsInCameraFrustrum(position);
+    if (Time::SinceSceneLoad() - standingSince > kJamSeconds)
+        return unseen || Distance(position, sectors->DynamicWorldCenter()) > sectors->DynamicSectorSize();
     if (sectors->IsInActiveSector(position)) return false;
     if (Time::SinceSceneLoad() - initTime < kSpawnGraceSeconds && sectors->IsInActiveSector(initPoint)) return false;
-    return !Character::CameraManager::Instance()->IsInCameraFrustrum(position);
+    return unseen;
 }
 
 }  // namespace Game::Traffic

@@ -58,6 +58,7 @@ private:
     void ProceedEnginePitchSound() const;
     void Steer(engine::Vec3 direction);
     void SlowUpdate();
+    void NoteProgress(engine::Vec3 position);
     bool IsOutOfRange() const;
 
     int pullForce = 300000;
@@ -92,6 +93,9 @@ private:
     float klaxonTimeout = 0;
     float initTime = 0;
     engine::Vec3 initPoint;
+    /// Where it last got going from, and since when it has stood within reach of that place.
+    engine::Vec3 standPoint;
+    float standingSince = 0;
     SlowUpdateProc slowUpdateProc{[this] { SlowUpdate(); }, kSlowCheckSeconds};
 
     /// What it finds ahead in its first second decides its starting speed.

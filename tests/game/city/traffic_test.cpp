@@ -41,14 +41,15 @@ protected:
             seconds);
     }
 
-    /// A taxi that sets out northwards from 15 metres south of the hero.
-    Ref<Body> Taxi() {
+    /// A taxi that sets out northwards from a point of the road, 15 metres south of the hero unless told otherwise.
+    Ref<Body> Taxi(int from = 6) {
         RoadMap& map = *traffic->m_RoadMapCars;
-        const auto car =
-            Pools().GetFromPool<DrivableVehicle>(Assets::Template("vehicles/cars/taxi"), {21.5f, 0.2f, -15});
+        const Vec3 start{21.5f, 0.2f, map.Item(from).Point.z};
+        const auto car = Pools().GetFromPool<DrivableVehicle>(Assets::Template("vehicles/cars/taxi"), start);
         const auto pilot = Pools().GetFromPool<TrafficDriver>(traffic->TrafficDriverPrefab);
         pilot->Host().SetParent(car->Host());
-        pilot->Init(map, car->MainRigidbody(), car->VehiclePoints.TrafficDriverPosition, map.Item(6), map.Item(7), 1);
+        pilot->Init(map, car->MainRigidbody(), car->VehiclePoints.TrafficDriverPosition, map.Item(from),
+                    map.Item(from + 1), 1);
         return car->MainRigidbody();
     }
 
@@ -337,6 +338,48 @@ TEST_F(TrafficTest, ACarGoesBackToItsPoolOnlyOutsideTheActiveSectorsAndOutOfSigh
         Pools().ReturnToPool(car->Host().FindInChildren<TrafficDriver>(Inactive::Include));
         Pools().ReturnToPool(car->Host());
         RunFrames(2);
+    }
+}
+
+// Cars wedged into each other at a crossroads, or against a wall, would stand there for ever and keep the police from
+// coming; a red light only holds a car for a while.
+TEST_F(TrafficTest, ACarThatHasStoodForHalfAMinuteGoesBackToItsPoolWhereNewTrafficMayAppear) {
+    const auto sectors = Game::GlobalComponent::SectorManager::Instance();
+    const auto director = Game::Character::CameraManager::Instance();
+    struct Case {
+        const char* what;
+        int from;
+        const char* layer;
+        float stopZ;
+        bool returned;
+    };
+    const Case cases[] = {
+        {"behind, at a red light", 4, "TrafficPseudoObstacles", -50, true},
+        {"behind, against a wall", 2, "ComplexStaticObject", -110, true},
+        {"close by in sight, at a red light", 6, "TrafficPseudoObstacles", 30, false},
+        {"far off in sight, at a red light", 10, "TrafficPseudoObstacles", 150, true},
+    };
+    std::vector<Ref<Body>> cars;
+    for (const Case& each : cases) {
+        Build(fmt::format(R"({{"layer": "{}", "position": [22, 1, {}], "BoxCollider": {{"Size": [8, 2, 0.5]}}}})",
+                          each.layer, each.stopZ));
+        cars.push_back(Taxi(each.from));
+    }
+    RunSeconds(25);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        ASSERT_TRUE(cars[i]->Host().ActiveInScene());
+        const Vec3 stand = cars[i]->Host().Position();
+        EXPECT_NEAR(stand.z, cases[i].stopZ - 4, 2.5f);
+        // Those out of sight are close enough to be kept by the old rule.
+        const bool hidden = cases[i].from < 6;
+        EXPECT_EQ(!director->IsInCameraFrustrum(stand), hidden);
+        if (hidden) EXPECT_TRUE(sectors->IsInActiveSector(stand));
+    }
+    RunSeconds(15);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_EQ(!cars[i]->Host().ActiveInScene(), cases[i].returned);
     }
 }
 
