@@ -2,6 +2,7 @@
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/combat/smart_humanoid_animation_controller.hpp"
 #include "game/city/combat/smart_humanoid_weapon_controller.hpp"
+#include "game/city/combat/state_assistants.hpp"
 #include "game/city/combat/weapon_for_smart_humanoid_npc.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
@@ -220,6 +221,28 @@ TEST_F(NpcCombatTest, AFighterStrikesOnceEachTimeHisBlowBegins) {
     }
     EXPECT_GE(blows, 3);
     EXPECT_EQ(hits, blows);
+}
+
+TEST_F(NpcCombatTest, ADriverDraggedOutMayMoveOnceNineTenthsOfTheDragHavePlayedOnceInEachEntry) {
+    const Person clerk = Place("clerk", {0, 0, 5});
+    clerk->BaseNPC->BecomeSmart();
+    RunFrames();
+    Animator& animator = *clerk->BaseNPC->NPCAnimator;
+    ForceGetOutReset release;
+    // Something holds him again after each step.
+    const struct {
+        bool enters;
+        float time;
+        bool held;
+    } steps[] = {{true, 0, true},     {false, 0.9f, true}, {false, 0.95f, false},
+                 {false, 1.5f, true}, {true, 0.2f, true},  {false, 0.91f, false}};
+    for (const auto& [enters, time, held] : steps) {
+        animator.SetBool("ForceGet", true);
+        const StateProgress state{.name = "ForcedOut", .time = time, .seconds = 1};
+        if (enters) release.OnEnter(animator, state);
+        release.OnUpdate(animator, state);
+        EXPECT_EQ(animator.Bool("ForceGet"), held) << "at " << time << (enters ? " on entry" : "");
+    }
 }
 
 }  // namespace
