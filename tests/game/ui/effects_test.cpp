@@ -1,6 +1,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/ui.hpp"
+#include "game/ui/effects/color_effects.hpp"
+#include "game/ui/effects/effect_animations.hpp"
 #include "tests/support/run_test.hpp"
 
 using namespace engine;
@@ -101,6 +103,47 @@ TEST_F(EffectsTest, AColourEffectDrawsItsPictureThroughItsShaderOrSwitchesItself
         EXPECT_TRUE(Logged(warning)) << warning;
         EXPECT_FALSE(Named(*object, effect)->Enabled()) << effect;
     }
+}
+
+TEST_F(EffectsTest, CurveAnimationsFollowTheirCurvesInRealTimeOverAndOverFromTheirStart) {
+    const Ref<Object> tinted = Build(
+        R"({"Picture": {}, "UIGradient": {"m_Gradient": ["black", "white"], "animCurve": [[0, 0], [0.5, 1], [1, 0]]}})");
+    const Ref<Object> shining = Build(R"({"Picture": {}, "UIColorShine": {"m_Shader": "shaders/shine"},
+        "ShineAnimation": {"animCurve": [[0, -0.3], [1, 1.3]], "speed": 2}})");
+    const auto tint = [&] { return tinted->Find<Picture>()->Tint().r; };
+    const auto band = [&] { return shining->Find<UIColorShine>()->shinePositon; };
+    Time::SetScale(0);
+    const float start = Time::UnscaledNow();
+    const struct {
+        float seconds;
+        float tint;
+        float band;
+    } moments[] = {{0.25f, 0.5f, 0.5f}, {0.6f, 0.8f, 0.02f}, {0.75f, 0.5f, 0.5f}, {1.1f, 0.2f, 0.02f}};
+    const float frame = Time::Step();
+    for (const auto& [seconds, tinting, banding] : moments) {
+        RunUntil([&] { return Time::UnscaledNow() - start >= seconds - frame / 2; }, 2);
+        EXPECT_NEAR(tint(), tinting, 2 * frame + 1e-3f) << seconds;
+        EXPECT_NEAR(band(), banding, 3.2f * frame + 1e-3f) << seconds;
+    }
+    tinted->Find<UIGradient>()->SetEnabled(false);
+    tinted->Find<UIGradient>()->SetEnabled(true);
+    RunFrames();
+    EXPECT_LT(tint(), 2 * frame + 1e-3f) << "enabled again, it starts from the curve's start";
+}
+
+TEST_F(EffectsTest, AGreyingFadesItsColourEffectTowardsGreyOrColourInRealTime) {
+    const Ref<Object> banner =
+        Build(R"({"Picture": {}, "UIColorBlackWhite": {"m_Shader": "shaders/grey", "mixFactor": 1},
+        "BlackWhiteAmimation": {"speed": 2}})");
+    const auto grey = banner->Find<UIColorBlackWhite>();
+    Time::SetScale(0);
+    banner->Find<BlackWhiteAmimation>()->SetBlackWhite(false);
+    RunSeconds(0.5f);
+    const float frames = 0.5f / Time::Step();
+    EXPECT_NEAR(grey->mixFactor, std::pow(1 - 2 * Time::Step(), frames), 0.02f) << "a share of the way in each frame";
+    banner->Find<BlackWhiteAmimation>()->SetBlackWhite(true);
+    RunSeconds(3);
+    EXPECT_GT(grey->mixFactor, 0.99f);
 }
 
 }  // namespace
