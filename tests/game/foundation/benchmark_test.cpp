@@ -1,4 +1,5 @@
 #include "game/foundation/benchmark/performance_detecting.hpp"
+#include "game/foundation/benchmark/performance_test.hpp"
 #include "game/foundation/quality/quality_manager.hpp"
 #include "tests/support/run_test.hpp"
 
@@ -49,6 +50,29 @@ TEST_F(BenchmarkTest, TooLittleMemoryAsksAtOnceAndTheBonusGameMeasuresAgainNextT
     benchmark->PlayBonusGame();
     EXPECT_FALSE(benchmark->ResultPanel->Active());
     EXPECT_FALSE(PerformanceDetecting::Detected());
+}
+
+TEST_F(BenchmarkTest, TheCrowdKeepsItsLatestCopiesAndEachCopyThatCannotBeMadeCostsTenPoints) {
+    const struct {
+        const char* objects;
+        float result;
+    } cases[] = {{R"(["Thing"])", 0}, {"[null]", -100}};
+    for (const auto& [objects, result] : cases) {
+        const auto crowd =
+            Build(fmt::format(R"({{"children": {{"Thing": {{}}}}, "InstantiateTest": {{"DetectingTime": 0.5,
+            "InstantiateObjectsCount": 10, "MaxObjectOnScene": 3, "InstantiateObjects": {}, "InstantiatePoints": ["."]}}}})",
+                              objects))
+                ->Find<InstantiateTest>();
+        std::optional<float> ended;
+        crowd->EndTestingEvent.Add(crowd, "end", [&](float score, Ref<PerformanceTest>) { ended = score; });
+        crowd->Init();
+        RunSeconds(0.3f);
+        ASSERT_TRUE(ended) << objects;
+        EXPECT_EQ(*ended, result) << objects;
+        if (result < 0) continue;
+        for (const char* name : {"7", "8", "9"}) EXPECT_TRUE(Scenes::FindObject(name)) << name;
+        EXPECT_FALSE(Scenes::FindObject("6")) << "the oldest go";
+    }
 }
 
 }  // namespace
