@@ -28,6 +28,8 @@ constexpr float TargetForwardShift = 5;
 /// Kilometres an hour.
 constexpr float StackVelocity = 3;
 constexpr float MaxTargetVelocityToDrop = 5;
+/// A walking pace, at which a car whose driver's door is held shut edges along what holds it.
+constexpr float kEdgingSpeed = 5;
 /// Metres a second.
 constexpr float kMaxOwnSpeedToDrop = 5;
 /// Seconds.
@@ -59,10 +61,13 @@ void Autopilot::Chase() {
         const bool triesDoor = speed < kMaxOwnSpeedToDrop && exitBlockTime <= 0;
         if (triesDoor) exitBlockTime = ExitBlockedCheckFreq;
         if (triesDoor && CanDropPassengers()) return DropPassangers();
-        const Handling waiting = CorrectBySensors(0, rootBody->Host().DirectionToLocal(target.Host().Forward()).x);
-        // A car or a wall against the driver's door would keep him in for good: the car shuffles out of it as from any
-        // other wedge, and he tries the door again.
-        Apply(doorHeldShut ? GetUnstuck(waiting) : waiting);
+        // A car or a wall against the driver's door would keep him in for good: the car edges forward along it with
+        // its wheels straight, since a turn would swing one end into it, and shuffles out as from any other wedge when
+        // even that is blocked; he tries the door again.
+        const Handling waiting =
+            doorHeldShut ? GetUnstuck(CorrectBySensors(kEdgingSpeed, 0))
+                         : CorrectBySensors(0, rootBody->Host().DirectionToLocal(target.Host().Forward()).x);
+        Apply(waiting);
     }
     if (exitBlockTime > 0) exitBlockTime -= Time::Step();
 }

@@ -249,21 +249,28 @@ TEST_F(AutopilotTest, APoliceCarThatCatchesASlowTargetLetsItsDriverOutButAFastOn
     }
 }
 
-// Caught up with the hero beside a parked truck that holds his door shut, the officer does not sit in for good.
+// Caught up with the hero beside a parked truck that holds his door shut, the officer does not sit in for good: not
+// when there is room to swing out, nor when the truck is so close that any turn would run the car into it.
 TEST_F(AutopilotTest, APoliceCarWhoseDoorIsHeldShutShufflesOutUntilItsDriverCanGetOut) {
     WalkMapBaker baker;
     baker.AddQuad({-70, 0, -70}, {-70, 0, 70}, {70, 0, 70}, {70, 0, -70});
     Pack::Provide("yard.walk", baker.Bake());
     Build(R"({"WalkMap": {"File": "yard"}})");
-    const Vec3 start{0, 0, -12};
-    const auto police = TakeCar(start, "patrol");
-    const float halfWidth = police->VehicleSpecificPrefab->MaxWidth / 2;
-    const Vec3 left = -police->Host().Right();
-    Wall(start + left * (halfWidth + 0.8f) + Vec3{0, 1, 0}, {1, 2, 8});
-    Seat(police, "police_officer");
-    const auto pilot = StartChase(police);
-    police->MainRigidbody()->SetVelocity(kZero);
-    EXPECT_TRUE(RunUntil([&] { return pilot->DriverExit; }, 30));
+    for (const float gap : {0.3f, 0.03f}) {
+        SCOPED_TRACE(gap);
+        const Vec3 start{0, 0, -12};
+        const auto police = TakeCar(start, "patrol");
+        const float halfWidth = police->VehicleSpecificPrefab->MaxWidth / 2;
+        const Vec3 left = -police->Host().Right();
+        const auto truck = Wall(start + left * (halfWidth + gap + 0.5f) + Vec3{0, 1, 0}, {1, 2, 8});
+        Seat(police, "police_officer");
+        const auto pilot = StartChase(police);
+        police->MainRigidbody()->SetVelocity(kZero);
+        EXPECT_TRUE(RunUntil([&] { return pilot->DriverExit; }, 30));
+        truck->Destroy();
+        Pools().ReturnToPool(police->Host());
+        RunFrames(2);
+    }
 }
 
 TEST_F(AutopilotTest, ItsSensorsSpanTheCarsFrontAndSidesAndReachFartherTheFasterItGoes) {
