@@ -46,8 +46,9 @@ foreach(script IN LISTS scripts)
 endforeach()
 # Seeds on which a playtest met a fault of the game that no smaller test shows, played in each build as
 # "play.NAME@SEED" (but for the sanitizers' build): on 136858 a police troop carrier runs up on the pavement nose first
-# between a shop front and a tree.
-set(FAULT_SEEDS police:136858 police:832312)
+# between a shop front and a tree; on 83887 a police tank that ran past its corner, and on 679177 a wild transformer
+# car that a wall kept from turning, were led back along their own tracks instead of on to the hero.
+set(FAULT_SEEDS police:136858 police:832312 five_stars:83887 five_stars:679177)
 if(SANITIZE)
     set(FAULT_SEEDS "")
 endif()

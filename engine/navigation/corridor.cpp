@@ -37,14 +37,18 @@ bool Corridor::Plan(WalkMesh& mesh, Vec3 from, Vec3 to, AreaMask areas, AreaMask
 
 Vec3 Corridor::Position() const { return ToVec3(polygons_.getPos()); }
 
-void Corridor::MoveTo(WalkMesh& mesh, Vec3 position) {
+bool Corridor::MoveTo(WalkMesh& mesh, Vec3 position) {
+    // Moving along the way drops the polygons passed; a step off it adds those it crossed to the front.
+    const int before = polygons_.getPathCount();
     polygons_.movePosition(&position.x, &mesh.Query(), &filter_);
+    if (polygons_.getPathCount() > before) return false;
 
     // The search goes from edge to edge, so it leaves needless corners where tiles meet in the open.
     const std::vector<Vec3> corners = Corners(mesh);
     dtQueryFilter sameArea = filter_;
     sameArea.setIncludeFlags(mesh.AreaOf(polygons_.getFirstPoly()));
     if (corners.size() > 1) polygons_.optimizePathVisibility(&corners[1].x, kShortCutRange, &mesh.Query(), &sameArea);
+    return true;
 }
 
 std::vector<Vec3> Corridor::Corners(WalkMesh& mesh) {

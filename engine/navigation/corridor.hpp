@@ -18,8 +18,9 @@ public:
     bool Complete() const { return complete_; }
 
     Vec3 Position() const;
-    /// Slides the start along the surface, as far towards `position` as walls allow.
-    void MoveTo(WalkMesh& mesh, Vec3 position);
+    /// Slides the start along the surface, as far towards `position` as walls allow. False when that took it onto
+    /// polygons off the planned way: the corridor then leads back along its track, and wants planning again.
+    bool MoveTo(WalkMesh& mesh, Vec3 position);
     /// The corners ahead; the last is the corridor's end.
     std::vector<Vec3> Corners(WalkMesh& mesh);
 

@@ -139,8 +139,8 @@ void PathAgent::FollowObject() {
     // An object that is far above the map, in a jump say, keeps its path for when it comes back.
     const auto spot = mesh->Nearest(Host().Position(), WalkMesh::kReach, Areas());
     if (!spot) return;
-    corridor_->MoveTo(*mesh, spot->position);
-    if (Distance(corridor_->Position(), spot->position) > kStrayDistance) {
+    const bool onTheWay = corridor_->MoveTo(*mesh, spot->position);
+    if (!onTheWay || Distance(corridor_->Position(), spot->position) > kStrayDistance) {
         Plan();
     } else {
         corners_ = corridor_->Corners(*mesh);

@@ -133,6 +133,14 @@ TEST_F(NavigationTest, PlanningAgentSteersItsObjectWithoutMovingIt) {
     agent->Host().SetPosition({-25, 0, -9});
     RunFrames();
     EXPECT_LT(agent->SteeringTarget().z, -9) << "put elsewhere, it plans from there";
+
+    // Driven away from its way in small steps, north past the house, it does not lead back down its track.
+    while (agent->Host().Position().z < 25) {
+        agent->Host().Move({0, 0, 0.5f});
+        RunFrames();
+    }
+    EXPECT_LT(agent->RemainingDistance(), 60) << "the way from here round the north of the house";
+    EXPECT_GT(agent->SteeringTarget().z, 5);
 }
 
 TEST_F(NavigationTest, AgentHoldsWhileStoppedAndEndsInsideItsStoppingDistance) {
