@@ -10,6 +10,7 @@
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/car/car_specific.hpp"
 #include "game/vehicles/car/wheels.hpp"
+#include "game/vehicles/damage/vehicle_status.hpp"
 #include "game/vehicles/drivers/dummy_driver.hpp"
 #include "game/vehicles/tank/auto_pilot_gun_controller.hpp"
 
@@ -82,7 +83,7 @@ void Autopilot::InitWaypointTour(std::vector<Ref<Object>> points, Ref<Body> body
 
 void Autopilot::DeInit() {
     isWorking = isStacked = DriverExit = DriverWasKilled = false;
-    speed = stackTimer = exitBlockTime = 0;
+    speed = stackTimer = exitBlockTime = overturnedTime = 0;
     stackSteerSign = lastStackSteerSign = 0;
     lastManoeuvreTurned = doorHeldShut = false;
     freedSinceManoeuvre = true;
@@ -105,7 +106,7 @@ void Autopilot::DeInit() {
 void Autopilot::OnStep() {
     if (isWorking && drivableVehicle->controller) StopWorking();
     if (!isWorking) return;
-    if (drivableVehicle->DeepInWater) return Halt();
+    if (drivableVehicle->DeepInWater || BurnsOverturned()) return Halt();
 
     slowUpdateProc.ProceedOnFixedUpdate();
     speed = Dot(rootBody->Velocity(), rootBody->Host().Forward());
@@ -113,6 +114,19 @@ void Autopilot::OnStep() {
     tactic == Tactic::Chase ? Chase() : Tour();
     if (isWorking) drivableVehicle->ApplyStabilization(Time::Step() * StabilizationForce);
     sensed = {};
+}
+
+// On its side or roof it would push itself about for ever and keep its place in the chase from the next car: after a
+// few seconds it catches fire, burns down and blows up as a car at its last gasp does.
+bool Autopilot::BurnsOverturned() {
+    constexpr float kOverturnedSeconds = 3;
+    /// Of its up axis on the world's: more than 60 degrees over.
+    constexpr float kUprightLeast = 0.5f;
+    const bool overturned = Dot(rootBody->Host().Up(), kUp) < kUprightLeast;
+    overturnedTime = overturned ? overturnedTime + Time::Step() : 0;
+    if (overturnedTime <= kOverturnedSeconds) return false;
+    if (const auto status = drivableVehicle->GetVehicleStatus()) status->IgniteCar();
+    return true;
 }
 
 void Autopilot::SetDestination(Vec3 point, float timeOut) {

@@ -75,6 +75,7 @@ private:
     bool Senses(CollisionTrigger::Sensor sensor) const;
     bool IsBlocking(const engine::Collider& other) const;
     void DetectStuck();
+    bool BurnsOverturned();
     void Chase();
     Handling Pursue(const engine::Body& target, float distance);
     bool CanDropPassengers();
@@ -114,6 +115,8 @@ private:
     engine::Vec3 stackStartHeading;
     bool isWorking = false;
     float exitBlockTime = 0;
+    /// How long the car has lain on its side or roof.
+    float overturnedTime = 0;
     /// Whether the last try of the driver's door found it blocked.
     bool doorHeldShut = false;
 };

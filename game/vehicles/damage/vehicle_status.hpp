@@ -33,6 +33,8 @@ public:
     /// Also puts out a fire.
     void Repair(float amount);
     void UpdateSmokeState();
+    /// Sets it burning until it dies, unless it burns already.
+    void IgniteCar();
     /// The share of health that is left, to one decimal place.
     float HealthProcent() const;
     engine::Ref<HitEntity> GetVehicleDriver() const;
@@ -68,7 +70,6 @@ private:
     SmokeState CalculateSmokeState(float currentHpProcent) const;
     engine::Ref<engine::Object> GetCurrentSmoke(SmokeState state) const;
     void ReturnSmoke();
-    void IgniteCar();
     engine::Routine Burn();
     void OnDieAction();
     void KillDriver();

@@ -203,6 +203,24 @@ TEST_F(AutopilotTest, TurnsTheOtherWayWhenAPostAtItsSideHoldsIt) {
     EXPECT_TRUE(RunUntil([&] { return Distance(car->Host().Position(), start) > 4; }, 20));
 }
 
+// A police car knocked on to its side or roof by a blast would push itself about for good and keep the next one away.
+TEST_F(AutopilotTest, APoliceCarLyingOverturnedForThreeSecondsCatchesFire) {
+    for (const float roll : {0.0f, 95.0f, 180.0f}) {
+        SCOPED_TRACE(roll);
+        const auto car = TakeCar({0, 2, -30}, "patrol");
+        car->Host().SetEuler({0, 0, roll});
+        StartChase(car);
+        car->MainRigidbody()->SetVelocity(kZero);
+        const auto status = car->GetVehicleStatus();
+        RunSeconds(2.5f);
+        EXPECT_FALSE(status->burned);
+        RunSeconds(1.5f);
+        EXPECT_EQ(status->burned, roll > 0);
+        Pools().ReturnToPool(car);
+        RunFrames(2);
+    }
+}
+
 TEST_F(AutopilotTest, LetsGoOnceThePlayerTakesTheWheel) {
     const auto car = TakeCar({0, 0, -28});
     const auto pilot = StartChase(car);
