@@ -40,14 +40,14 @@ DESCRIBE(CheatManager) {
 }
 
 void CheatManager::OnStart() {
-    player = Character::PlayerInteractionsManager::Instance()->Player();
+    player = Character::PlayerInteractionsManager::CurrentPlayer();
     miniMap = UI::MiniMap::Instance();
 }
 
 void CheatManager::AddExperience() { Character::Stats::LevelManager::Instance()->AddExperience(expForAdd); }
 
 // The hero himself, even while a vehicle seats him as its driver.
-void CheatManager::AddHealth() { PlayerManager::Instance()->Player->Immortal = true; }
+void CheatManager::AddHealth() { PlayerManager::Hero().Immortal = true; }
 
 void CheatManager::ResetStamina() { player->Stamina().Setup(); }
 

@@ -189,7 +189,7 @@ void Human::DropPickup() {
     const auto pickups = GlobalComponent::PickUpManager::Instance();
     const Vec3 ahead = Host().Position() + Host().Forward();
     pickups->GenerateMoneyOnPoint(Host().Position() - Host().Forward());
-    if (PlayerManager::Instance()->Player->Health->Current <= MinPlayerHealthToHealthPack) {
+    if (PlayerManager::Hero().Health->Current <= MinPlayerHealthToHealthPack) {
         pickups->GenerateHealthPackOnPoint(ahead, GlobalComponent::PickUpManager::HealthPackType::Random);
     } else if (GetWeaponType() == Weapons::WeaponArchetype::Ranged) {
         pickups->GenerateBulletsOnPoint(ahead, weaponController->currentWeapon->AmmoType);

@@ -62,7 +62,7 @@ Ref<HitEntity> EntityManager::Player() const {
 
 void EntityManager::OnDeath(Entity entity) {
     const Entity killer = entity->LastHitOwner;
-    if (killer.As<Character::Player>() && killer == Character::PlayerInteractionsManager::Instance()->Player()) {
+    if (killer.As<Character::Player>() && killer == Character::PlayerInteractionsManager::CurrentPlayer()) {
         if (!AreFriends(*killer, *entity))
             Character::Stats::LevelManager::Instance()->AddExperience(ToInt(entity->ExperienceForAKill), true);
         PlayerKillEvent(entity);

@@ -29,8 +29,6 @@ constexpr float DeadEventDelay = 2;
 /// Metres.
 constexpr float ClearAroundRadius = 260;
 
-Player& Hero() { return *PlayerManager::Instance()->Player; }
-
 DethType DeathBy(DamageType damage) {
     switch (damage) {
         case DamageType::Water: return DethType::Drowing;
@@ -85,8 +83,10 @@ Routine PlayerDieManager::DeathRoutine() {
     co_await NextFrame();
     co_await Fade(BlackScreenLevel, FadeSpeed);
 
-    const DethType death = std::exchange(dieInCar, false) ? DethType::CarAccident : DeathBy(Hero().LastDamageType);
-    EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(Hero().Host().Position(), ClearAroundRadius);
+    const DethType death =
+        std::exchange(dieInCar, false) ? DethType::CarAccident : DeathBy(PlayerManager::Hero().LastDamageType);
+    EntityManager::Instance()->ReturnToPoolAllEnemiesAroundPoint(PlayerManager::Hero().Host().Position(),
+                                                                 ClearAroundRadius);
     GlobalComponent::SectorManager::Instance()->PlayerDieEvent();
     ChangeRessurectInfo();
     RessurectPlayer();
@@ -125,14 +125,14 @@ Routine PlayerDieManager::ShowMessage() {
 
 Routine PlayerDieManager::ReportDeath(DethType death) {
     co_await Seconds(DeadEventDelay);
-    while (Hero().Transformer && Hero().Transformer->transformating)
-        co_await Seconds(Hero().Transformer->timeToTransformation);
+    while (PlayerManager::Hero().Transformer && PlayerManager::Hero().Transformer->transformating)
+        co_await Seconds(PlayerManager::Hero().Transformer->timeToTransformation);
     if (OnPlayerDieEvent) OnPlayerDieEvent->Raise();
     GameEventManager::Instance()->Event().PlayerDeadEvent(death);
 }
 
 void PlayerDieManager::ChangeRessurectInfo() {
-    const Player& hero = Hero();
+    const Player& hero = PlayerManager::Hero();
     if (hero.LastDamageType == DamageType::Water) {
         currentRessurectInfo = {NearestPort(), HospitalRessurectCost, LostWeaponAfterDead};
     } else if (hero.LastHitOwner && hero.LastHitOwner->Faction == Faction::Police) {
@@ -143,7 +143,7 @@ void PlayerDieManager::ChangeRessurectInfo() {
 }
 
 Ref<Object> PlayerDieManager::NearestPort() const {
-    const Vec3 position = Hero().Host().Position();
+    const Vec3 position = PlayerManager::Hero().Host().Position();
     ObjectRef nearest = Ports.at(0);
     for (const ObjectRef& port : Ports) {
         if (Distance(port->Position(), position) < Distance(nearest->Position(), position)) nearest = port;
@@ -153,9 +153,9 @@ Ref<Object> PlayerDieManager::NearestPort() const {
 
 void PlayerDieManager::RessurectPlayer() {
     if (!currentRessurectInfo.RessurectTransform) Log::Error("Variable RessurectTransform is not assigned.");
-    Hero().Resurrect();
-    if (std::exchange(currentRessurectInfo.WeaponLost, false)) Hero().LostCurrentWeapon();
-    MoveToRessurectPoint(Hero().Host());
+    PlayerManager::Hero().Resurrect();
+    if (std::exchange(currentRessurectInfo.WeaponLost, false)) PlayerManager::Hero().LostCurrentWeapon();
+    MoveToRessurectPoint(PlayerManager::Hero().Host());
     if (const auto traffic = Service<Traffic::TrafficManager>::Registered()) traffic->ResetCopsVehicleSlot();
     isDied = false;
     PlayerResurrectEvent(Time::Now());
@@ -163,14 +163,14 @@ void PlayerDieManager::RessurectPlayer() {
 
 void PlayerDieManager::ResetPlayerPos(bool isCar) {
     ChangeRessurectInfo();
-    MoveToRessurectPoint(isCar ? *Hero().Host().Parent() : Hero().Host());
+    MoveToRessurectPoint(isCar ? *PlayerManager::Hero().Host().Parent() : PlayerManager::Hero().Host());
 }
 
 void PlayerDieManager::MoveToRessurectPoint(Object& moved) {
     ObjectRef point = std::exchange(currentRessurectInfo.RessurectTransform, nullptr);
     if (!point) point = HospitalRessurectPoint;
     moved.SetPose(point->Position(), point->Rotation());
-    if (const auto guard = Hero().Find<DontGoThroughThings>()) guard->SetPrevPostion();
+    if (const auto guard = PlayerManager::Hero().Find<DontGoThroughThings>()) guard->SetPrevPostion();
 }
 
 void PlayerDieManager::PayRessurectCost() {

@@ -31,7 +31,7 @@ void AttackAction::Act(StateController& c) {
 DESCRIBE(ChaseAction) {}
 
 void ChaseAction::Act(StateController& c) {
-    if (!c.chaseTarget) c.chaseTarget = &Character::PlayerManager::Instance()->Player->Host();
+    if (!c.chaseTarget) c.chaseTarget = &Character::PlayerManager::Hero().Host();
     c.m_Movment->SetDestination(ChasePosition(c));
     c.m_Movment->Stoping(false);
 }

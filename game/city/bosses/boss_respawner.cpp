@@ -69,7 +69,7 @@ void BossRespawner::TakeCommand(Ref<Object> boss) {
     if (!mind) return;
     mind->InitBackToDummyLogic();
     mind->IsFCKingManiac = SpawnManiacNpc;
-    mind->AddPersonalTarget(Character::PlayerManager::Instance()->Player);
+    mind->AddPersonalTarget(Character::PlayerManager::Hero());
 }
 
 void BossRespawner::OnDisable() {

@@ -49,7 +49,7 @@ BossSmartHumanoidController::BossStatus BossSmartHumanoidController::StatusFor(f
 }
 
 void BossSmartHumanoidController::OnStart() {
-    if (const auto player = PlayerInteractionsManager::Instance()->Player()) AddPersonalTarget(player);
+    if (const auto player = PlayerInteractionsManager::CurrentPlayer()) AddPersonalTarget(player);
 }
 
 void BossSmartHumanoidController::OnEnable() {
@@ -101,7 +101,7 @@ void BossSmartHumanoidController::RandomRangedWeapon() {
 }
 
 std::optional<bool> BossSmartHumanoidController::PlayerAimsAtBoss() const {
-    const auto player = PlayerInteractionsManager::Instance()->Player();
+    const auto player = PlayerInteractionsManager::CurrentPlayer();
     const auto aiming = Character::TargetManager::Instance();
     const auto camera = aiming ? aiming->ViewCamera() : nullptr;
     if (!player || !camera) return std::nullopt;

@@ -86,7 +86,7 @@ void RocketShot::Explode() {
     active = false;
     if (m_Explotion) m_Explotion->SetActive(true);
     if (Distance(PlayerPosition(), Host().Position()) >= m_ExplosionRadius) return;
-    const auto player = PlayerInteractionsManager::Instance()->Player();
+    const auto player = PlayerInteractionsManager::CurrentPlayer();
     if (player && player->powerShield && player->powerShield->powerShieldIsActive)
         player->powerShield->OnHit(dmgType, nullptr, m_Damage, PlayerPosition(), kZero, 0);
     else

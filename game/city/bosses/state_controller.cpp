@@ -41,7 +41,7 @@ bool StateController::TransitionToState(const std::shared_ptr<State>& nextState)
 void StateController::OnFrame() {
     if (!aiActive || !currentState_) return;
     stateTimeElapsed += Time::Delta();
-    if (!chaseTarget) chaseTarget = &Character::PlayerManager::Instance()->Player->Host();
+    if (!chaseTarget) chaseTarget = &Character::PlayerManager::Hero().Host();
     currentState_->UpdateState(*this);
 }
 

@@ -83,7 +83,7 @@ void SimpleHumanoidController::LerpLookToPoint(Vec3 point) {
 }
 
 void SimpleHumanoidController::BecomeSmartOnHit(Ref<HitEntity> disturber) {
-    if (!disturber) disturber = Character::PlayerManager::Instance()->Player;
+    if (!disturber) disturber = Character::PlayerManager::Hero();
     const Ref<BaseNPC> npc = CurrentControlledNpc;
     const auto smart = npc->BecomeSmart();
     if (!smart) return;

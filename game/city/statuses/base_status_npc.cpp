@@ -38,7 +38,7 @@ Ref<HitEntity> DriverOf(const Collider& collider) {
 }
 
 bool PlayerNeedsHealth() {
-    const CharacterStat& health = *Character::PlayerManager::Instance()->Player->Health;
+    const CharacterStat& health = *Character::PlayerManager::Hero().Health;
     return health.Current <= MinPlayerHealthProcentForHealthPack * health.Max;
 }
 

@@ -36,7 +36,7 @@ std::vector<int> RoundFromRandom(int count) {
 void SetOnPlayer(BaseNPC& npc) {
     const auto smart = npc.BecomeSmart();
     if (!smart) return;
-    smart->AddTarget(Character::PlayerManager::Instance()->Player, false);
+    smart->AddTarget(Character::PlayerManager::Hero(), false);
     smart->InitBackToDummyLogic();
 }
 

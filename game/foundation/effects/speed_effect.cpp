@@ -24,7 +24,7 @@ DESCRIBE(SpeedEffect) {
 float SpeedEffect::HeroSpeed() {
     const auto plane = StartPlane::Instance();
     if (plane && plane->inPlane) return kPlaneSpeed;
-    const auto body = Game::Character::PlayerManager::Instance()->Player->MainRigidbody();
+    const auto body = Game::Character::PlayerManager::Hero().MainRigidbody();
     return body && body->Host().ActiveInScene() ? body->Speed() : 0;
 }
 

@@ -12,7 +12,7 @@ REGISTER_TYPE(GetLevellAchievement);
 REGISTER_TYPE(GetStoreAchievement);
 
 void KillAchievement::NpcKilledEvent(Vec3, Faction, Ref<HitEntity> victim, Ref<HitEntity> killer) {
-    const auto player = Game::Character::PlayerInteractionsManager::Instance()->Player();
+    const auto player = Game::Character::PlayerInteractionsManager::CurrentPlayer();
     if (!victim.As<Game::Vehicle::VehicleStatus>() && killer == player) CountOne();
 }
 

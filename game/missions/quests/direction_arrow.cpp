@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.hpp"
 #include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/quests/qwest_profile.hpp"
@@ -10,6 +11,7 @@
 
 using namespace engine;
 using Game::Character::PlayerInteractionsManager;
+using Game::Character::PlayerManager;
 
 namespace Game::GlobalComponent::Qwest {
 
@@ -18,9 +20,7 @@ DESCRIBE(DirectionArrow) {
     METHODS(RefreshShift);
 }
 
-void DirectionArrow::OnStart() {
-    RefreshShift(PlayerInteractionsManager::Instance()->Player()->NPCShootVectorOffset());
-}
+void DirectionArrow::OnStart() { RefreshShift(PlayerManager::Hero().NPCShootVectorOffset()); }
 
 void DirectionArrow::OnStep() {
     // Before the chosen quest has begun, it points the way to its start, as the task panel says.

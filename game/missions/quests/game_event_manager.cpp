@@ -1,6 +1,7 @@
 #include "game/missions/quests/game_event_manager.hpp"
 
 #include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/character/transformation/transformer.hpp"
 #include "game/foundation/collections/collection_pickups_manager.hpp"
@@ -20,6 +21,7 @@
 
 using namespace engine;
 using Game::Character::PlayerInteractionsManager;
+using Game::Character::PlayerManager;
 
 namespace Game::GlobalComponent::Qwest {
 namespace {
@@ -134,7 +136,7 @@ void GameEventManager::SoundRefusal() {
 }
 
 Routine GameEventManager::BeginAfterTransformation(QwestRef quest) {
-    if (const auto transformer = PlayerInteractionsManager::Instance()->Player()->Transformer) transformer->Transform();
+    if (const auto transformer = PlayerManager::Hero().Transformer) transformer->Transform();
     co_await RealSeconds(kTransformationSeconds);
     if (!Contains(availableQwests, quest)) co_return;
     Begin(quest);

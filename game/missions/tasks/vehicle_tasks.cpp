@@ -1,6 +1,7 @@
 #include "game/missions/tasks/vehicle_tasks.hpp"
 
 #include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/missions/quests/qwest_zones.hpp"
@@ -9,6 +10,7 @@
 
 using namespace engine;
 using Game::Character::PlayerInteractionsManager;
+using Game::Character::PlayerManager;
 using Game::Vehicle::DrivableVehicle;
 
 namespace Game::GlobalComponent::Qwest {
@@ -67,7 +69,7 @@ void LeaveACarAtPointTask::PointReachedByVehicleEvent(Vec3, BaseTask* task, Vehi
 void LeaveACarAtPointTask::GetOutVehicleEvent(VehicleRef vehicle) {
     if (Distance(vehicle->Host().Position(), PointPosition) >= Range || !Matches(*vehicle)) return StepBack();
     // A transformer's vehicle is its own other form, which the transformation puts away.
-    const bool ownForm = PlayerInteractionsManager::Instance()->Player()->IsTransformer;
+    const bool ownForm = PlayerManager::Hero().IsTransformer;
     if (!ownForm && !PoolManager::Instance()->ReturnToPool(vehicle)) vehicle->Host().Destroy();
     MoveOn();
 }

@@ -72,7 +72,7 @@ void StuffHelper::StuffFilling() { StuffFillingWithRoot(ChekMod()); }
 
 Ref<Object> StuffHelper::ChekMod() const {
     const auto own = Find<Character::Player>();
-    return (own ? own : Character::PlayerManager::Instance()->Player)->rootModel;
+    return (own ? *own : Character::PlayerManager::Hero()).rootModel;
 }
 
 void StuffHelper::StuffFillingWithRoot(ObjectRef rootModel) {

@@ -11,8 +11,6 @@ DESCRIBE(GameItemColorChanger) { FIELDS(Colors, SkinMaterial); }
 
 void GameItemColorChanger::OnBuy() { Shop::ColorManager::BuyPainting(*Shop::ColorManager::curentCharecterControlerID); }
 
-void GameItemColorChanger::OnStart() {
-    PreviewVariables.PreviewModel = Character::PlayerManager::Instance()->Player->DummyInShop;
-}
+void GameItemColorChanger::OnStart() { PreviewVariables.PreviewModel = Character::PlayerManager::Hero().DummyInShop; }
 
 }  // namespace Game::Items

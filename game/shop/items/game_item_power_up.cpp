@@ -88,13 +88,13 @@ void GameItemPowerUp::Deactivate() {
 DESCRIBE(GameItemPlayerChanger) { FIELDS(NewPlayerPrefab, ModelSizeVector); }
 
 bool GameItemPlayerChanger::CanBeEquiped() const {
-    const auto hero = PlayerManager::Instance()->Player;
-    if (hero->Transformer && hero->Transformer->transformating) return false;
-    return GameItemPowerUp::CanBeEquiped() && (isActive || (HasRoom() && !hero->Dead));
+    const Character::Player& hero = PlayerManager::Hero();
+    if (hero.Transformer && hero.Transformer->transformating) return false;
+    return GameItemPowerUp::CanBeEquiped() && (isActive || (HasRoom() && !hero.Dead));
 }
 
 bool GameItemPlayerChanger::HasRoom() const {
-    const Object& hero = PlayerManager::Instance()->Player->Host();
+    const Object& hero = PlayerManager::Hero().Host();
     const LayerMask obstacles = PlayerManager::Instance()->DefaulAnimationController->ObstaclesLayerMask;
     const Vec3 feet = hero.Position() + kUp * kGroundClearance;
     return !Physics::CastRay({feet - hero.Right(), hero.Right()}, ModelSizeVector.x, obstacles) &&
@@ -108,7 +108,7 @@ bool GameItemPlayerChanger::SameParametrWithOther(const ItemParameters& parametr
 
 void GameItemPlayerChanger::Activate() {
     GameItemPowerUp::Activate();
-    const Vec3 position = PlayerManager::Instance()->Player->Host().Position();
+    const Vec3 position = PlayerManager::Hero().Host().Position();
     // A copy, since each takes itself off the list.
     for (const auto other : std::vector(*StuffManager::ActivePowerUps)) {
         if (other.Get() != this && other.As<GameItemPlayerChanger>()) other->Deactivate();

@@ -29,7 +29,7 @@ void DummyShopController::OnStart() {
 }
 
 void DummyShopController::ActivDummy() const {
-    const Ref<Object> wanted = Character::PlayerManager::Instance()->Player->DummyInShop;
+    const Ref<Object> wanted = Character::PlayerManager::Hero().DummyInShop;
     for (const Ref<Object> dummy : DummyPrefabs) {
         dummy->SetActive(wanted && dummy->Name() == wanted->Name());
         if (!dummy->Active()) continue;

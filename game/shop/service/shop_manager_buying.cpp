@@ -55,7 +55,7 @@ bool ShopManager::ItemAvailableForEquip(Item item) {
 }
 
 bool ShopManager::CanBuyRobot() {
-    const auto transformer = Character::PlayerManager::Instance()->Player->Transformer;
+    const auto transformer = Character::PlayerManager::Hero().Transformer;
     return !transformer || !transformer->UnderRoof();
 }
 

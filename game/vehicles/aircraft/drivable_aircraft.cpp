@@ -4,6 +4,7 @@
 #include "engine/physics/body.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/character/player/player.hpp"
+#include "game/character/player/player_manager.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/city/statuses/driver_status.hpp"
 #include "game/vehicles/aircraft/aircraft_controller.hpp"
@@ -16,12 +17,10 @@ using namespace engine;
 namespace Game::Vehicle {
 namespace {
 
-using GlobalComponent::PoolManager;
-
 constexpr float kWaterDamagePerSecond = 10;
 
 bool PlayerIsTransformed() {
-    const auto player = Character::PlayerInteractionsManager::Instance()->Player();
+    const auto player = Character::PlayerInteractionsManager::CurrentPlayer();
     return player && player->IsTransformer;
 }
 
@@ -90,8 +89,8 @@ void DrivableAircraft::OnStep() {
 void DrivableAircraft::OnTriggerContinue(Collider& other) {
     if (!controller || other.Host().Layer() != Layers::Named("Water")) return;
     controller->StopVehicle(false);
-    Character::PlayerInteractionsManager::Instance()->Player()->OnHit(
-        DamageType::Water, nullptr, Time::Step() * kWaterDamagePerSecond, kZero, kZero);
+    Character::PlayerManager::Hero().OnHit(DamageType::Water, nullptr, Time::Step() * kWaterDamagePerSecond, kZero,
+                                           kZero);
 }
 
 void DrivableAircraftForTransformer::OnStep() {

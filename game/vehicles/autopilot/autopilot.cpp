@@ -154,7 +154,7 @@ void Autopilot::DropPassangers() {
     const auto driver = rootBody->FindInChildren<DummyDriver>();
     if (!driver) return;
     DriverWasKilled = driver->DriverDead;
-    driver->InitOutOfVehicle(false, Character::PlayerInteractionsManager::Instance()->Player(), false);
+    driver->InitOutOfVehicle(false, Character::PlayerInteractionsManager::CurrentPlayer(), false);
     drivableVehicle->OpenVehicleDoor(VehicleDoor::LeftDoor, false);
     WatchDropped(driver->InitedStatusNPC());
 }

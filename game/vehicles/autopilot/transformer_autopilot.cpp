@@ -33,7 +33,7 @@ void TransformerAutopilot::DropPassangers() {
     if (status->WaterSensor) status->WaterSensor->Reset();
 
     transformer->Init(Character::TransformerForm::Car);
-    transformer->Transform(car->Host(), Character::PlayerInteractionsManager::Instance()->Player());
+    transformer->Transform(car->Host(), Character::PlayerInteractionsManager::CurrentPlayer());
     pools->ReturnToPool(this);
 }
 

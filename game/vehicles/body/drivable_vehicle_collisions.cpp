@@ -1,6 +1,6 @@
 #include "engine/physics/physics.hpp"
 #include "game/character/player/player.hpp"
-#include "game/character/riding/player_interactions_manager.hpp"
+#include "game/character/player/player_manager.hpp"
 #include "game/city/statuses/driver_status.hpp"
 #include "game/foundation/sound/point_sound_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
@@ -28,7 +28,7 @@ float ImpactSpeed(const Collision& collision) {
 }
 
 bool IsRobotHero(const Object& object) {
-    return object.Tag() == "Player" && Character::PlayerInteractionsManager::Instance()->Player()->IsTransformer;
+    return object.Tag() == "Player" && Character::PlayerManager::Hero().IsTransformer;
 }
 
 TypeOfSound ImpactSound(const Collision& collision) {

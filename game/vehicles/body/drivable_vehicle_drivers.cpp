@@ -22,7 +22,7 @@ using GlobalComponent::Qwest::GameEventManager;
 /// Whether nothing reaches into the upper part of the player's capsule.
 bool PlayersHeadIsFree(LayerMask blockedLayerMask) {
     constexpr float kCheckedShare = 0.8f;
-    const auto player = Character::PlayerInteractionsManager::Instance()->Player();
+    const auto player = Character::PlayerInteractionsManager::CurrentPlayer();
     const auto capsule = player->collider.As<CapsuleCollider>();
     const Vec3 up = player->Host().Up();
     const Vec3 top = player->Host().Position() + capsule->Center() + up * (capsule->Height() / 2);

@@ -28,7 +28,7 @@ void VehicleController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
     DrivableVehicle = drivableVehicle;
     Controls::SetControlsByVehicle(GetVehicleType());
     SetCameraFollowTarget(drivableVehicle);
-    player = Character::PlayerInteractionsManager::Instance()->Player();
+    player = Character::PlayerInteractionsManager::CurrentPlayer();
     drivableVehicle.ApplyCenterOfMass(drivableVehicle.VehiclePoints.CenterOfMass);
     StartEngineSound();
     IsInitialized = true;

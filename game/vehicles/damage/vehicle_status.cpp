@@ -79,7 +79,7 @@ bool VehicleStatus::CarriesPlayer() const {
 void VehicleStatus::OnHit(DamageType damageType, Ref<HitEntity> owner, float damage, Vec3 hitPos, Vec3 hitVector,
                           float defenceReduction) {
     if (CarriesPlayer()) {
-        const auto player = PlayerInteractionsManager::Instance()->Player();
+        const auto player = PlayerInteractionsManager::CurrentPlayer();
         player->OnHit(damageType, owner, damage, hitPos, hitVector, defenceReduction);
         if (!player->IsTransformer) ShowDamage();
         return;

@@ -43,7 +43,7 @@ DESCRIBE(HelicopterController) {
 }
 
 void HelicopterController::Init(Vehicle::DrivableVehicle& drivableVehicle) {
-    const auto pilot = Character::PlayerInteractionsManager::Instance()->Player();
+    const auto pilot = Character::PlayerInteractionsManager::CurrentPlayer();
     entryDelay = pilot && pilot->IsTransformer ? 0 : EnterInAnimationLength;
     VehicleController::Init(drivableVehicle);
     IsInitialized = false;

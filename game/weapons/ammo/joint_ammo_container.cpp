@@ -36,5 +36,5 @@ void JointAmmoContainer::RefreshDisplay() {
 DESCRIBE(EnergyAmmoContainer) { FIELDS(IsPlayer); }
 
 int EnergyAmmoContainer::GetAmmoCount() const {
-    return IsPlayer ? ToInt(PlayerManager::Instance()->Player->Stamina().Current) : JointAmmoContainer::GetAmmoCount();
+    return IsPlayer ? ToInt(PlayerManager::Hero().Stamina().Current) : JointAmmoContainer::GetAmmoCount();
 }

@@ -30,7 +30,7 @@ DESCRIBE(MissileLauncher) {
 
 bool MissileLauncher::Launch(Utils::LaunchParameters parameters) {
     parametersForLaunch = parameters;
-    player = ::Game::Character::PlayerManager::Instance()->Player;
+    player = ::Game::Character::PlayerManager::Hero();
     if (!IsEnoughStamina()) return false;
     point = MuzzleOrDefault(MuzzleForSmallRocket)->Position();
     SpendStamina();

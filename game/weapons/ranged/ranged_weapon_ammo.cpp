@@ -31,7 +31,7 @@ void RangedWeapon::AddToReserve(int amount) {
 
 // The reserve is the same for every hero, so whichever plays now stores it: a hero from the shop too.
 void RangedWeapon::StoreReserve() const {
-    if (AmmoContainer && EnergyCost <= 0 && player && player == Character::PlayerManager::Instance()->Player)
+    if (AmmoContainer && EnergyCost <= 0 && player && player == &Character::PlayerManager::Hero())
         AmmoContainer->SaveAmmo();
 }
 

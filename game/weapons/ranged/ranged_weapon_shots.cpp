@@ -88,11 +88,11 @@ Vec3 RangedWeapon::GetScatterVector() const {
 }
 
 float RangedWeapon::AnatherScatteringAlgorithm() const {
-    const auto target = Character::PlayerManager::Instance()->Player;
+    Character::Player& target = Character::PlayerManager::Hero();
     const Object& shooter = WeaponOwner() ? WeaponOwner()->Host() : Host();
-    const float sectors = Distance(shooter.Position(), target->Host().Position()) /
-                          GlobalComponent::SectorManager::Instance()->SectorSize;
-    return (target->MainRigidbody()->Speed() + 1) * sectors * kScatterPerSector;
+    const float sectors =
+        Distance(shooter.Position(), target.Host().Position()) / GlobalComponent::SectorManager::Instance()->SectorSize;
+    return (target.MainRigidbody()->Speed() + 1) * sectors * kScatterPerSector;
 }
 
 void RangedWeapon::MakeShootTrace(Vec3 direction, float length) const {
