@@ -69,6 +69,13 @@ assert(not car.active or not car:get("CarTransformer"), "the car stayed beside t
 screenshot("five-stars-unfolds")
 whileWanted(5, function() return transformer.currentForm == "Robot" and not transformer.transformating end, 10, "the robot to stand")
 local fighter = transformer:get("HumanoidStatusNPC")
+-- A passer-by who took a blow meant for the hero would strike back, and the robot would fight him rather than the hero:
+-- the pavement is cleared for the fight.
+traffic.MaxCountPedestrians = 0
+object("Townsfolk").active = false
+local walkers = {}
+for _, npc in ipairs(traffic.spawnedNpcs) do walkers[#walkers + 1] = npc end
+for _, npc in ipairs(walkers) do find("PoolManager"):ReturnToPool(npc.host) end
 hero.LastHitOwner = nil
 whileWanted(5, function()
   sendTanksAway()
