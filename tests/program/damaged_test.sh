@@ -5,10 +5,10 @@ source tests/program/support.sh
 profile=$scratch/profile
 file=$profile/preferences.sqlite
 
-# stage NAME: plays a stage to its end, and leaves what it said in $said.
+# stage NAME [CHANNEL]: plays a stage to its end, on the store channel given, and leaves what it said in $said.
 stage() {
-    DAMAGED_STAGE=$1 DAMAGED_SHOT=${2:-} "$BUILD/playtest" --profile "$profile" --out "$scratch" tests/program/damaged.lua \
-        >"$scratch/said" 2>&1 || fail "the stage $1 failed: $(cat "$scratch/said")"
+    DAMAGED_STAGE=$1 "$BUILD/playtest" --profile "$profile" --channel "${2:-overseas}" --out "$scratch" \
+        tests/program/damaged.lua >"$scratch/said" 2>&1 || fail "the stage $1 failed: $(cat "$scratch/said")"
     said=$(grep -E "^(played|told) " "$scratch/said" || true)
 }
 
@@ -30,4 +30,12 @@ stage told
 [[ $said == *"money 0"* ]] || fail "the money of an unreadable file: $said"
 cmp -s "$scratch/garbage" "$file.unreadable-2" || fail "the second damaged file was not kept as it was"
 cmp -s "$scratch/cut" "$file.unreadable-1" || fail "the first damaged file was touched"
+# Begun anew, the menu asks for the privacy terms and offers the day's reward, once the notice has been read.
+[[ $said == *"| then PrivacyPanel/Window Daily/View/Window" ]] || fail "the pop-ups of a new game: $said"
+
+# In Chinese, on a channel that speaks it.
+head -c 4096 /dev/urandom | dd of="$file" conv=notrunc status=none
+stage told oppo
+[[ $said == *"无法读取存档。原文件保存在 $file.unreadable-3。将开始新游戏。"* ]] || fail "no word in Chinese: $said"
+[[ $said == *"| then PrivacyPanel/Window Daily/View/Window" ]] || fail "the pop-ups of a new game in Chinese: $said"
 echo "$said"

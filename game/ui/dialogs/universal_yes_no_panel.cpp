@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui.hpp"
 #include "game/foundation/services/gameplay_utils.hpp"
+#include "game/ui/localization/localized_elements.hpp"
 
 using namespace engine;
 
@@ -21,6 +22,7 @@ void UniversalYesNoPanel::DisplayOffer(const std::optional<std::string>& header,
     currentYesAction = std::move(yesAction);
     currentNoAction = std::move(noAction);
     YesButton->SetUsable(!disableYesButton);
+    SayOnYesButton("Yes");
     NoButton->Host().SetActive(true);
 
     if (GameplayUtils::OnPause()) return;
@@ -28,8 +30,9 @@ void UniversalYesNoPanel::DisplayOffer(const std::optional<std::string>& header,
     timeWasFrozen = true;
 }
 
-void UniversalYesNoPanel::DisplayNotice(const std::string& header, const std::string& message) {
-    DisplayOffer(header, message, {});
+void UniversalYesNoPanel::DisplayNotice(const std::string& header, const std::string& message, Action readAction) {
+    DisplayOffer(header, message, std::move(readAction));
+    SayOnYesButton("OK");
     NoButton->Host().SetActive(false);
 }
 
@@ -46,6 +49,10 @@ void UniversalYesNoPanel::HidePanel() {
 
 void UniversalYesNoPanel::ShowOnYesButton(Ref<Sprite> sprite) {
     YesButton->Host().FindChild("Icon")->Find<Picture>()->SetArt(sprite);
+}
+
+void UniversalYesNoPanel::SayOnYesButton(const char* key) {
+    YesButton->Host().FindChild("Label")->Find<LocalizationText>()->key = key;
 }
 
 }  // namespace Game::UI

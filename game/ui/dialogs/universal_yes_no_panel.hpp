@@ -24,8 +24,9 @@ public:
     void DisplayOffer(const std::string& message, Action yesAction) {
         DisplayOffer(std::nullopt, message, std::move(yesAction));
     }
-    /// Tells the player something that asks no choice: the dialog shows its confirm button alone.
-    void DisplayNotice(const std::string& header, const std::string& message);
+    /// Tells the player something that asks no choice: the dialog shows its confirm button alone, as "OK". The
+    /// action runs when the player has read it.
+    void DisplayNotice(const std::string& header, const std::string& message, Action readAction = {});
 
     void YesClick() { Answer(currentYesAction); }
     void NoClick() { Answer(currentNoAction); }
@@ -48,6 +49,8 @@ private:
 
     void Answer(Action action);
     void ShowOnYesButton(engine::Ref<engine::Sprite> sprite);
+    /// The text table's key of the yes button's word.
+    void SayOnYesButton(const char* key);
 
     Action currentYesAction;
     Action currentNoAction;

@@ -7,6 +7,10 @@ class SavedGameNotice final : public engine::Component {
 public:
     static void Describe(engine::Type<SavedGameNotice>& type);
 
+    /// The menu's other pop-ups that a game begun anew brings up at once, such as the privacy terms and the day's
+    /// rewards: while the notice is shown they wait, and then they come up as they were.
+    std::vector<engine::Ref<engine::Object>> Held;
+
 private:
     void OnStart() override;
 };
