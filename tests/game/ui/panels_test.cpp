@@ -126,6 +126,22 @@ TEST_F(PanelsTest, TheDialogResumesOnlyAGameThatItPaused) {
     EXPECT_EQ(answers, "yes no");
 }
 
+TEST_F(PanelsTest, ANoticeHasOneAnswerOKAndTheNextOfferAsksAgain) {
+    const auto dialog = Build(R"({"extends": "interface/yes_no"})")->Find<UniversalYesNoPanel>();
+    bool read = false;
+    dialog->DisplayNotice("Saved game", "Kept", [&] { read = true; });
+    RunFrames(2);
+    EXPECT_TRUE(Contains(Ui::ShownTexts(), "OK"));
+    EXPECT_FALSE(Contains(Ui::ShownTexts(), "Yes") || Contains(Ui::ShownTexts(), "No"));
+    dialog->YesClick();
+    EXPECT_TRUE(read);
+
+    dialog->DisplayOffer("Quit?", {});
+    RunFrames(2);
+    EXPECT_TRUE(Contains(Ui::ShownTexts(), "Yes") && Contains(Ui::ShownTexts(), "No"));
+    EXPECT_FALSE(Contains(Ui::ShownTexts(), "OK"));
+}
+
 TEST_F(PanelsTest, ATooltipTouchesItsElementOnTheSideOfTheMiddleAndGoesInRealTime) {
     const auto element = Build(R"({"Box": {"at": "top-right", "size": 50}})", canvas)->Find<Box>();
     const auto tooltip = Build(R"({"extends": "interface/descriptor"})")->Find<UIDescriptor>();
