@@ -8,6 +8,9 @@
 namespace Game::Enemy {
 class BaseNPC;
 }
+namespace Game::Vehicle {
+class Autopilot;
+}
 
 namespace Game::Traffic {
 
@@ -67,7 +70,10 @@ public:
     /// Counts someone whom other code put on the street. That code also frees the slot.
     void TakePedestrianSlot(engine::Ref<Enemy::BaseNPC> npc);
     void FreePedestrianSlot() { --currentPedestrianCount; }
-    void ResetCopsVehicleSlot() { currentCopsVehicleCount = 0; }
+    void ResetCopsVehicleSlot() {
+        currentCopsVehicleCount = 0;
+        chasingCops.clear();
+    }
     void FreeTransformerVehicleSlot() { currentTransformersCount = std::max(0, currentTransformersCount - 1); }
     void ResetTransformersSpawnTime() { wildTransformerToSpawnTime = WildTransformerSpawnCooldown; }
 
@@ -155,6 +161,7 @@ private:
 
     // Spawning
     void SpawnTick();
+    void ReleaseCopsOutOfTheChase();
     int SpawnTraffic(int countToSpawn, const PointsBySector& sectorToPoints, SpawnAtPoint spawnAtPoint);
     std::optional<Lane> FindFreeLane(RoadMap& map, LaneGeometry geometry, Point from, float radius) const;
     bool SpawnPedestrtianAtPoint(Point point);
@@ -180,6 +187,8 @@ private:
     std::vector<int> currentActiveSectors;
     std::vector<engine::Ref<Enemy::BaseNPC>> spawnedNpcs;
     std::vector<VehicleRef> spawnedVehicle;
+    /// The pilots of the police cars that `currentCopsVehicleCount` counts.
+    std::vector<engine::Ref<Vehicle::Autopilot>> chasingCops;
 
     int currentVehicleCount = 0;
     int currentPedestrianCount = 0;

@@ -44,6 +44,7 @@ void SetOnPlayer(BaseNPC& npc) {
 
 void TrafficManager::SpawnTick() {
     currentPedestrianCount = std::max(0, currentPedestrianCount);
+    ReleaseCopsOutOfTheChase();
     if (currentVehicleCount < MaxCountVehicles)
         currentVehicleCount += SpawnTraffic(1, sectorToRoadPoints, &TrafficManager::SpawnVehicleAtPoint);
     if (currentPedestrianCount < MaxCountPedestrians)

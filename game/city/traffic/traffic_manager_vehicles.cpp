@@ -60,6 +60,14 @@ bool TrafficManager::SpawnVehicleAtPoint(Point point) {
     return true;
 }
 
+// A car left standing once its officer is dead, gone or calm again, or one that can drive no more, is out of the chase,
+// and the next one may come.
+void TrafficManager::ReleaseCopsOutOfTheChase() {
+    currentCopsVehicleCount -= static_cast<int>(
+        std::erase_if(chasingCops, [](const Ref<Autopilot>& pilot) { return !pilot || !pilot->StillChasing(); }));
+    currentCopsVehicleCount = std::max(0, currentCopsVehicleCount);
+}
+
 bool TrafficManager::CheckCopsSpawn() {
     const auto factions = FactionsManager::Instance();
     currStarsCount = factions->CurrentStarsCount();
@@ -162,9 +170,10 @@ void TrafficManager::StartHelicopter(ObjectRef pilot, VehicleRef vehicle) {
 void TrafficManager::StartPoliceCar(ObjectRef pilot, VehicleRef vehicle) {
     const auto autopilot = pilot->Find<Autopilot>();
     ++currentCopsVehicleCount;
+    chasingCops.push_back(autopilot);
     BeforeReturn(this, pilot, "deinit", [this, autopilot] {
         if (autopilot->DriverExit && !autopilot->DriverWasKilled) autopilot->ChangeDropedCopKillEvent();
-        currentCopsVehicleCount = std::max(0, currentCopsVehicleCount - 1);
+        if (std::erase(chasingCops, autopilot) > 0) currentCopsVehicleCount = std::max(0, currentCopsVehicleCount - 1);
         autopilot->DeInit();
     });
     autopilot->InitChase(vehicle->MainRigidbody());

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.hpp"
 #include "game/character/player/player.hpp"
 #include "game/character/riding/player_interactions_manager.hpp"
+#include "game/city/npcs/base_npc.hpp"
 #include "game/city/statuses/humanoid_status_npc.hpp"
 #include "game/foundation/services/game_manager.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
@@ -127,6 +128,14 @@ bool Autopilot::BurnsOverturned() {
     if (overturnedTime <= kOverturnedSeconds) return false;
     if (const auto status = drivableVehicle->GetVehicleStatus()) status->IgniteCar();
     return true;
+}
+
+bool Autopilot::StillChasing() const {
+    if (isWorking) return true;
+    const auto officer = instanceDriver.As<Enemy::BaseStatusNPC>();
+    if (!DriverExit || DriverWasKilled || !officer || officer->IsDead() || !officer->Host().ActiveInScene())
+        return false;
+    return officer->BaseNPC && officer->BaseNPC->CurrentControllerType() == Enemy::BaseNPC::NPCControllerType::Smart;
 }
 
 void Autopilot::SetDestination(Vec3 point, float timeOut) {

@@ -35,6 +35,9 @@ public:
     /// Stops listening for the death of the driver who got out, if one did.
     virtual void ChangeDropedCopKillEvent();
 
+    /// Whether it still takes part in a chase: it drives, or the officer who got out of it still fights.
+    bool StillChasing() const;
+
     engine::Ref<DrivableVehicle> Vehicle() const { return drivableVehicle; }
     engine::Ref<engine::Body> Root() const { return rootBody; }
 

@@ -9,6 +9,7 @@
 #include "game/vehicles/autopilot/autopilot.hpp"
 #include "game/vehicles/body/drivable_vehicle.hpp"
 #include "game/vehicles/damage/vehicle_status.hpp"
+#include "game/vehicles/drivers/dummy_driver.hpp"
 #include "tests/support/people_test.hpp"
 
 using namespace engine;
@@ -161,6 +162,46 @@ TEST_F(TrafficTest, SendsOnePoliceCarForEachStarAndReplacesThoseThatAreLost) {
         Scenes::Find<Autopilot>()->DriverWasKilled = lost == 1;
         traffic->CalmDownCops();
         EXPECT_EQ(CountOf<Autopilot>(), 0);
+    }
+}
+
+// A car left standing holds its place in the chase only while its officer fights; then the next one comes.
+TEST_F(TrafficTest, APoliceCarWhoseOfficerIsDeadGoneOrCalmIsOutOfTheChase) {
+    using Game::Vehicle::DummyDriver;
+    using Officer = Ref<Game::Enemy::HumanoidStatusNPC>;
+    struct Case {
+        const char* what;
+        std::function<void(Officer)> befall;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"he fights on", [](Officer) {}, false},
+        {"he is killed", [](Officer officer) { officer->Die(); }, true},
+        {"he calms down", [](Officer officer) { officer->BaseNPC->ChangeController(Mind::Pedestrian); }, true},
+        {"he is gone", [](Officer officer) { Pools().ReturnToPool(officer->BaseNPC); }, true},
+    };
+    RunSeconds(10);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        SetCaps(1, 0);
+        RunWanted(-3.9f, 1.6f);
+        ASSERT_EQ(CountOf<Autopilot>(), 1);
+        const auto pilot = Scenes::Find<Autopilot>();
+        pilot->DropPassangers();
+        const Officer officer = pilot->Root()->Host().FindInChildren<DummyDriver>()->InitedStatusNPC();
+        ASSERT_TRUE(officer);
+        RunWanted(-3.9f, 4);
+        each.befall(officer);
+        // Room for one more car: a police car if this one is out of the chase, a civilian if not.
+        SetCaps(2, 0);
+        RunWanted(-3.9f, 2);
+        EXPECT_EQ(CountOf<DrivableVehicle>(), 2);
+        EXPECT_EQ(CountOf<Autopilot>(), each.replaced ? 2 : 1);
+        SetCaps(0, 0);
+        traffic->CalmDownCops();
+        for (const auto& driver : Scenes::FindAll<TrafficDriver>()) Pools().ReturnToPool(driver->RootBody->Host());
+        if (officer->Host().ActiveInScene()) Pools().ReturnToPool(officer->BaseNPC);
+        RunFrames(2);
     }
 }
 
