@@ -1,7 +1,10 @@
 -- Five minutes of traffic at the highest density, while the hero looks on from all over the island.
 local player = require "player"
 
-local TOUR = {"Start", "Hospital", "Park", "Metro/Central", "Works", "Metro/Harbour", "Police", "TownHall", "Garage", "Start"}
+local TOUR = {"Start", "Hospital", "Park", "Metro/Central", "NorthEast", "Metro/Harbour", "Police", "TownHall", "Garage", "Start"}
+-- The works lie beside the street gang's car park, whose guards take on a stranger who stands about there: the
+-- north-east is watched from a street corner well away from their turf.
+local CORNERS = {NorthEast = vec(291, 0.12, 191)}
 local STOP_SECONDS, TICK = 30, 0.25
 local AVENUES, STREETS = {-305, -220, -135, -45, 45, 135, 220, 305}, {-320, -235, -150, -60, 30, 120, 205, 290}
 -- Metres from the middle of a junction within which cars turn and walkers cross.
@@ -92,7 +95,7 @@ end
 local poolSizes = {}
 for _, stop in ipairs(TOUR) do
   -- A metro's marker lies over its stairwell, which takes the hero down into the metro: stop where riders come up.
-  player.placeAt(stop:find("^Metro/") and player.marker(stop .. "/EnterPoint") or player.marker(stop))
+  player.placeAt(CORNERS[stop] or stop:find("^Metro/") and player.marker(stop .. "/EnterPoint") or player.marker(stop))
   for tick = 1, STOP_SECONDS / TICK do
     wait(TICK)
     watchCars()
