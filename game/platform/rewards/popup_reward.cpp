@@ -1,5 +1,7 @@
 #include "game/platform/rewards/popup_reward.hpp"
 
+#include <utility>
+
 #include "engine/ui/ui.hpp"
 #include "game/foundation/services/gameplay_utils.hpp"
 #include "game/missions/guide/guide_manager.hpp"
@@ -112,7 +114,9 @@ void PopupReward::ShowPopup(PopupType type, Action get, Action close) {
     currentType = type;
     rewards->SetActive(true);
     PopupOf(type)->SetActive(true);
-    if (!GameplayUtils::OnPause()) GameplayUtils::PauseGame();
+    if (GameplayUtils::OnPause()) return;
+    GameplayUtils::PauseGame();
+    pausedGame = true;
 }
 
 void PopupReward::HideAll() {
@@ -134,9 +138,11 @@ void PopupReward::GetReward(int index) {
 
 void PopupReward::ClosePopup() { Finish(closeFun); }
 
-/// Hides first, so that a popup which the action opens stays open.
+/// Hides first, so that a popup which the action opens stays open. Only a pause that a popup began ends here: one over
+/// the shop or the pause menu leaves the game standing still behind them.
 void PopupReward::Finish(Action action) {
     HideAll();
     if (action) action();
-    if (GameplayUtils::OnPause() && !rewards->Active()) GameplayUtils::ResumeGame();
+    if (rewards->Active() || !std::exchange(pausedGame, false)) return;
+    if (GameplayUtils::OnPause()) GameplayUtils::ResumeGame();
 }

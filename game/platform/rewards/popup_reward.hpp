@@ -72,6 +72,8 @@ private:
 
     /// The gift timer stands still.
     bool isGift = false;
+    /// The game ran when the open popup came, and runs again once it is answered.
+    bool pausedGame = false;
     engine::Ref<Game::Items::GameItem> currentItem;
     Action getFun;
     Action closeFun;

@@ -72,6 +72,23 @@ TEST_F(RewardsTest, ANewPopupDropsTheOldActionsAndOneOpenedByAnActionStays) {
     EXPECT_FALSE(popups->rewards->Active() || GameplayUtils::OnPause());
 }
 
+// Answered either way, a popup gives back the game as it found it: one over the shop leaves the city standing still.
+TEST_F(RewardsTest, APopupResumesOnlyTheGameThatItPaused) {
+    const auto popups = PopupReward::Instance();
+    for (const bool pausedBefore : {false, true}) {
+        for (const bool taken : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "paused before " << pausedBefore << ", taken " << taken);
+            if (pausedBefore) GameplayUtils::PauseGame();
+            popups->ShowPopup(PopupType::REVIVE, {});
+            EXPECT_TRUE(GameplayUtils::OnPause());
+            taken ? popups->GetReward() : popups->ClosePopup();
+            EXPECT_FALSE(popups->rewards->Active());
+            EXPECT_EQ(GameplayUtils::OnPause(), pausedBefore);
+            if (GameplayUtils::OnPause()) GameplayUtils::ResumeGame();
+        }
+    }
+}
+
 TEST_F(RewardsTest, ADueGiftWaitsForTheEndOfAPause) {
     const auto popups = PopupReward::Instance();
     popups->timer = 0.1f;
