@@ -47,8 +47,9 @@ endforeach()
 # Seeds on which a playtest met a fault of the game that no smaller test shows, played in each build as
 # "play.NAME@SEED" (but for the sanitizers' build): on 136858 a police troop carrier runs up on the pavement nose first
 # between a shop front and a tree; on 83887 a police tank that ran past its corner, and on 679177 a wild transformer
-# car that a wall kept from turning, were led back along their own tracks instead of on to the hero.
-set(FAULT_SEEDS police:136858 police:832312 five_stars:83887 five_stars:679177)
+# car that a wall kept from turning, were led back along their own tracks instead of on to the hero; on 656352 a
+# passer-by who took up walking again in the road walked along it to the far end of his lane.
+set(FAULT_SEEDS police:136858 police:832312 five_stars:83887 five_stars:679177 traffic:656352)
 if(SANITIZE)
     set(FAULT_SEEDS "")
 endif()

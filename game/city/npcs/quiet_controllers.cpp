@@ -105,6 +105,9 @@ void PedestrianHumanoidController::Init(Ref<BaseNPC> controlledNPC) {
     const int line = Random().Between(0, from->LineCount) + 1;
     const auto map = traffic->m_RoadMapPedestrian;
     InitPedestrianPath(map, from, TrafficManager::BestDestinationPoint(*map, *from), line);
+    // Someone who takes up walking again where a fight or a fall left him, in the road perhaps, crosses straight to
+    // the pavement instead of walking along the road to the far end of the lane.
+    RejoinLane();
 }
 
 void PedestrianHumanoidController::DeInit() {
@@ -125,12 +128,27 @@ void PedestrianHumanoidController::RecalcMovePoint() {
     TrafficManager::Instance()->CalcTargetSidewalkPoint(*m_Map, *currentFromPoint, *currentToPoint, currentLine, start,
                                                         MovePoint);
     stayingTime = 0;
+    rejoining = false;
+}
+
+void PedestrianHumanoidController::RejoinLane() {
+    Vec3 start;
+    Vec3 end;
+    TrafficManager::Instance()->CalcTargetSidewalkPoint(*m_Map, *currentFromPoint, *currentToPoint, currentLine, start,
+                                                        end);
+    const Vec3 lane = end - start;
+    const Vec3 position = CurrentControlledNpc->Host().Position();
+    const float along = Dot(lane, lane) > kSmallestFloat ? Clamp01(Dot(position - start, lane) / Dot(lane, lane)) : 0;
+    const Vec3 nearest = start + lane * along;
+    if (Distance(position, nearest) <= StoppingDistance) return;
+    MovePoint = nearest;
+    rejoining = true;
 }
 
 void PedestrianHumanoidController::CheckRoute() {
     if (!currentFromPoint) return;
     if (HasArrived() && ObstacleSensor->CanMove()) {
-        TrafficManager::GetNextRoute(*m_Map, currentFromPoint, currentToPoint, currentLine);
+        if (!rejoining) TrafficManager::GetNextRoute(*m_Map, currentFromPoint, currentToPoint, currentLine);
         RecalcMovePoint();
     }
     if (stayingTime > StayTimeout) {

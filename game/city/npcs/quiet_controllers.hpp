@@ -75,6 +75,8 @@ private:
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
 
     void RecalcMovePoint();
+    /// Heads first for the nearest point of the current lane, when it stands off it.
+    void RejoinLane();
     void CheckRoute();
 
     SlowUpdateProc slowUpdateProc{[this] { CheckRoute(); }, kRouteCheckSeconds};
@@ -83,6 +85,8 @@ private:
     Point currentToPoint;
     int currentLine = 1;
     float stayingTime = 0;
+    /// On its way back to the lane, whose end is the next move point.
+    bool rejoining = false;
 };
 
 }  // namespace Game::Enemy

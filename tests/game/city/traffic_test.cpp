@@ -354,6 +354,17 @@ TEST_F(TrafficTest, AWalkerFollowsThePavementAndTurnsBackWhenBlocked) {
     EXPECT_LT(clerk->Host().Position().z, 48);
 }
 
+TEST_F(TrafficTest, AWalkerWhoSetsOutFromTheRoadStepsStraightOnToThePavementAndThenFollowsIt) {
+    // As one who wakes in the road after a fight takes up walking again: the pavement runs along x = 40.
+    const Person clerk = Place("clerk", {35, 0, 28});
+    ASSERT_EQ(MindOf(clerk), Mind::Pedestrian);
+    const auto onPavement = [&] { return std::abs(clerk->Host().Position().x - 40) < 1; };
+    ASSERT_TRUE(RunUntil(onPavement, 8)) << "back on the pavement";
+    EXPECT_NEAR(clerk->Host().Position().z, 28, 2.5f) << "the way across";
+    ASSERT_TRUE(RunUntil([&] { return std::abs(clerk->Host().Position().z - 28) > 16; }, 30)) << "on along it";
+    EXPECT_TRUE(onPavement());
+}
+
 TEST_F(TrafficTest, ACarGoesBackToItsPoolOnlyOutsideTheActiveSectorsAndOutOfSightAfterItsFirstTwoSeconds) {
     const auto sectors = Game::GlobalComponent::SectorManager::Instance();
     const auto director = Game::Character::CameraManager::Instance();
