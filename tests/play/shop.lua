@@ -65,6 +65,9 @@ click("CounterPanel/Back")
 waitUntil(function() return distance(gun.position, rest) < 0.1 end, 2, "the gun to slide back")
 assertEqual(director.currMode, walking, "the camera's mode after the counter")
 assertEqual(director.CameraTarget, player.hero().host, "the camera's target after the counter")
+-- The camera is back by the hero at once, not out at sea where the counter's glide left it, so the city's sectors
+-- never look for it off the island.
+assert(distance(player.camera().position, player.hero().position) < 15, "the camera by the hero after the counter")
 assert(not player.camera().active and reachable("ShopClose"), "the shop's screen again")
 
 -- A tap on the money brings up the money that the shop sells.

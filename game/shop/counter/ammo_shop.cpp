@@ -28,14 +28,21 @@ void AmmoShop::InitCamera() {
     const auto director = CameraManager::Instance();
     oldCameraMode = director->GetCurrentCameraMode();
     oldCameraTarget = director->CameraTarget;
+    const Object& camera = director->ViewCamera->Host();
+    oldCameraPosition = camera.Position();
+    oldCameraRotation = camera.Rotation();
     director->SetMode(cameraMode);
     director->SetCameraTarget(Weapons.at(currentWeapIndex).WeaponObject);
 }
 
+// The camera is put back where it stood before the mode changes back, so that neither a blend nor the city's first
+// look at it once play resumes starts from the counter, far off the island.
 void AmmoShop::DeInitCamera() const {
     if (!oldCameraMode) return;
-    CameraManager::Instance()->SetCameraTarget(oldCameraTarget);
-    CameraManager::Instance()->SetMode(oldCameraMode);
+    const auto director = CameraManager::Instance();
+    director->ViewCamera->Host().SetPose(oldCameraPosition, oldCameraRotation);
+    director->SetCameraTarget(oldCameraTarget);
+    director->SetMode(oldCameraMode);
 }
 
 void AmmoShop::DeInitShop() {

@@ -53,6 +53,9 @@ private:
 
     engine::Ref<Character::CameraMode> oldCameraMode;
     ObjectRef oldCameraTarget;
+    /// Where the game's camera stood when the counter took it.
+    engine::Vec3 oldCameraPosition;
+    engine::Quat oldCameraRotation;
 };
 
 }  // namespace Game::Shop
