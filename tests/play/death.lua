@@ -36,6 +36,18 @@ comeBackAt("Hospital")
 screenshot("death_hospital")
 player.walkTo(player.hero().position + player.hero().forward * 3)
 
+-- A revive refused over the pause menu leaves the hero lying behind it, and the fall comes once play resumes.
+tap("Escape")
+waitUntil(function() return reachable("PausePanel/Buttons/Column/ResumeButton") end, 2, "the pause menu")
+hurt("Bullet", 1000)
+waitUntil(function() return shown("Rewards/Revive") end, 2, "the revive popup over the pause menu")
+click("Rewards/Revive/Close")
+frames(10)
+assert(player.hero().Dead and timeScale() == 0, "the hero down behind the pause menu")
+assert(reachable("PausePanel/Buttons/Column/ResumeButton") and not shown("DeadPanel"), "the pause menu on show")
+click("PausePanel/Buttons/Column/ResumeButton")
+comeBackAt("Hospital")
+
 -- Without a kit, the medicine button heals for a video.
 hurt("Bullet", 150)
 assertNear(object("HealthBar"):get("Slider").value, 0.25, 0.01, "the health bar")

@@ -13,6 +13,7 @@
 #include "game/foundation/events/game_event.hpp"
 #include "game/foundation/props/world_helpers.hpp"
 #include "game/foundation/sectors/sector_manager.hpp"
+#include "game/foundation/services/gameplay_utils.hpp"
 #include "game/missions/progression/player_info_manager.hpp"
 #include "game/missions/quests/game_event_manager.hpp"
 #include "game/ui/log/in_game_log_manager.hpp"
@@ -77,6 +78,9 @@ void PlayerDieManager::ResetPanel() const {
 }
 
 Routine PlayerDieManager::DeathRoutine() {
+    // A hero who falls while the game stands still, as when a revive is refused over the shop or the pause menu, lies
+    // behind that screen until play resumes: the dead panel would take its place and nothing could close it.
+    while (GameplayUtils::OnPause()) co_await NextFrame();
     const auto previousPanel = Links.MenuManager->GetCurrentPanel();
     Links.MenuManager->OpenPanel(Links.DeadPanel);
     // Whoever reported the death is not done with the body yet.
