@@ -104,7 +104,9 @@ protected:
     void UpdateEnemyState(float squaredRange);
     bool FollowPathTo(engine::Vec3 point);
     bool IsOnLastLeg() const;
-    bool TargetInSightLine() const;
+    /// Whether the line of fire to the target is clear; where a person stands in it, if one does.
+    bool TargetInSightLine(std::optional<engine::Vec3>& passerBy) const;
+    engine::Vec3 RoundPasserBy(engine::Vec3 blockedAt) const;
     void CalmDown(Entity target);
     void UpdateAttack(AttackState& attackState);
     void SmoothAim(AttackState& attackState);

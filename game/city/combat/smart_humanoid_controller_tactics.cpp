@@ -1,4 +1,5 @@
 #include "engine/navigation/path_agent.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/physics/queries.hpp"
 #include "game/character/locomotion/animation_controller.hpp"
 #include "game/character/player/player_manager.hpp"
@@ -122,10 +123,13 @@ void SmartHumanoidController::UpdateEnemyState(float squaredRange) {
     if (WeaponController->CurrentArchetype() == WeaponArchetype::Ranged)
         attackDistance = AirAttackDistanceCounter * RangeAttackDistance;
 
-    // Close enough, one stands and fights only with a clear line of fire; behind his own car he steps round it.
-    const bool inSight = TargetInSightLine();
+    // Close enough, one stands and fights only with a clear line of fire; behind his own car he steps round it, and
+    // round a passer-by, who will not make way for him, he circles the target.
+    std::optional<Vec3> passerBy;
+    const bool inSight = TargetInSightLine(passerBy);
     const bool outOfReach = airborne && height > attackDistance;
-    attackEnemy = (range < FollowDistance() && inSight) || outOfReach || !FollowPathTo(enemyTargetPosition);
+    const Vec3 goal = passerBy && range < FollowDistance() ? RoundPasserBy(*passerBy) : enemyTargetPosition;
+    attackEnemy = (range < FollowDistance() && inSight) || outOfReach || !FollowPathTo(goal);
     SwitchOnComfortWeapon(range);
 
     const bool hasClearShot = range < attackDistance && inSight && !currentStatus->IsInWater;
@@ -143,7 +147,7 @@ bool SmartHumanoidController::IsOnLastLeg() const {
            Distance(NavMeshAgent->SteeringTarget(), NavMeshAgent->Destination()) <= TargetCornersError;
 }
 
-bool SmartHumanoidController::TargetInSightLine() const {
+bool SmartHumanoidController::TargetInSightLine(std::optional<Vec3>& passerBy) const {
     LayerMask blockers = AnimationController->GroundLayerMask;
     if (enemyTarget.As<Vehicle::VehicleStatus>() || enemyTarget.As<DriverStatus>())
         blockers = blockers & ~LayerMask::Of({"BigDynamic"});
@@ -151,7 +155,26 @@ bool SmartHumanoidController::TargetInSightLine() const {
     const auto aimPoint = [](const HitEntity& entity) {
         return entity.Host().Position() + entity.NPCShootVectorOffset();
     };
-    return !Physics::CastLine(aimPoint(*currentStatus), aimPoint(*enemyTarget), blockers, Triggers::Skip);
+    const Vec3 from = aimPoint(*currentStatus), to = aimPoint(*enemyTarget);
+    if (Physics::CastLine(from, to, blockers, Triggers::Skip)) return false;
+    // The line ends inside the target's own body, which it meets first from this far.
+    constexpr float kTargetsBodyMetres = 0.8f;
+    const auto person = Physics::CastLine(from, to, LayerMask::Of({"Character"}), Triggers::Skip);
+    if (!person || Distance(person->point, to) < kTargetsBodyMetres) return true;
+    passerBy = person->point;
+    return false;
+}
+
+// A point at the same range a quarter of the way round the target, on the side away from where the line was blocked.
+Vec3 SmartHumanoidController::RoundPasserBy(Vec3 blockedAt) const {
+    constexpr float kTurnDegrees = 60;
+    const Vec3 own = rootTransform->Position();
+    const Vec3 fromTarget = Flat(own - enemyTargetPosition);
+    const Vec3 side = Normalized(Cross(kUp, fromTarget));
+    const float away = Dot(blockedAt - own, side) > 0 ? -1.0f : 1.0f;
+    const float turn = glm::radians(kTurnDegrees) * away;
+    const Vec3 turned = fromTarget * std::cos(turn) + Cross(kUp, fromTarget) * std::sin(turn);
+    return enemyTargetPosition + turned;
 }
 
 void SmartHumanoidController::SwitchOnComfortWeapon(float rangeToClosestTarget) {

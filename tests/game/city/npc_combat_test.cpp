@@ -76,6 +76,17 @@ TEST_F(NpcCombatTest, AGunmanBehindACarStepsRoundItToShoot) {
     EXPECT_EQ(carStatus->Health->Current, carStatus->Health->Max);
 }
 
+// Nor does a passer-by standing just behind the hero stop him for good: he circles the hero until his line is clear.
+TEST_F(NpcCombatTest, AGunmanCirclesAPasserByInHisLineOfFire) {
+    const Person clerk = Place("clerk", {0, 0, 1});
+    clerk->BaseNPC->ChangeController(Mind::Simple);
+    const Person officer = Place("police_officer", {0, 0, 4}, 180);
+    RunFrames(2);
+    officer->OnStatusAlarm(Hero());
+    EXPECT_TRUE(HitsHero(officer, 12));
+    EXPECT_EQ(clerk->Health->Current, clerk->Health->Max);
+}
+
 TEST_F(NpcCombatTest, APersonalTargetFarOffComesBeforeAnEnemyInSight) {
     const Person gangster = Place("gangster", {0, 0, 50});
     const Person rival = Place("mobster", {0, 0, 55});
