@@ -48,6 +48,17 @@ TEST_F(CameraCollisionTest, OnlyWhatIsSolidAndUnmarkedBlocks) {
     }
 }
 
+TEST_F(CameraCollisionTest, PeopleAndTheirRagdollsLetTheCameraThrough) {
+    // Lying across the view's line, 2 m behind the pivot: a passer-by knocked over by the car, flying past.
+    for (const std::string person : {"people/student", "people/ragdolls/student_ragdoll",
+                                     "people/ragdolls/police_officer_ragdoll", "characters/heroes/ragdoll"}) {
+        const Ref<Object> body = Build(R"({"extends": ")" + person + R"(", "position": [0, -0.9, -2]})");
+        ASSERT_TRUE(Physics::CastLine(kZero, {0, 0, -5})) << person << " lies across the line";
+        EXPECT_EQ(Allowed(), 5) << person;
+        body->DestroyNow();
+    }
+}
+
 TEST_F(CameraCollisionTest, AWallPullsThePivotInAndACloseViewChangesTheNearPlane) {
     Wall();
     const CameraCollision::Room room = collision->ProcessCollision({0, 0, -4}, {0, 0, -2}, kForward, 5);
