@@ -60,6 +60,9 @@ public:
     bool ToHighToFly() const;
     /// The camera's forward, mirrored to the front when the camera looks at the hero's face.
     engine::Vec3 LookVector() const;
+    /// The ranged attack that the Fire input makes: at the auto-aimed person, else towards what the crosshair found,
+    /// else along the look.
+    void Shoot();
     /// Back from flying to walking.
     void ResetMoveState();
     /// Keeps only its heading.
@@ -195,7 +198,6 @@ private:
     void SteerByCamera();
     void LimitMove();
     void UseWeapon();
-    void Shoot();
     bool WantsToAim() const;
     void UpdateMoveState();
     MoveState NextMoveState();

@@ -11,6 +11,7 @@
 #include "game/ui/hud/danger_indicator.hpp"
 #include "game/weapons/aiming/target_manager.hpp"
 #include "game/weapons/holder/weapon_controller.hpp"
+#include "game/weapons/ranged/ranged_weapon.hpp"
 
 using namespace engine;
 
@@ -107,8 +108,14 @@ void Player::Shoot() {
     const auto aiming = TargetManager::Instance();
     if (aiming->UseAutoAim && aiming->AutoAniHitEntity) {
         Attack(aiming->AutoAniHitEntity);
+    } else if (aiming->AutoAimTarget) {
+        // From where the shot leaves the gun to the point that the crosshair takes on the target. The gun is held off
+        // the hero's middle, so a line from his feet to the target's would run beside someone slim.
+        const auto gun = weaponController->currentWeapon.As<Weapons::RangedWeapon>();
+        const Vec3 point = aiming->AutoAimTarget->Position() + aiming->TargetLocalOffset();
+        Attack(point - (gun ? gun->AimedShotOrigin(*this) : Host().Position()));
     } else {
-        Attack(aiming->AutoAimTarget ? aiming->AutoAimTarget->Position() - Host().Position() : LookVector());
+        Attack(LookVector());
     }
     AttackWithWeapon();
 }

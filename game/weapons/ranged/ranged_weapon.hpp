@@ -91,6 +91,9 @@ public:
     /// After each bullet.
     engine::Signal<engine::Ref<Weapon>> AfterAttackEvent;
 
+    /// Where a shot along a direction starts when this owner fires it.
+    engine::Vec3 AimedShotOrigin(const HitEntity& owner) const;
+
 protected:
     void OnStart() override;
     void OnFrame() override;

@@ -35,8 +35,7 @@ void RangedWeapon::Attack(Ref<HitEntity> owner, Vec3 direction) {
     if (!PrepareAttack() || !aiming) return;
     for (int bullet = 0; bullet < BulletsPerShot(); ++bullet) {
         const Vec3 scattered = Normalized(direction + GetScatterVector());
-        const CastResult result = Muzzle ? aiming->ShootFromAt(owner, ShotOrigin(), scattered, AttackDistance)
-                                         : aiming->ShootAt(owner, scattered, AttackDistance);
+        const CastResult result = aiming->ShootFromAt(owner, AimedShotOrigin(*owner), scattered, AttackDistance);
         ResolveBullet(owner, result, scattered);
     }
 }
@@ -50,6 +49,12 @@ void RangedWeapon::Attack(Ref<HitEntity> owner, Ref<HitEntity> victim) {
     const Vec3 feet = victim->Host().Position();
     Attack(owner,
            Muzzle ? Normalized(feet + victim->NPCShootVectorOffset() - ShotOrigin()) : feet - owner->Host().Position());
+}
+
+Vec3 RangedWeapon::AimedShotOrigin(const HitEntity& owner) const {
+    if (Muzzle) return ShotOrigin();
+    const auto aiming = TargetManager::Instance();
+    return owner.Host().Position() + (aiming ? aiming->HumanoidWeaponHoldPosition : kZero);
 }
 
 Vec3 RangedWeapon::ShotOrigin() const {

@@ -127,6 +127,32 @@ TEST_F(GunsTest, ThePlayerHitsSomeoneWhoIsNearerThanTheMuzzle) {
     EXPECT_EQ(Lost(dummy), 10);
 }
 
+// With auto-aim off, the shot at what the crosshair found starts at a gun held off the hero's middle, and still
+// finds a slim person wherever he stands.
+TEST_F(GunsTest, WithAutoAimOffTheGunHitsASlimPersonThatTheCrosshairFound) {
+    BecomePlayer();
+    const auto gun = Gun(R"("IsFiniteAmmo": false, "AmmoCartridgeCapacity": 10)");
+    gun->Host().SetLocalPosition({0.4f, 1.4f, 0.5f});
+    holder->currentWeapon = gun;
+    player->weaponController = holder;
+    const auto aiming = TargetManager::Instance();
+    ASSERT_FALSE(aiming->UseAutoAim);
+
+    for (const Vec3& feet : {Vec3{0, 0, 20}, Vec3{3, 0, 12}, Vec3{-4, 0, 25}}) {
+        const auto person = Build(R"({"layer": "Character", "Body": {"Kinematic": true},
+            "BoxCollider": {"Size": [0.4, 2, 0.4]}, "HitEntity": {"Faction": "Civilian"}})");
+        person->SetPosition(feet + Vec3{0, 1, 0});
+        const auto status = person->Find<HitEntity>();
+        status->Health->Setup(kDummyHealth, kDummyHealth);
+        RunFrames();
+        aiming->AutoAimTarget = person;
+        player->Shoot();
+        EXPECT_EQ(Lost(status), 10) << feet.x;
+        person->Destroy();
+        RunSeconds(0.2f);
+    }
+}
+
 TEST_F(GunsTest, AShotFindsAPersonShortlyBeyondAVehiclesSkin) {
     const auto car = Build(R"({"layer": "SimpleStaticObject", "position": [0, 1, 5], "BoxCollider": {},
         "VehicleStatus": {"enabled": false}})");
