@@ -102,8 +102,10 @@ void GuideManager::OnCreate() {
     *onTips = false;
 }
 
+// A target that a screen of the standing game hides, as the pause menu hides the game's buttons, waits as well: a mask
+// over that screen would catch every click and key meant for it, and nothing could ever reach the target.
 void GuideManager::SetGuideMask(Ref<Object> target, bool delay, bool showHand) {
-    if (Paused() && delay) {
+    if (Paused() && (delay || (target && !target->ActiveInScene()))) {
         temp_Target = target;
         temp_MaskHand = showHand;
         Start(MaskAfterPause());

@@ -67,6 +67,25 @@ TEST_F(GuideTest, TheBuyClicksLeadToTheSlotTheMedicineAndTheWayOutAndThenNowhere
     EXPECT_FALSE(*GuideManager::guiding);
 }
 
+// In a pause a mask without delay comes at once over a target on show, and waits for play over one that the pause's
+// screen hides.
+TEST_F(GuideTest, InAPauseAMaskOverAHiddenTargetWaitsForPlay) {
+    const Ref<Object> sprint = Element("Sprint");
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "on show");
+        guide->HideGuideMask();
+        sprint->SetActive(!hidden);
+        GameplayUtils::PauseGame();
+        guide->SetGuideMask(sprint, false, true);
+        RunFrames(2);
+        EXPECT_EQ(Hole(), hidden ? nullptr : sprint);
+        sprint->SetActive(true);
+        GameplayUtils::ResumeGame();
+        RunFrames(1);
+        EXPECT_EQ(Hole(), sprint);
+    }
+}
+
 TEST_F(GuideTest, AClickWithoutAMaskOrOnAnUnknownNameOnlyHidesTheMask) {
     guide->GuideClick(Element("Buy"));
     EXPECT_EQ(guide->buyTime, 0) << "without a mask nothing counts";
