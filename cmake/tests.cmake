@@ -48,9 +48,11 @@ endforeach()
 # "play.NAME@SEED" (but for the sanitizers' build): on 136858 a police troop carrier runs up on the pavement nose first
 # between a shop front and a tree; on 83887 a police tank that ran past its corner, and on 679177 a wild transformer
 # car that a wall kept from turning, were led back along their own tracks instead of on to the hero; on 656352 a
-# passer-by who took up walking again in the road walked along it to the far end of his lane; on 989806 the hero,
-# with auto-aim off, held the submachine gun a little further out, and its shots ran beside the man in the crosshair.
-set(FAULT_SEEDS police:136858 police:832312 five_stars:83887 five_stars:679177 traffic:656352 driving:153854 shooting:989806)
+# passer-by who took up walking again in the road walked along it to the far end of his lane, and on 30295 one headed
+# back across the road for the lane behind a taxi that waited for him as he waited for it; on 989806 the hero, with
+# auto-aim off, held the submachine gun a little further out, and its shots ran beside the man in the crosshair.
+set(FAULT_SEEDS police:136858 police:832312 five_stars:83887 five_stars:679177 traffic:656352 traffic:30295
+    driving:153854 shooting:989806)
 if(SANITIZE)
     set(FAULT_SEEDS "")
 endif()

@@ -131,16 +131,35 @@ void PedestrianHumanoidController::RecalcMovePoint() {
     rejoining = false;
 }
 
+// Of the lanes that set out from his point, the one whose nearest point is nearest: the pavement beside him, and not
+// one that a car may stand across, waiting for him as he waits for it.
 void PedestrianHumanoidController::RejoinLane() {
-    Vec3 start;
-    Vec3 end;
-    TrafficManager::Instance()->CalcTargetSidewalkPoint(*m_Map, *currentFromPoint, *currentToPoint, currentLine, start,
-                                                        end);
-    const Vec3 lane = end - start;
+    const auto traffic = TrafficManager::Instance();
     const Vec3 position = CurrentControlledNpc->Host().Position();
-    const float along = Dot(lane, lane) > kSmallestFloat ? Clamp01(Dot(position - start, lane) / Dot(lane, lane)) : 0;
-    const Vec3 nearest = start + lane * along;
-    if (Distance(position, nearest) <= StoppingDistance) return;
+    float least = kInfinity;
+    Vec3 nearest = position;
+    for (const Traffic::RoadMapLink& link : currentFromPoint->links) {
+        const Point to = m_Map->Item(link.index);
+        for (int line = 1; line <= currentFromPoint->LineCount; ++line) {
+            Vec3 start;
+            Vec3 end;
+            traffic->CalcTargetSidewalkPoint(*m_Map, *currentFromPoint, *to, line, start, end);
+            const Vec3 lane = end - start;
+            const float along =
+                Dot(lane, lane) > kSmallestFloat ? Clamp01(Dot(position - start, lane) / Dot(lane, lane)) : 0;
+            const Vec3 point = start + lane * along;
+            if (const float distance = Distance(position, point); distance < least) {
+                least = distance;
+                nearest = point;
+                currentToPoint = to;
+                currentLine = line;
+            }
+        }
+    }
+    if (least <= StoppingDistance) {
+        RecalcMovePoint();
+        return;
+    }
     MovePoint = nearest;
     rejoining = true;
 }

@@ -75,7 +75,7 @@ private:
     void OnStep() override { slowUpdateProc.ProceedOnFixedUpdate(); }
 
     void RecalcMovePoint();
-    /// Heads first for the nearest point of the current lane, when it stands off it.
+    /// Takes the lane from its point that passes nearest, and heads first for its nearest point when it stands off it.
     void RejoinLane();
     void CheckRoute();
 

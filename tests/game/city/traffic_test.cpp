@@ -365,6 +365,28 @@ TEST_F(TrafficTest, AWalkerWhoSetsOutFromTheRoadStepsStraightOnToThePavementAndT
     EXPECT_TRUE(onPavement());
 }
 
+// From the corner at (40, 45) pavements run west and east along z = 45, and south along x = 40.
+TEST_F(TrafficTest, AWalkerWhoSetsOutFromTheRoadCrossesToTheNearestOfThePavementsThatMeetAtHisPoint) {
+    traffic->m_RoadMapPedestrian = Assets::Load<RoadMap>("people/corner");
+    struct Case {
+        Vec3 from;
+        bool alongX;  // whether the pavement he reaches runs along x
+    };
+    for (const auto& [from, alongX] :
+         {Case{{30, 0, 39}, true}, Case{{34, 0, 33}, false}, Case{{46, 0, 35}, false}, Case{{46, 0, 41}, true}}) {
+        SCOPED_TRACE(testing::Message() << "from " << from.x << ", " << from.z);
+        const Person clerk = Place("clerk", from);
+        ASSERT_EQ(MindOf(clerk), Mind::Pedestrian);
+        const auto across = [&] { return alongX ? clerk->Host().Position().z - 45 : clerk->Host().Position().x - 40; };
+        const auto along = [&] {
+            return alongX ? clerk->Host().Position().x - from.x : clerk->Host().Position().z - from.z;
+        };
+        EXPECT_TRUE(RunUntil([&] { return std::abs(across()) < 1; }, 8)) << "on the nearest pavement";
+        EXPECT_LT(std::abs(along()), 2.5f) << "the way across";
+        Pools().ReturnToPool(clerk);
+    }
+}
+
 TEST_F(TrafficTest, ACarGoesBackToItsPoolOnlyOutsideTheActiveSectorsAndOutOfSightAfterItsFirstTwoSeconds) {
     const auto sectors = Game::GlobalComponent::SectorManager::Instance();
     const auto director = Game::Character::CameraManager::Instance();
