@@ -248,7 +248,11 @@ local sameDay, sameCount = sales()
 assertEqual(sameCount, saleCount, "items on sale after a restart")
 for id, percent in pairs(firstSales) do assertEqual(sameDay[id], percent, "the sale of item " .. id) end
 
--- The second spare slot is bought from the weapon choice, where no shop dialog was ever open.
+-- The second spare slot is bought from the weapon choice, where no shop dialog was ever open, at its list price: the
+-- day's sales may have lowered it.
+local today = sales()
+today[shop.item("WeaponSlot2").ID] = nil
+setSales(today)
 wallet = shop.wallet()
 wallet.Gems, wallet.Level = 40, 5
 local lock = find("ShopManager").ShopIcons.LockedSlotSprite
