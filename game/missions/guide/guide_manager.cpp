@@ -131,6 +131,13 @@ void GuideManager::ShowMask(Ref<Object> target, bool showHand) {
 // Layouts may still move the target in the frame in which it is shown, so the hand follows it. It points up and
 // left at the bottom-right corner, and turns to another corner where the screen's edge leaves it no room.
 void GuideManager::OnLateFrame() {
+    // The same holds for a screen of the standing game that comes over the mask's target later: the mask steps aside.
+    if (*guiding && mask->_target && Paused() && !mask->_target->ActiveInScene()) {
+        const Ref<Object> target = mask->_target;
+        const bool showHand = hand && hand->Active();
+        HideGuideMask();
+        return SetGuideMask(target, true, showHand);
+    }
     if (!hand || !hand->Active() || !mask->_target) return;
     const Rect target = Box::ScreenAreaOf(*mask->_target);
     const Rect screen = Box::ScreenAreaOf(mask->Host());

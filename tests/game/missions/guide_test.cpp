@@ -67,22 +67,25 @@ TEST_F(GuideTest, TheBuyClicksLeadToTheSlotTheMedicineAndTheWayOutAndThenNowhere
     EXPECT_FALSE(*GuideManager::guiding);
 }
 
-// In a pause a mask without delay comes at once over a target on show, and waits for play over one that the pause's
-// screen hides.
+// In a pause a mask without delay comes at once over a target on show. Over one that a screen of the pause hides,
+// whether before the mask came or after, it waits for play.
 TEST_F(GuideTest, InAPauseAMaskOverAHiddenTargetWaitsForPlay) {
     const Ref<Object> sprint = Element("Sprint");
-    for (const bool hidden : {false, true}) {
-        SCOPED_TRACE(hidden ? "hidden" : "on show");
+    enum class Hidden { Never, Before, After };
+    for (const Hidden hidden : {Hidden::Never, Hidden::Before, Hidden::After}) {
+        SCOPED_TRACE(static_cast<int>(hidden));
         guide->HideGuideMask();
-        sprint->SetActive(!hidden);
+        sprint->SetActive(hidden != Hidden::Before);
         GameplayUtils::PauseGame();
         guide->SetGuideMask(sprint, false, true);
+        if (hidden == Hidden::After) sprint->SetActive(false);
         RunFrames(2);
-        EXPECT_EQ(Hole(), hidden ? nullptr : sprint);
+        EXPECT_EQ(Hole(), hidden == Hidden::Never ? sprint : nullptr);
         sprint->SetActive(true);
         GameplayUtils::ResumeGame();
         RunFrames(1);
         EXPECT_EQ(Hole(), sprint);
+        EXPECT_TRUE(*GuideManager::guiding);
     }
 }
 
