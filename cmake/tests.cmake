@@ -50,8 +50,10 @@ endforeach()
 # car that a wall kept from turning, were led back along their own tracks instead of on to the hero; on 656352 a
 # passer-by who took up walking again in the road walked along it to the far end of his lane, and on 30295 one headed
 # back across the road for the lane behind a taxi that waited for him as he waited for it; on 989806 the hero, with
-# auto-aim off, held the submachine gun a little further out, and its shots ran beside the man in the crosshair.
-set(FAULT_SEEDS police:136858 police:832312 five_stars:83887 five_stars:679177 traffic:656352 traffic:30295
+# auto-aim off, held the submachine gun a little further out, and its shots ran beside the man in the crosshair; on
+# 79285 a patrol car that set out facing away from the hero crawled between two wedges in a bay by a building, each
+# manoeuvre undoing the last, since the crawl counted as getting free.
+set(FAULT_SEEDS police:136858 police:832312 police:79285 five_stars:83887 five_stars:679177 traffic:656352 traffic:30295
     driving:153854 shooting:989806)
 if(SANITIZE)
     set(FAULT_SEEDS "")

@@ -111,11 +111,12 @@ private:
     bool isStacked = false;
     int stackSteerSign = 0;
     /// The side the last manoeuvre turned to, whether it swung the nose at all, and whether the car has got going
-    /// since; the heading the running manoeuvre started from.
+    /// since and away from where it began; the heading and place the last manoeuvre started from.
     int lastStackSteerSign = 0;
     bool lastManoeuvreTurned = false;
     bool freedSinceManoeuvre = true;
     engine::Vec3 stackStartHeading;
+    engine::Vec3 stackStartPosition;
     bool isWorking = false;
     float exitBlockTime = 0;
     /// How long the car has lain on its side or roof.

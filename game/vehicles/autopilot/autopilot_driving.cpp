@@ -4,6 +4,7 @@
 #include "game/character/riding/player_interactions_manager.hpp"
 #include "game/vehicles/autopilot/autopilot.hpp"
 #include "game/vehicles/car/wheels.hpp"
+#include "game/vehicles/control/vehicle_specific.hpp"
 #include "game/vehicles/tank/drivable_tank.hpp"
 
 using namespace engine;
@@ -113,7 +114,9 @@ void Autopilot::Tour() {
 void Autopilot::DetectStuck() {
     if (isStacked) return;
     if (rootBody->Speed() * kKmhPerMetreASecond >= StackVelocity) {
-        freedSinceManoeuvre = true;
+        // A crawl from one wedge into the next beside it frees nothing: the car must have left the place.
+        const float carLength = drivableVehicle->VehicleSpecificPrefab->MaxLength;
+        if (Distance(rootBody->Host().Position(), stackStartPosition) > carLength) freedSinceManoeuvre = true;
         return;
     }
     stackTimer += Time::Step();
@@ -133,6 +136,7 @@ Autopilot::Handling Autopilot::GetUnstuck(Handling handling) {
         stackSteerSign = repeat ? keptSide : -static_cast<int>(Sign(handling.steer));
         lastStackSteerSign = stackSteerSign;
         stackStartHeading = heading;
+        stackStartPosition = rootBody->Host().Position();
         freedSinceManoeuvre = false;
     }
     const auto steer = static_cast<float>(stackSteerSign);
